@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Each command takes the words after its name and returns the exit code. Bad words throw
+// UsageError (exit 2); content and storage errors are reported by main (exit 1).
+struct CommandContext {
+    const char* argv0;
+    std::vector<std::string> args;
+};
+
+int PlayCommand(const CommandContext& context);
+int PrefsCliCommand(const CommandContext& context);

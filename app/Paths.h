@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the game's files are: the assets beside the binary (or in the source tree for a
+// build that was not installed) and the player's data directory.
+std::filesystem::path AssetDirectory(const char* argv0);
+std::filesystem::path DefaultDataDirectory();

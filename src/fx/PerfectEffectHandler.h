@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The glow of perfect landings.
+class PerfectEffectHandler : public Behaviour<PerfectEffectHandler> {
+public:
+    static PerfectEffectHandler* instance;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void ResetMaterial();
+};

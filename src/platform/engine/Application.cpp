@@ -1,0 +1,12 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Engine.h"
+
+int Application::targetFrameRate() {
+    return Engine::Current().display().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    Engine::Current().display().targetFrameRate = fps;
+    Engine::Current().trace().Record("target-fps", {{"value", fps}});
+}

@@ -1,0 +1,74 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/storage/PrefsStore.h"
+
+#include <stdexcept>
+
+namespace {
+Engine* current = nullptr;
+} // namespace
+
+Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
+    if (current != nullptr) {
+        throw std::logic_error("only one engine may run at a time");
+    }
+    if (!prefs_) {
+        prefs_ = PrefsStore::InMemory();
+    }
+    current = this;
+    trace_.SetClock([this] { return clock_.time(); });
+    previousSink_ = Debug::SetSink([this](const std::string& text) {
+        trace_.Record("log", {{"text", text}});
+        if (logEcho_) {
+            logEcho_(text);
+        }
+    });
+    scene_ = std::make_unique<Scene>();
+    scene_->onComponentDestroyed = [this](Component& c) { scheduler_.DropOwner(c); };
+    scene_->onObjectDestroyed = [this](GameObject& o) { tweens_.StopAll(o); };
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    Debug::SetSink(std::move(previousSink_));
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void Engine::Step(float dt) {
+    clock_.Advance(dt);
+    scene_->SetTime(clock_.time());
+    input_.BeginFrame();
+    scene_->RunStarts();
+    scene_->RunUpdates();
+    tweens_.Advance(dt);
+    physics_.StepContacts();
+    scheduler_.RunDue(clock_.time());
+    scene_->RunLateUpdates();
+    scene_->ProcessDestroys();
+    if (present_) {
+        present_();
+    }
+}
+
+void Engine::ApplicationPause(bool paused) {
+    scene_->BroadcastApplicationPause(paused);
+    if (paused) {
+        prefs_->Checkpoint();
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/input/TouchInput.h"
+#include "platform/log/Debug.h"
+#include "platform/log/Trace.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/DisplayState.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenSystem.h"
+
+#include <functional>
+#include <memory>
+
+class PrefsStore;
+
+// The running engine: the scene and the systems that step it, one frame at a time, in
+// a fixed order. There is one at a time; game code reaches it through the facades.
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<PrefsStore> prefs);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame: input, Start, Update, tweens, contacts, delayed calls, LateUpdate,
+    // destroys, then presentation.
+    void Step(float dt);
+    void ApplicationPause(bool paused);
+
+    Scene& scene() { return *scene_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenSystem& tweens() { return tweens_; }
+    Physics& physics() { return physics_; }
+    TouchInput& input() { return input_; }
+    FrameClock& clock() { return clock_; }
+    Trace& trace() { return trace_; }
+    DisplayState& display() { return display_; }
+    PrefsStore& prefs() { return *prefs_; }
+
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    // Where debug lines go besides the trace (stderr in the window; nowhere headless).
+    void SetLogEcho(std::function<void(const std::string&)> echo) { logEcho_ = std::move(echo); }
+    // Called at the end of every frame to draw and play what the frame produced.
+    void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+
+private:
+    std::unique_ptr<PrefsStore> prefs_;
+    FrameClock clock_;
+    Trace trace_;
+    Scheduler scheduler_;
+    TweenSystem tweens_;
+    Physics physics_;
+    TouchInput input_;
+    DisplayState display_;
+    std::unique_ptr<Scene> scene_;
+    std::function<void(const std::string&)> logEcho_;
+    std::function<void()> present_;
+    Debug::Sink previousSink_;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+};

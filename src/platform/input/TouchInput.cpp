@@ -1,0 +1,82 @@
+#include "platform/input/TouchInput.h"
+
+#include <algorithm>
+
+void TouchInput::Down(int fingerId, glm::vec2 position) {
+    queued_.push_back({Kind::Down, fingerId, position});
+}
+void TouchInput::MoveTo(int fingerId, glm::vec2 position) {
+    queued_.push_back({Kind::MoveTo, fingerId, position});
+}
+void TouchInput::MoveBy(int fingerId, glm::vec2 delta) {
+    queued_.push_back({Kind::MoveBy, fingerId, delta});
+}
+void TouchInput::Up(int fingerId) {
+    queued_.push_back({Kind::Up, fingerId, {}});
+}
+void TouchInput::Cancel(int fingerId) {
+    queued_.push_back({Kind::Cancel, fingerId, {}});
+}
+
+bool TouchInput::IsDown(int fingerId) const {
+    return std::any_of(touches_.begin(), touches_.end(), [fingerId](const Touch& t) {
+        return t.fingerId == fingerId && t.phase != TouchPhase::Ended &&
+               t.phase != TouchPhase::Canceled;
+    });
+}
+
+Touch* TouchInput::FindTouch(int fingerId) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    return it != touches_.end() ? &*it : nullptr;
+}
+
+// A finger that went down and up between two frames is still seen for one frame, as Ended.
+void TouchInput::BeginFrame() {
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = glm::vec2(0.0f);
+    }
+    std::vector<RawEvent> events = std::move(queued_);
+    queued_.clear();
+    for (const RawEvent& event : events) {
+        Apply(event);
+    }
+}
+
+void TouchInput::Apply(const RawEvent& event) {
+    Touch* touch = FindTouch(event.fingerId);
+    if (event.kind == Kind::Down) {
+        if (touch == nullptr) {
+            touches_.push_back({event.fingerId, TouchPhase::Began, event.value, glm::vec2(0.0f)});
+        }
+        return;
+    }
+    if (touch == nullptr || touch->phase == TouchPhase::Ended ||
+        touch->phase == TouchPhase::Canceled) {
+        return;
+    }
+    switch (event.kind) {
+    case Kind::MoveTo:
+    case Kind::MoveBy: {
+        glm::vec2 delta = event.kind == Kind::MoveBy ? event.value : event.value - touch->position;
+        touch->position += delta;
+        touch->deltaPosition += delta;
+        if (touch->phase != TouchPhase::Began && delta != glm::vec2(0.0f)) {
+            touch->phase = TouchPhase::Moved;
+        }
+        break;
+    }
+    case Kind::Up:
+        touch->phase = TouchPhase::Ended;
+        break;
+    case Kind::Cancel:
+        touch->phase = TouchPhase::Canceled;
+        break;
+    case Kind::Down:
+        break;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/input/Touch.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+// Turns raw finger events into per-frame touches with phases and deltas. Events queue
+// between frames and are applied at the start of the next one, in order.
+class TouchInput {
+public:
+    void Down(int fingerId, glm::vec2 position);
+    void MoveTo(int fingerId, glm::vec2 position);
+    void MoveBy(int fingerId, glm::vec2 delta);
+    void Up(int fingerId);
+    void Cancel(int fingerId);
+
+    void BeginFrame();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    bool IsDown(int fingerId) const;
+
+private:
+    enum class Kind { Down, MoveTo, MoveBy, Up, Cancel };
+    struct RawEvent {
+        Kind kind;
+        int fingerId;
+        glm::vec2 value;
+    };
+
+    Touch* FindTouch(int fingerId);
+    void Apply(const RawEvent& event);
+
+    std::vector<RawEvent> queued_;
+    std::vector<Touch> touches_;
+};

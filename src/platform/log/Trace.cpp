@@ -1,0 +1,37 @@
+#include "platform/log/Trace.h"
+
+#include <charconv>
+#include <cmath>
+
+void Trace::Record(std::string_view ev, const Fields& fields) {
+    if (out_ == nullptr) {
+        return;
+    }
+    Fields record = Fields::object();
+    double t = now_ ? now_() : 0.0;
+    record["t"] = std::round(t * 1e6) / 1e6;
+    record["ev"] = ev;
+    for (const auto& [key, value] : fields.items()) {
+        record[key] = value;
+    }
+    *out_ << record.dump() << '\n';
+}
+
+double Trace::Num(float value) {
+    if (!std::isfinite(value)) {
+        return 0.0;
+    }
+    char buf[32];
+    auto written = std::to_chars(buf, buf + sizeof buf, value);
+    double exact = 0.0;
+    std::from_chars(buf, written.ptr, exact);
+    return exact;
+}
+
+Trace::Fields Trace::Vec(float x, float y, float z) {
+    return Fields::array({Num(x), Num(y), Num(z)});
+}
+
+Trace::Fields Trace::Rgba(float r, float g, float b, float a) {
+    return Fields::array({Num(r), Num(g), Num(b), Num(a)});
+}

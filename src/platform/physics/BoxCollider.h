@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    bool Contains(glm::vec3 p) const;
+    bool Intersects(const Bounds& other) const;
+};
+
+// An axis-aligned box in the object's local space. Only enabled colliders on active
+// objects take part in ray tests and contacts.
+class BoxCollider : public Behaviour<BoxCollider> {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    bool isTrigger = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // World-space bounds, recomputed only when the transform moved.
+    const Bounds& worldBounds() const;
+
+private:
+    mutable Bounds cached_;
+    mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};
+};

@@ -1,0 +1,115 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/event/Dispatch.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+// Slab test; returns the entry distance along a unit direction, if any.
+std::optional<float> Enter(const Bounds& box, glm::vec3 origin, glm::vec3 dir) {
+    float near = 0.0f;
+    float far = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(dir[axis]) < 1e-12f) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t1 = (box.min[axis] - origin[axis]) / dir[axis];
+        float t2 = (box.max[axis] - origin[axis]) / dir[axis];
+        near = std::max(near, std::min(t1, t2));
+        far = std::min(far, std::max(t1, t2));
+        if (near > far) {
+            return std::nullopt;
+        }
+    }
+    return near;
+}
+
+void NotifyContact(BoxCollider& self, BoxCollider& other) {
+    const auto& components = self.gameObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->isActiveAndEnabled()) {
+            Dispatch("OnTriggerEnter", [c, &other] { c->OnTriggerEnter(other); });
+        }
+    }
+}
+} // namespace
+
+void Physics::Add(BoxCollider& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+        colliders_.push_back(&collider);
+    }
+    RefreshBody(collider);
+}
+
+void Physics::RefreshBody(BoxCollider& collider) {
+    std::erase(bodies_, &collider);
+    bool listed = std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end();
+    Rigidbody* body = collider.gameObject().GetComponent<Rigidbody>();
+    if (listed && body != nullptr && body->isActiveAndEnabled()) {
+        bodies_.push_back(&collider);
+    }
+}
+
+void Physics::Remove(BoxCollider& collider) {
+    std::erase(colliders_, &collider);
+    std::erase(bodies_, &collider);
+    std::erase_if(touching_, [&collider](const auto& pair) {
+        return pair.first == &collider || pair.second == &collider;
+    });
+}
+
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                           float maxDistance) const {
+    float length = glm::length(direction);
+    if (length <= 0.0f) {
+        return std::nullopt;
+    }
+    glm::vec3 dir = direction / length;
+    std::optional<RaycastHit> best;
+    for (BoxCollider* collider : colliders_) {
+        const Bounds& box = collider->worldBounds();
+        if (box.Contains(origin)) {
+            continue;
+        }
+        std::optional<float> t = Enter(box, origin, dir);
+        if (t && *t <= maxDistance && (!best || *t < best->distance)) {
+            best = RaycastHit{collider, origin + dir * *t, *t};
+        }
+    }
+    return best;
+}
+
+void Physics::StepContacts() {
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
+    std::set<std::pair<const BoxCollider*, const BoxCollider*>> now;
+    for (BoxCollider* body : bodies_) {
+        for (BoxCollider* other : colliders_) {
+            if (other == body || !(other->isTrigger || body->isTrigger) ||
+                &other->gameObject() == &body->gameObject()) {
+                continue;
+            }
+            if (!body->worldBounds().Intersects(other->worldBounds())) {
+                continue;
+            }
+            std::pair<const BoxCollider*, const BoxCollider*> key{body, other};
+            now.insert(key);
+            if (!touching_.contains(key)) {
+                began.emplace_back(body, other);
+            }
+        }
+    }
+    touching_ = std::move(now);
+    for (auto [body, other] : began) {
+        NotifyContact(*body, *other);
+        NotifyContact(*other, *body);
+    }
+}

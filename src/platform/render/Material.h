@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/Color.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Named colour properties; "_Color" is the main one. Shared by reference between the
+// renderers that use it; a renderer's own copy comes from MeshRenderer::material().
+class Material {
+public:
+    explicit Material(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(Color value) { SetColor("_Color", value); }
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color value);
+
+    std::shared_ptr<Material> Copy(std::string name) const;
+
+private:
+    std::string name_;
+    std::map<std::string, Color, std::less<>> colors_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+// Draws a built-in mesh (named by the content) with a material.
+class MeshRenderer : public Behaviour<MeshRenderer> {
+public:
+    MeshRenderer() = default;
+    // A copied renderer shares the material but makes its own copy when asked for one.
+    MeshRenderer(const MeshRenderer& other)
+        : Behaviour(other), mesh(other.mesh), shared_(other.shared_) {}
+
+    std::string mesh;
+
+    const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own copy, made on first use; recolouring it leaves the shared one alone.
+    Material& material();
+    bool hasOwnMaterial() const { return ownsCopy_; }
+
+private:
+    std::shared_ptr<Material> shared_;
+    bool ownsCopy_ = false;
+};

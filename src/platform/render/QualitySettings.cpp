@@ -1,0 +1,12 @@
+#include "platform/render/QualitySettings.h"
+
+#include "platform/engine/Engine.h"
+
+int QualitySettings::GetQualityLevel() {
+    return Engine::Current().display().qualityLevel;
+}
+
+void QualitySettings::SetQualityLevel(int level) {
+    Engine::Current().display().qualityLevel = level;
+    Engine::Current().trace().Record("quality", {{"value", level}});
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class GameObject;
+class Transform;
+class BoxCollider;
+class CloneMap;
+class Scene;
+
+// Something that hangs on a GameObject and receives the engine's callbacks. It runs only
+// while it is enabled and its object is active in the hierarchy; OnEnable/OnDisable fire
+// on every change of that. Derive through Behaviour<T>, which supplies cloning.
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return live_; }
+    bool isDestroyed() const { return destroyed_; }
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // After Instantiate: point references to objects inside the copied tree at the copies.
+    virtual void RemapReferences(const CloneMap&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(BoxCollider&) {}
+    virtual void OnApplicationPause(bool) {}
+
+    // Delayed calls by operation name. Invoking a name twice schedules two calls; calls of
+    // a destroyed component are dropped.
+    void Invoke(std::string_view name, float delaySeconds);
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+    // Runs the operation registered under name now; false when there is none.
+    bool CallByName(std::string_view name);
+    bool HasOperation(std::string_view name) const;
+
+protected:
+    template <class T> void Define(std::string name, void (T::*method)()) {
+        operations_.push_back(
+            {std::move(name), [method](Component& self) { (static_cast<T&>(self).*method)(); }});
+    }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    struct Operation {
+        std::string name;
+        std::function<void(Component&)> run;
+    };
+
+    void RefreshLive();
+
+    GameObject* owner_ = nullptr;
+    std::vector<Operation> operations_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+    bool hasUpdate_ = false;
+    bool hasLateUpdate_ = false;
+};
+
+template <class T> class Behaviour : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};

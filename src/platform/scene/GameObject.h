@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class Scene;
+
+// A node of the scene tree. The scene owns it; children are owned by their parent.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+
+    GameObject* parent() const { return parent_; }
+    // Keeps the local transform unless worldPositionStays.
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(std::size_t index) const;
+    // A direct child by name, or a path of names separated by '/'.
+    GameObject* Find(std::string_view path) const;
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component), OverridesUpdate<T>(), OverridesLateUpdate<T>());
+        return ref;
+    }
+
+    template <class T> T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyed_) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy_) {
+            if (T* own = GetComponent<T>()) {
+                return own;
+            }
+        }
+        for (const auto& child : children_) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    bool isDestroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+
+    template <class T> static constexpr bool OverridesUpdate() {
+        return !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
+    }
+    template <class T> static constexpr bool OverridesLateUpdate() {
+        return !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    }
+
+    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+    void RefreshActiveInHierarchy();
+    std::unique_ptr<GameObject> DetachChild(GameObject& child);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_{*this};
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+    bool destroyQueued_ = false;
+    bool isRoot_ = false;
+};

@@ -1,0 +1,258 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/event/Dispatch.h"
+#include "platform/scene/CloneMap.h"
+
+#include <algorithm>
+
+namespace {
+void Forget(std::vector<Component*>& list, const Component* component) {
+    std::replace(list.begin(), list.end(), const_cast<Component*>(component),
+                 static_cast<Component*>(nullptr));
+}
+
+void Compact(std::vector<Component*>& list) {
+    std::erase(list, nullptr);
+}
+
+void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        VisitTree(*object.GetChild(i), visit);
+    }
+}
+} // namespace
+
+Scene::Scene() {
+    templates_ = &CreateObject("Templates");
+    templates_->SetActive(false);
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto& root : roots_) {
+        TearDown(*root);
+    }
+    roots_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    if (parent != nullptr) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        AdoptRoot(std::move(object));
+    }
+    ref.RefreshActiveInHierarchy();
+    return ref;
+}
+
+std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMap& map) {
+    auto copy = std::make_unique<GameObject>(*this, original.name_);
+    copy->tag_ = original.tag_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->transform_.CopyLocalFrom(original.transform_);
+    map.Add(&original, copy.get());
+    for (const auto& component : original.components_) {
+        if (component->destroyed_) {
+            continue;
+        }
+        std::unique_ptr<Component> cloned = component->Clone();
+        cloned->owner_ = copy.get();
+        Register(*cloned);
+        copy->components_.push_back(std::move(cloned));
+    }
+    for (const auto& child : original.children_) {
+        std::unique_ptr<GameObject> childCopy = CloneTree(*child, map);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    CloneMap map;
+    std::unique_ptr<GameObject> copy = CloneTree(original, map);
+    copy->name_ += "(Clone)";
+    GameObject& ref = *copy;
+    VisitTree(ref, [&map](GameObject& object) {
+        for (const auto& component : object.components_) {
+            component->RemapReferences(map);
+        }
+    });
+    if (parent != nullptr) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(copy));
+    } else {
+        AdoptRoot(std::move(copy));
+    }
+    ref.RefreshActiveInHierarchy();
+    return ref;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+    if (tearingDown_ || &object == templates_) {
+        return;
+    }
+    object.destroyQueued_ = true;
+    pendingDestroys_.push_back({&object, now_ + std::max(0.0f, delaySeconds)});
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (found == nullptr && object.activeInHierarchy() && object.name() == name) {
+            found = &object;
+        }
+    });
+    return found;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        VisitTree(*roots_[i], visit);
+    }
+}
+
+void Scene::Register(Component& component) {
+    if (component.hasUpdate_) {
+        updaters_.push_back(&component);
+    }
+    if (component.hasLateUpdate_) {
+        lateUpdaters_.push_back(&component);
+    }
+}
+
+void Scene::RequestStart(Component& component) {
+    starting_.push_back(&component);
+}
+
+void Scene::RunStarts() {
+    std::vector<Component*> batch = std::move(starting_);
+    starting_.clear();
+    for (Component* c : batch) {
+        if (c != nullptr && !c->destroyed_ && c->live_ && !c->started_) {
+            c->started_ = true;
+            Dispatch("Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updaters_[i];
+        if (c != nullptr && c->live_ && c->started_) {
+            Dispatch("Update", [c] { c->Update(); });
+        }
+    }
+}
+
+void Scene::RunLateUpdates() {
+    std::size_t count = lateUpdaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = lateUpdaters_[i];
+        if (c != nullptr && c->live_ && c->started_) {
+            Dispatch("LateUpdate", [c] { c->LateUpdate(); });
+        }
+    }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    ForEachObject([paused](GameObject& object) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            Component* c = object.components_[i].get();
+            if (c->live_) {
+                Dispatch("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            }
+        }
+    });
+}
+
+void Scene::ProcessDestroys() {
+    bool destroyedAny = false;
+    for (;;) {
+        auto due = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(),
+                                [this](const PendingDestroy& p) { return p.due <= now_ + 1e-9; });
+        if (due == pendingDestroys_.end()) {
+            break;
+        }
+        GameObject* object = due->object;
+        pendingDestroys_.erase(due);
+        DestroyNow(*object);
+        destroyedAny = true;
+    }
+    if (destroyedAny) {
+        Compact(updaters_);
+        Compact(lateUpdaters_);
+        Compact(starting_);
+    }
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    TearDown(object);
+    if (object.parent_ != nullptr) {
+        object.parent_->DetachChild(object);
+    } else {
+        DetachRoot(object);
+    }
+}
+
+// Disables and destroys every component of the subtree and forgets all pending work that
+// refers to it; the memory is freed by the caller when it drops the subtree.
+void Scene::TearDown(GameObject& object) {
+    VisitTree(object, [this](GameObject& node) {
+        for (auto& component : node.components_) {
+            Component* c = component.get();
+            if (c->live_) {
+                c->live_ = false;
+                Dispatch("OnDisable", [c] { c->OnDisable(); });
+            }
+            if (c->awoken_) {
+                Dispatch("OnDestroy", [c] { c->OnDestroy(); });
+            }
+            c->destroyed_ = true;
+            if (onComponentDestroyed) {
+                onComponentDestroyed(*c);
+            }
+            if (c->hasUpdate_) {
+                Forget(updaters_, c);
+            }
+            if (c->hasLateUpdate_) {
+                Forget(lateUpdaters_, c);
+            }
+            if (!c->started_) {
+                Forget(starting_, c);
+            }
+        }
+        if (onObjectDestroyed) {
+            onObjectDestroyed(node);
+        }
+        node.destroyed_ = true;
+        node.activeInHierarchy_ = false;
+        if (node.destroyQueued_) {
+            std::erase_if(pendingDestroys_,
+                          [&node](const PendingDestroy& p) { return p.object == &node; });
+        }
+    });
+}
+
+std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&object](const auto& r) { return r.get() == &object; });
+    if (it == roots_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(it);
+    owned->isRoot_ = false;
+    return owned;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
+    object->isRoot_ = true;
+    object->parent_ = nullptr;
+    roots_.push_back(std::move(object));
+}

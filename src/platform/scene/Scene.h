@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CloneMap;
+
+// Owns the tree of objects and runs their lifecycle. Destroys are queued and applied at
+// one point of the frame, so a callback may destroy what it is iterating.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deep copy; the copy is named after the original with "(Clone)" appended and keeps
+    // the original's local transform under its new parent.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+
+    // An inactive holder for templates: what lives under it is never awake.
+    GameObject& templates() { return *templates_; }
+
+    // The first object with that name that is active in the hierarchy.
+    GameObject* Find(std::string_view name) const;
+    // The first active and enabled component of the type, depth first in creation order.
+    template <class T> T* FindObjectOfType() const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& obj) {
+            if (found == nullptr) {
+                for (const auto& c : obj.components()) {
+                    if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->isActiveAndEnabled()) {
+                        found = typed;
+                        break;
+                    }
+                }
+            }
+        });
+        return found;
+    }
+
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Frame phases, in the order the engine runs them.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDestroys();
+    void BroadcastApplicationPause(bool paused);
+
+    void SetTime(double now) { now_ = now; }
+    double time() const { return now_; }
+
+    // Told before a component is freed, so pending work owned by it can be dropped.
+    std::function<void(Component&)> onComponentDestroyed;
+    std::function<void(GameObject&)> onObjectDestroyed;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct PendingDestroy {
+        GameObject* object;
+        double due;
+    };
+
+    void Register(Component& component);
+    void RequestStart(Component& component);
+    void DestroyNow(GameObject& object);
+    void TearDown(GameObject& object);
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
+    std::unique_ptr<GameObject> DetachRoot(GameObject& object);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    GameObject* templates_ = nullptr;
+    std::vector<Component*> starting_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    double now_ = 0.0;
+    bool tearingDown_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+class GameObject;
+
+// Local position, Euler rotation (degrees, applied Z then X then Y as engines of this kind
+// do) and scale; world values go through the parents. The world matrix is cached and
+// recomputed only after a change to this node or an ancestor.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::vec3 localEulerAngles() const { return localEuler_; }
+    glm::vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(glm::vec3 p);
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    void SetLocalScale(glm::vec3 s);
+
+    glm::vec3 position() const;
+    void SetPosition(glm::vec3 world);
+    glm::vec3 lossyScale() const;
+
+    const glm::mat4& localToWorld() const;
+    glm::mat4 LocalMatrix() const;
+
+    Transform* parent() const;
+    GameObject& gameObject() const { return *owner_; }
+
+    // Bumped whenever the world matrix is recomputed, so caches of derived values know.
+    std::uint64_t worldVersion() const;
+
+    void CopyLocalFrom(const Transform& other);
+    void MarkWorldDirty();
+
+private:
+    GameObject* owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::vec3 localEuler_{0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+    mutable std::uint64_t worldVersion_ = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The saved keys, for game code: every read passes its default, every write lands in the
+// store at once and is traced.
+class PlayerPrefs {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+};
