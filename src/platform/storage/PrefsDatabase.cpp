@@ -1,0 +1,236 @@
+#include "platform/storage/PrefsDatabase.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+constexpr int kBusyTimeoutMs = 100;
+constexpr std::int64_t kIntKind = 0;
+constexpr std::int64_t kTextKind = 1;
+
+// Compared with what the file holds: the stored text of a CREATE TABLE drops IF NOT EXISTS.
+constexpr const char* kTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                               "NOT NULL, int_value INTEGER, text_value TEXT) WITHOUT ROWID";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)";
+constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
+
+// Codes that say the file itself is at fault; busy, full or out of memory are not.
+bool IsFileProblem(int code) {
+    if (code == SQLITE_IOERR_NOMEM) {
+        return false;
+    }
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FORMAT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = sqlite3_column_text(row, column);
+    if (text == nullptr) {
+        return {};
+    }
+    return {reinterpret_cast<const char*>(text),
+            static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+}
+
+// Keys read from a damaged file may hold any bytes; a log line stays one line.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL.
+    const char* data = text.empty() ? "" : text.data();
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, const PrefsStore::Value& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        const int rc = sqlite3_bind_int64(statement, 2, kIntKind);
+        return rc != SQLITE_OK ? rc : sqlite3_bind_int64(statement, 3, *number);
+    }
+    const int rc = sqlite3_bind_int64(statement, 2, kTextKind);
+    return rc != SQLITE_OK ? rc : BindText(statement, 4, std::get<std::string>(value));
+}
+
+// Why a row of the table holds no valid value, or nullptr when it does.
+const char* RowProblem(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+        return "the key is not text";
+    }
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        return "the kind is not a number";
+    }
+    const std::int64_t kind = sqlite3_column_int64(row, 1);
+    if (kind == kIntKind) {
+        if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+            return "the integer value is missing";
+        }
+        const std::int64_t number = sqlite3_column_int64(row, 2);
+        const bool fits = number >= std::numeric_limits<std::int32_t>::min() &&
+                          number <= std::numeric_limits<std::int32_t>::max();
+        return fits ? nullptr : "the integer does not fit in 32 bits";
+    }
+    if (kind == kTextKind) {
+        return sqlite3_column_type(row, 3) == SQLITE_TEXT ? nullptr : "the text value is missing";
+    }
+    return "the kind is unknown";
+}
+
+PrefsStore::Value RowValue(sqlite3_stmt* row) {
+    if (sqlite3_column_int64(row, 1) == kIntKind) {
+        return static_cast<std::int32_t>(sqlite3_column_int64(row, 2));
+    }
+    return ColumnText(row, 3);
+}
+} // namespace
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
+    : file_(file.string()), db_(nullptr, &sqlite3_close), upsert_(nullptr, &sqlite3_finalize) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(file_.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK) {
+        Fail(rc, "open");
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file from elsewhere must not be able to run anything through its schema.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Until the file has passed the checks, closing must not fold its journal into it or
+    // delete the journal: a file that is not ours is moved aside as it was.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntact();
+    CheckSchema();
+    if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
+        throw StorageError("cannot use write-ahead logging for '" + file_ + "'");
+    }
+    Execute("PRAGMA synchronous=NORMAL");
+    Execute(kCreateTable);
+    upsert_ = Prepare(kUpsert);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+std::vector<PrefsStore::Entry>
+PrefsDatabase::Load(const std::function<void(const std::string&)>& skipped) const {
+    const Statement select = Prepare(kSelectAll);
+    std::vector<PrefsStore::Entry> entries;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (const char* problem = RowProblem(select.get())) {
+            skipped("prefs: skipped the stored key '" + Printable(ColumnText(select.get(), 0)) +
+                    "' of '" + file_ + "': " + problem);
+            continue;
+        }
+        entries.push_back({ColumnText(select.get(), 0), RowValue(select.get())});
+    }
+    if (rc != SQLITE_DONE) {
+        Fail(rc, "read");
+    }
+    return entries;
+}
+
+void PrefsDatabase::Write(std::string_view key, const PrefsStore::Value& value) {
+    sqlite3_stmt* statement = upsert_.get();
+    int rc = BindText(statement, 1, key);
+    if (rc == SQLITE_OK) {
+        rc = BindValue(statement, value);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+    }
+    const std::string failure = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_DONE) {
+        throw StorageError("cannot save '" + Printable(std::string(key)) + "' to '" + file_ +
+                           "': " + failure);
+    }
+}
+
+void PrefsDatabase::Checkpoint() {
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        throw StorageError("cannot checkpoint '" + file_ + "': " + sqlite3_errmsg(db_.get()));
+    }
+}
+
+PrefsDatabase::Statement PrefsDatabase::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr);
+    Statement owned(statement, &sqlite3_finalize);
+    if (rc != SQLITE_OK) {
+        Fail(rc, "read");
+    }
+    return owned;
+}
+
+std::string PrefsDatabase::QueryText(const char* sql) const {
+    const Statement statement = Prepare(sql);
+    const int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW) {
+        return ColumnText(statement.get(), 0);
+    }
+    if (rc != SQLITE_DONE) {
+        Fail(rc, "read");
+    }
+    return {};
+}
+
+void PrefsDatabase::Execute(const char* sql) const {
+    const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail(rc, "set up");
+    }
+}
+
+void PrefsDatabase::CheckIntact() const {
+    const std::string verdict = QueryText("PRAGMA quick_check");
+    if (verdict != "ok") {
+        throw UnusableFile("'" + file_ + "' is damaged: " + Printable(verdict));
+    }
+}
+
+void PrefsDatabase::CheckSchema() const {
+    const Statement objects = Prepare("SELECT sql FROM sqlite_master");
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        if (ColumnText(objects.get(), 0) != kTable) {
+            throw UnusableFile("'" + file_ + "' holds tables other than the saved state");
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        Fail(rc, "read");
+    }
+}
+
+void PrefsDatabase::Fail(int code, const std::string& doing) const {
+    const std::string message = "cannot " + doing + " '" + file_ +
+                                "': " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
+    if (IsFileProblem(code)) {
+        throw UnusableFile(message);
+    }
+    throw StorageError(message);
+}
