@@ -22,7 +22,8 @@ GameSession::GameSession(const SessionOptions& options) {
     if (options.echoLog) {
         engine_->SetLogEcho([](const std::string& text) { std::cerr << text << '\n'; });
     }
-    for (const std::string& line : storeLines) {
+    *engineUp = true;
+    for (const std::string& line : *early) {
         Debug::Log(line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
