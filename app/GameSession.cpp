@@ -8,15 +8,20 @@
 
 GameSession::GameSession(const SessionOptions& options) {
     ContentReader content = ContentReader::Load(options.assetDir / "content.json");
-    std::unique_ptr<PrefsStore> prefs;
-    std::vector<std::string> storeLines;
-    if (options.dataDir.empty()) {
-        prefs = PrefsStore::InMemory();
-    } else {
-        prefs = PrefsStore::Open(options.dataDir, [&storeLines](const std::string& line) {
-            storeLines.push_back(line);
-        });
-    }
+    // The store may log while it opens, before the engine (and so the trace) exists; those
+    // lines wait and go out with the first ones the engine writes.
+    auto early = std::make_shared<std::vector<std::string>>();
+    auto engineUp = std::make_shared<bool>(false);
+    auto storeLog = [early, engineUp](const std::string& line) {
+        if (*engineUp) {
+            Debug::Log(line);
+        } else {
+            early->push_back(line);
+        }
+    };
+    std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
+                                            ? PrefsStore::InMemory()
+                                            : PrefsStore::Open(options.dataDir, storeLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
     engine_->trace().SetOutput(options.trace);
     if (options.echoLog) {
