@@ -1,0 +1,63 @@
+#include "platform/sdk/DateTime.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+class DateTimeValid : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DateTimeValid, ParsesAndWritesBackTheSameText) {
+    auto parsed = DateTime::Parse(GetParam());
+
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(parsed->IsValid());
+    EXPECT_EQ(parsed->ToString(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealDates, DateTimeValid,
+                         ::testing::Values("2026-01-01T12:00:00", "2024-02-29T23:59:59",
+                                           "2000-02-29T00:00:00", "0001-01-01T00:00:00",
+                                           "9999-12-31T23:59:59", "0042-07-04T05:06:07",
+                                           "2026-04-30T08:00:00"));
+
+class DateTimeInvalid : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DateTimeInvalid, IsRefused) {
+    EXPECT_FALSE(DateTime::Parse(GetParam()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotRealOrNotThatForm, DateTimeInvalid,
+    ::testing::Values("2023-02-29T00:00:00", "1900-02-29T00:00:00", "2026-04-31T00:00:00",
+                      "2026-13-01T00:00:00", "2026-00-10T00:00:00", "2026-01-00T00:00:00",
+                      "0000-01-01T00:00:00", "2026-01-01T24:00:00", "2026-01-01T12:60:00",
+                      "2026-01-01T12:00:60", "2026-01-01 12:00:00", "2026-1-01T12:00:00",
+                      "2026-01-01T12:00:00Z", "2026-01-01T12:00", "", "2026-01-01T12:00:0x",
+                      "2026-01-01T-1:00:00", "+026-01-01T12:00:00", "2026-01-01t12:00:00"));
+
+struct Shift {
+    std::string from;
+    std::int64_t seconds;
+    std::string to;
+};
+
+class DateTimeShift : public ::testing::TestWithParam<Shift> {};
+
+TEST_P(DateTimeShift, CrossesDaysMonthsAndLeapYears) {
+    EXPECT_EQ(DateTime::Parse(GetParam().from)->AddSeconds(GetParam().seconds).ToString(),
+              GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DateTimeShift,
+    ::testing::Values(Shift{"2026-01-01T12:00:00", 0, "2026-01-01T12:00:00"},
+                      Shift{"2026-01-01T12:00:00", 86400, "2026-01-02T12:00:00"},
+                      Shift{"2026-01-01T12:00:00", 3661, "2026-01-01T13:01:01"},
+                      Shift{"2024-02-28T23:59:59", 1, "2024-02-29T00:00:00"},
+                      Shift{"2023-02-28T23:59:59", 1, "2023-03-01T00:00:00"},
+                      Shift{"2026-12-31T23:59:59", 1, "2027-01-01T00:00:00"},
+                      Shift{"2026-01-01T00:00:00", -1, "2025-12-31T23:59:59"},
+                      Shift{"2024-03-01T00:30:00", -3600, "2024-02-29T23:30:00"},
+                      Shift{"2026-01-01T00:00:00", 365LL * 86400, "2027-01-01T00:00:00"},
+                      Shift{"2028-01-01T00:00:00", 365LL * 86400, "2028-12-31T00:00:00"}));
+} // namespace

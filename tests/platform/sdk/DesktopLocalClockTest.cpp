@@ -1,0 +1,45 @@
+#include "platform/sdk/DesktopLocalClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class DesktopLocalClockTest : public ::testing::Test {
+protected:
+    double gameSeconds_ = 5.0;
+    DesktopLocalClock clock_{*DateTime::Parse("2026-01-01T12:00:00"),
+                             [this] { return gameSeconds_; }};
+};
+
+TEST_F(DesktopLocalClockTest, StartsAtTheGivenTimeWhateverTheGameTime) {
+    EXPECT_EQ(clock_.Now().ToString(), "2026-01-01T12:00:00");
+}
+
+struct Elapsed {
+    double gameSeconds;
+    std::string now;
+};
+
+class DesktopLocalClockRuns : public DesktopLocalClockTest,
+                              public ::testing::WithParamInterface<Elapsed> {};
+
+TEST_P(DesktopLocalClockRuns, InWholeSecondsOfGameTime) {
+    gameSeconds_ = GetParam().gameSeconds;
+
+    EXPECT_EQ(clock_.Now().ToString(), GetParam().now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DesktopLocalClockRuns,
+                         ::testing::Values(Elapsed{5.999, "2026-01-01T12:00:00"},
+                                           Elapsed{6.0, "2026-01-01T12:00:01"},
+                                           Elapsed{65.5, "2026-01-01T12:01:00"},
+                                           Elapsed{5.0 + 86400 * 31, "2026-02-01T12:00:00"}));
+
+TEST_F(DesktopLocalClockTest, SettingItMovesItAndItRunsOnFromThere) {
+    gameSeconds_ = 100.0;
+    clock_.Set(*DateTime::Parse("2027-06-15T23:59:58"));
+    EXPECT_EQ(clock_.Now().ToString(), "2027-06-15T23:59:58");
+
+    gameSeconds_ = 102.5;
+    EXPECT_EQ(clock_.Now().ToString(), "2027-06-16T00:00:00");
+}
+} // namespace
