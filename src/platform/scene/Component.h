@@ -82,7 +82,8 @@ private:
     bool hasLateUpdate_ = false;
 };
 
-template <class T> class Behaviour : public Component {
+// Base is Component or an engine class derived from it (a widget kind, a tween kind).
+template <class T, class Base = Component> class Behaviour : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));

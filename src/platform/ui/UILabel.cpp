@@ -1,0 +1,19 @@
+#include "platform/ui/UILabel.h"
+
+#include "platform/scene/GameObject.h"
+
+void UILabel::SetText(std::string value) {
+    if (value == text_) {
+        return;
+    }
+    text_ = std::move(value);
+    Record("label", "text", text_);
+}
+
+bool UILabel::Describe(UIDrawItem& item) const {
+    item.kind = WidgetKind::Label;
+    item.text = text_;
+    item.fontSize = fontSize * transform().lossyScale().y;
+    item.alignment = alignment;
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/UIDrawItem.h"
+#include "platform/ui/Widget.h"
+
+#include <string>
+
+// A line of text laid out in the widget's rectangle.
+class UILabel : public Behaviour<UILabel, Widget> {
+public:
+    // Canvas units at unit scale.
+    float fontSize = 40.0f;
+    TextAlignment alignment = TextAlignment::Center;
+
+    const std::string& text() const { return text_; }
+    // Traced as a label record only when the text changes.
+    void SetText(std::string value);
+
+    bool Describe(UIDrawItem& item) const override;
+
+private:
+    std::string text_;
+};

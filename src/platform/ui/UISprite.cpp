@@ -1,0 +1,33 @@
+#include "platform/ui/UISprite.h"
+
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+void UISprite::SetSpriteName(std::string value) {
+    if (value == spriteName_) {
+        return;
+    }
+    spriteName_ = std::move(value);
+    Record("sprite", "value", spriteName_);
+}
+
+void UISprite::SetFillAmount(float value) {
+    float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    if (clamped == fillAmount_) {
+        return;
+    }
+    fillAmount_ = clamped;
+    Record("fill", "value", Trace::Num(fillAmount_));
+}
+
+bool UISprite::Describe(UIDrawItem& item) const {
+    item.kind = WidgetKind::Sprite;
+    item.iconSet = iconSet;
+    item.spriteName = spriteName_;
+    item.fillAmount = fillAmount_;
+    item.fillDirection = fillDirection;
+    item.invertFill = invertFill;
+    return true;
+}
