@@ -12,3 +12,4 @@ struct CommandContext {
 
 int PlayCommand(const CommandContext& context);
 int PrefsCliCommand(const CommandContext& context);
+int RunCommand(const CommandContext& context);

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-GameSession::GameSession(const SessionOptions& options) {
+GameSession::GameSession(const SessionOptions& options) : options_(options) {
     ContentReader content = ContentReader::Load(options.assetDir / "content.json");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.
@@ -32,6 +32,8 @@ GameSession::GameSession(const SessionOptions& options) {
         Debug::Log(line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
+    localClock_ = std::make_unique<DesktopLocalClock>(
+        options.localClockStart, [engine = engine_.get()] { return engine->clock().time(); });
     AssembleScene(engine_->scene(), content);
 }
 

@@ -29,6 +29,7 @@ const std::map<std::string, Command>& CommandTable() {
     static const std::map<std::string, Command> table = {
         {"play", PlayCommand},
         {"prefs", PrefsCliCommand},
+        {"run", RunCommand},
     };
     return table;
 }

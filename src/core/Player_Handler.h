@@ -16,4 +16,9 @@ public:
     void StartMovement();
     int score = 0;
     int currentStep = 0;
+    int perfectCounter = 0;
+    bool isBoost = false;
+    int boostCounter = 0;
+    float ballSpeed = 0.0f;
+    float yPos = 0.0f;
 };
