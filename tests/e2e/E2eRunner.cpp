@@ -1,0 +1,78 @@
+#include "e2e/E2eRunner.h"
+
+#include "support/TempDir.h"
+#include "support/TraceRecords.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// In the child only: the three standard streams from and to files, then the program.
+[[noreturn]] void Exec(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    const std::pair<const char*, int> streams[] = {
+        {"in", STDIN_FILENO}, {"out", STDOUT_FILENO}, {"err", STDERR_FILENO}};
+    for (const auto& [name, fd] : streams) {
+        const int flags = fd == STDIN_FILENO ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+        const int file = open((dir / name).c_str(), flags, 0600);
+        if (file < 0 || dup2(file, fd) < 0) {
+            _exit(127);
+        }
+        close(file);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(SKIPSTONE_BINARY));
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(SKIPSTONE_BINARY, argv.data());
+    _exit(127);
+}
+} // namespace
+
+std::vector<nlohmann::json> E2eRun::Records() const {
+    return TraceRecords(out);
+}
+
+std::vector<nlohmann::json> E2eRun::Records(std::string_view ev) const {
+    return TraceRecords(out, ev);
+}
+
+E2eRun E2eRunner::Run(const std::vector<std::string>& args, const std::string& input) {
+    TempDir dir;
+    std::ofstream(dir.Path() / "in", std::ios::binary) << input;
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start " SKIPSTONE_BINARY);
+    }
+    if (child == 0) {
+        Exec(args, dir.Path());
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("lost the run of " SKIPSTONE_BINARY);
+        }
+    }
+    E2eRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadFile(dir.Path() / "out");
+    run.err = ReadFile(dir.Path() / "err");
+    return run;
+}
+
+std::filesystem::path E2eRunner::Script(std::string_view name) {
+    return std::filesystem::path(SKIPSTONE_E2E_DIR) / "scripts" / name;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What one run of the skipstone binary left behind.
+struct E2eRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    // Standard output read as a trace.
+    std::vector<nlohmann::json> Records() const;
+    std::vector<nlohmann::json> Records(std::string_view ev) const;
+};
+
+// Runs the real skipstone binary as a separate process, the way a user or a script would.
+class E2eRunner {
+public:
+    // The words after the program name; input is fed on standard input. A run killed by a
+    // signal reports 128 plus the signal number, as a shell does.
+    static E2eRun Run(const std::vector<std::string>& args, const std::string& input = "");
+    // A script of tests/e2e/scripts.
+    static std::filesystem::path Script(std::string_view name);
+};

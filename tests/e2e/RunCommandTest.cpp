@@ -1,0 +1,169 @@
+#include "e2e/E2eRunner.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// A run in a data directory of its own, so no run sees what another saved.
+class RunCommand : public ::testing::Test {
+protected:
+    std::vector<std::string> Args(const std::vector<std::string>& more = {}) {
+        dirs_.push_back(std::make_unique<TempDir>());
+        return With({"run", "--data-dir", (dirs_.back()->Path() / "data").string()}, more);
+    }
+
+private:
+    std::vector<std::unique_ptr<TempDir>> dirs_;
+};
+
+TEST_F(RunCommand, SameScriptAndOptionsGiveTheSameTraceByteForByte) {
+    const std::vector<std::string> options = {
+        "--script",  E2eRunner::Script("every-command.script").string(),
+        "--dt",      "0.025",
+        "--screen",  "720x1280",
+        "--clock",   "2026-03-04T05:06:07",
+        "--country", "DE"};
+    const E2eRun first = E2eRunner::Run(Args(options));
+    const E2eRun second = E2eRunner::Run(Args(options));
+
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.Records("state").size(), 2u);
+}
+
+TEST_F(RunCommand, ReadsTheScriptFromStandardInputByDefault) {
+    const std::string script = ReadFile(E2eRunner::Script("every-command.script"));
+    const E2eRun fromFile =
+        E2eRunner::Run(Args({"--script", E2eRunner::Script("every-command.script").string()}));
+    const E2eRun fromInput = E2eRunner::Run(Args(), script);
+
+    ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
+TEST_F(RunCommand, TraceFileHoldsWhatStandardOutputWould) {
+    TempDir dir;
+    const fs::path trace = dir.Path() / "trace.jsonl";
+    const std::string script = "wait 0.2\ndump\n";
+    const E2eRun toFile = E2eRunner::Run(Args({"--trace", trace.string()}), script);
+    const E2eRun toOutput = E2eRunner::Run(Args(), script);
+
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadFile(trace), toOutput.out);
+}
+
+TEST_F(RunCommand, WaitAdvancesGameTimeInWholeFramesOfTheGivenLength) {
+    const E2eRun run = E2eRunner::Run(Args({"--dt", "0.1"}), "wait 0.25\ndump\nframes 2\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = run.Records("state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_DOUBLE_EQ(states[0]["t"].get<double>(), 0.3);
+    EXPECT_DOUBLE_EQ(states[1]["t"].get<double>(), 0.5);
+}
+
+TEST_F(RunCommand, QuitEndsTheRunBeforeTheRestOfTheScript) {
+    const E2eRun run = E2eRunner::Run(Args(), "dump\nquit\nwait 1\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Records("state").size(), 1u);
+}
+
+struct BadScript {
+    std::string script;
+    std::string where;
+};
+
+class RunCommandBadScript : public RunCommand, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(RunCommandBadScript, StopsBeforeAnyFrameWithTheLineNumberAndExit2) {
+    const E2eRun run = E2eRunner::Run(Args(), GetParam().script);
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(GetParam().where), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RunCommandBadScript,
+    ::testing::Values(BadScript{"wait 1\njump\n", "script line 2: unknown command 'jump'"},
+                      BadScript{"# setup\n\nwait 1\nframes -3\n", "script line 4: N must be"},
+                      BadScript{"clock 2026-02-29T10:00:00\n", "script line 1: '2026-02-29"},
+                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"}));
+
+TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
+    const E2eRun run = E2eRunner::Run(Args(), "wait 0.1\ndump\npress NoSuchBtn\ndump\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("script line 3: cannot tap NoSuchBtn: no such visible control"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.Records("state").size(), 1u);
+}
+
+class RunCommandBadOption : public RunCommand,
+                            public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(RunCommandBadOption, PrintsUsageAndExits2) {
+    const E2eRun run = E2eRunner::Run(Args(GetParam()), "dump\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RunCommandBadOption,
+    ::testing::Values(
+        std::vector<std::string>{"--dt", "0"}, std::vector<std::string>{"--dt", "1.5"},
+        std::vector<std::string>{"--dt", "fast"}, std::vector<std::string>{"--dt"},
+        std::vector<std::string>{"--screen", "1080"},
+        std::vector<std::string>{"--screen", "0x1920"}, std::vector<std::string>{"--country", "gb"},
+        std::vector<std::string>{"--country", "GBR"}, std::vector<std::string>{"--country", "G1"},
+        std::vector<std::string>{"--clock", "2026-13-01T00:00:00"},
+        std::vector<std::string>{"--clock", "2026-01-01 12:00:00"},
+        std::vector<std::string>{"--ads", "sometimes"},
+        std::vector<std::string>{"--script", "/no/such/script"}, std::vector<std::string>{"--fast"},
+        std::vector<std::string>{"extra"}));
+
+TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
+    TempDir dir;
+    const E2eRun run =
+        E2eRunner::Run(Args({"--dt", "0.05", "--screen", "1080x2340", "--country", "US", "--clock",
+                             "2028-02-29T23:59:59", "--offline", "--ads", "none", "--screenshot",
+                             (dir.Path() / "last.png").string(), "--audio"}),
+                       "wait 0.1\ndump\n");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Records("state").size(), 1u);
+}
+
+TEST_F(RunCommand, DataDirectoryThatCannotBeCreatedExits1NamingIt) {
+    TempDir dir;
+    std::ofstream(dir.Path() / "plain-file") << "not a directory";
+    const fs::path data = dir.Path() / "plain-file" / "data";
+
+    const E2eRun run = E2eRunner::Run({"run", "--data-dir", data.string()}, "dump\n");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(data.string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+} // namespace
