@@ -1,0 +1,55 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/event/Dispatch.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+
+void UIButton::Bind(Component& target, std::string operation) {
+    handler_ = UIHandler(target, std::move(operation));
+}
+
+void UIButton::Click() {
+    handler_.Run();
+    if (onClick) {
+        auto callback = onClick;
+        Dispatch("onClick", callback);
+    }
+}
+
+Widget* UIButton::widget() const {
+    return gameObject().GetComponent<Widget>();
+}
+
+std::optional<std::string> UIButton::WhyNotTappable() const {
+    if (!gameObject().activeInHierarchy()) {
+        return "it is inactive";
+    }
+    if (!enabled()) {
+        return "it is disabled";
+    }
+    const Widget* area = widget();
+    if (area == nullptr) {
+        return "it has no widget";
+    }
+    if (!area->enabled()) {
+        return "it is hidden";
+    }
+    if (area->isScaledToNothing()) {
+        return "it is scaled to nothing";
+    }
+    if (area->finalAlpha() <= 0.0f) {
+        return "it is transparent";
+    }
+    return std::nullopt;
+}
+
+void UIButton::RemapReferences(const CloneMap& map) {
+    handler_.Remap(map);
+}
+
+void UIButton::OnDestroy() {
+    if (UIRoot::instance != nullptr) {
+        UIRoot::instance->Forget(gameObject());
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UIHandler.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Widget;
+
+// A tappable control. Its hit area is the rectangle of the widget on the same object (a
+// plain Widget serves as an invisible area); a tap runs the handler bound by name and
+// then onClick, the callback of controls wired in code.
+class UIButton : public Behaviour<UIButton> {
+public:
+    UIButton() = default;
+    // A copy keeps the bound handler (re-pointed into the copied tree) but not onClick,
+    // whose captures belong to the original.
+    UIButton(const UIButton& other) : Behaviour(other), handler_(other.handler_) {}
+
+    std::function<void()> onClick;
+
+    // Throws std::invalid_argument when the target has no such operation.
+    void Bind(Component& target, std::string operation);
+    const UIHandler& handler() const { return handler_; }
+
+    void Click();
+    Widget* widget() const;
+    // Why a finger could not tap it now (inactive, disabled, no widget, hidden, scaled to
+    // nothing, transparent), or nothing when it can be tapped.
+    std::optional<std::string> WhyNotTappable() const;
+
+    void RemapReferences(const CloneMap& map) override;
+    void OnDestroy() override;
+
+private:
+    UIHandler handler_;
+};

@@ -1,0 +1,119 @@
+#include "platform/ui/UIRoot.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/Widget.h"
+
+#include <algorithm>
+
+UIRoot* UIRoot::instance = nullptr;
+
+namespace {
+bool Covers(const Widget& area, glm::vec2 point) {
+    if (!area.worldRect().Contains(point)) {
+        return false;
+    }
+    std::optional<UIRect> clip = UIPanel::ClipAbove(area.gameObject());
+    return !clip || clip->Contains(point);
+}
+
+bool Above(const Widget& a, const Widget& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.serial() > b.serial();
+}
+} // namespace
+
+void UIRoot::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    }
+}
+
+void UIRoot::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
+    glm::vec2 point = UICanvas::ScreenToCanvas(pixel);
+    UIButton* best = nullptr;
+    const Widget* bestArea = nullptr;
+    gameObject().scene().ForEachObject([&](GameObject& object) {
+        UIButton* button = object.GetComponent<UIButton>();
+        if (button == nullptr || button->WhyNotTappable()) {
+            return;
+        }
+        const Widget* area = button->widget();
+        if (Covers(*area, point) && (bestArea == nullptr || Above(*area, *bestArea))) {
+            best = button;
+            bestArea = area;
+        }
+    });
+    return best;
+}
+
+bool UIRoot::Tap(GameObject& control) {
+    UIButton* button = control.GetComponent<UIButton>();
+    if (button == nullptr || button->WhyNotTappable()) {
+        return false;
+    }
+    lastHit_ = &control;
+    button->Click();
+    return true;
+}
+
+void UIRoot::Forget(const GameObject& control) {
+    if (lastHit_ == &control) {
+        lastHit_ = nullptr;
+    }
+    for (Press& press : presses_) {
+        if (press.control == &control) {
+            press.control = nullptr;
+        }
+    }
+}
+
+void UIRoot::Update() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch touch = Input::GetTouch(i);
+        if (touch.phase == TouchPhase::Began) {
+            Began(touch);
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            Lifted(touch, touch.phase == TouchPhase::Canceled);
+        }
+    }
+}
+
+void UIRoot::Began(const Touch& touch) {
+    UIButton* hit = HitTest(touch.position);
+    lastHit_ = hit != nullptr ? &hit->gameObject() : nullptr;
+    std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
+    presses_.push_back({touch.fingerId, lastHit_});
+}
+
+// A finger put down and lifted between two frames is first seen lifted; it went down
+// where it was lifted.
+void UIRoot::Lifted(const Touch& touch, bool canceled) {
+    if (FindPress(touch.fingerId) == nullptr) {
+        Began(touch);
+    }
+    GameObject* pressed = FindPress(touch.fingerId)->control;
+    std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
+    if (canceled || pressed == nullptr) {
+        return;
+    }
+    UIButton* under = HitTest(touch.position);
+    if (under != nullptr && &under->gameObject() == pressed) {
+        under->Click();
+    }
+}
+
+UIRoot::Press* UIRoot::FindPress(int fingerId) {
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [fingerId](const Press& p) { return p.fingerId == fingerId; });
+    return it != presses_.end() ? &*it : nullptr;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/input/Touch.h"
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+class UIButton;
+
+// The UI's touch handling, placed once in the scene. Each frame, in its Update, it reads
+// the engine's touches: a finger going down sets lastHit to the topmost control under it
+// (none when it hit no control), and lifting it over the same control taps that control.
+// Updates run in the order components were added, so create it before the game's
+// components to have a touch's hit known to their Updates of the same frame.
+class UIRoot : public Behaviour<UIRoot> {
+public:
+    // The first UIRoot awoken; cleared when it is destroyed.
+    static UIRoot* instance;
+
+    UIRoot() = default;
+    // A copy starts with no touches and no latest hit.
+    UIRoot(const UIRoot& other) : Behaviour(other) {}
+
+    // The control object the latest touch (or Tap) hit; null when it hit none.
+    GameObject* lastHit() const { return lastHit_; }
+
+    // The topmost tappable control under a screen point (pixels, origin bottom-left): the
+    // highest widget depth, then the latest created; clipped parts of panels do not count.
+    UIButton* HitTest(glm::vec2 pixel) const;
+    // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
+    // False, and nothing happens, when it is no control or cannot be tapped now.
+    bool Tap(GameObject& control);
+    // Drops every reference to the control, which is going away.
+    void Forget(const GameObject& control);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Press {
+        int fingerId;
+        GameObject* control;
+    };
+
+    void Began(const Touch& touch);
+    void Lifted(const Touch& touch, bool canceled);
+    Press* FindPress(int fingerId);
+
+    GameObject* lastHit_ = nullptr;
+    std::vector<Press> presses_;
+};

@@ -1,0 +1,261 @@
+#include "platform/ui/UIRoot.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/Widget.h"
+#include "support/UiTestScene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+class UIRootTest : public UiTestScene {
+protected:
+    UIRootTest() : root(scene.CreateObject("UIRoot").AddComponent<UIRoot>()) {}
+
+    // A 100x100 control centred at the canvas point that logs its name when clicked.
+    GameObject& Control(const std::string& name, glm::vec2 at = {0, 0}, int depth = 0,
+                        GameObject* parent = nullptr) {
+        GameObject& object = scene.CreateObject(name, parent);
+        object.transform().SetLocalPosition({at, 0});
+        object.AddComponent<Widget>().depth = depth;
+        object.AddComponent<UIButton>().onClick = [this, name] { clicks.push_back(name); };
+        return object;
+    }
+
+    std::string HitName(glm::vec2 at) {
+        UIButton* hit = root.HitTest(Pixel(at));
+        return hit != nullptr ? hit->gameObject().name() : "none";
+    }
+
+    UIRoot& root;
+    std::vector<std::string> clicks;
+};
+
+using Clicks = std::vector<std::string>;
+
+TEST_F(UIRootTest, TheFirstRootIsTheInstanceUntilItIsDestroyed) {
+    scene.CreateObject("Second").AddComponent<UIRoot>();
+    EXPECT_EQ(UIRoot::instance, &root);
+    scene.Destroy(root.gameObject());
+    Step();
+    EXPECT_EQ(UIRoot::instance, nullptr);
+}
+
+struct Layer {
+    std::string name;
+    int depth;
+    std::function<void(GameObject&)> change = [](GameObject&) {};
+};
+
+struct HitCase {
+    std::string scenario;
+    std::vector<Layer> layers;
+    std::string hit;
+};
+
+TEST_F(UIRootTest, HitTestPicksTheTopmostTappableControl) {
+    const HitCase cases[] = {
+        {"higher depth wins", {{"A", 1}, {"B", 0}}, "A"},
+        {"same depth: latest created wins", {{"A", 2}, {"B", 2}}, "B"},
+        {"negative depths order too", {{"A", -1}, {"B", -2}}, "A"},
+        {"an inactive control is passed over",
+         {{"A", 0}, {"B", 5, [](GameObject& o) { o.SetActive(false); }}},
+         "A"},
+        {"a transparent control is passed over",
+         {{"A", 0}, {"B", 5, [](GameObject& o) { o.GetComponent<Widget>()->alpha = 0; }}},
+         "A"},
+        {"a control scaled to nothing is passed over",
+         {{"A", 0},
+          {"B", 5,
+           [](GameObject& o) {
+               o.transform().SetLocalScale({0, 0, 0});
+           }}},
+         "A"},
+        {"a disabled button is passed over",
+         {{"A", 0}, {"B", 5, [](GameObject& o) { o.GetComponent<UIButton>()->SetEnabled(false); }}},
+         "A"},
+        {"a control moved away is missed",
+         {{"A", 0,
+           [](GameObject& o) {
+               o.transform().SetLocalPosition({51, 0, 0});
+           }}},
+         "none"},
+        {"the edge still hits",
+         {{"A", 0,
+           [](GameObject& o) {
+               o.transform().SetLocalPosition({50, 0, 0});
+           }}},
+         "A"},
+        {"scale grows the area",
+         {{"A", 0,
+           [](GameObject& o) {
+               o.transform().SetLocalPosition({90, 0, 0});
+               o.transform().SetLocalScale({2, 2, 1});
+           }}},
+         "A"},
+    };
+    for (const HitCase& c : cases) {
+        GameObject& group = scene.CreateObject("Group");
+        for (const Layer& layer : c.layers) {
+            layer.change(Control(layer.name, {0, 0}, layer.depth, &group));
+        }
+        EXPECT_EQ(HitName({0, 0}), c.hit) << c.scenario;
+        scene.Destroy(group);
+        Step();
+    }
+}
+
+TEST_F(UIRootTest, APanelClipsTheAreaItDoesNotShow) {
+    GameObject& view = scene.CreateObject("View");
+    UIPanel& panel = view.AddComponent<UIPanel>();
+    panel.clipping = true;
+    panel.clipSize = {200, 200};
+    Control("Inside", {0, 0}, 0, &view);
+    Control("Outside", {300, 0}, 0, &view);
+    EXPECT_EQ(HitName({0, 0}), "Inside");
+    EXPECT_EQ(HitName({300, 0}), "none");
+    panel.clipOffset = {300, 0};
+    EXPECT_EQ(HitName({0, 0}), "none");
+}
+
+TEST_F(UIRootTest, ATouchDownOverAControlRecordsItAndLiftingOverItTaps) {
+    GameObject& play = Control("PlayBtn", {0, -200});
+    engine.input().Down(0, Pixel({10, -190}));
+    Step();
+    EXPECT_EQ(root.lastHit(), &play);
+    EXPECT_EQ(clicks, Clicks{});
+    engine.input().MoveBy(0, {6, 0});
+    Step();
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{"PlayBtn"});
+    EXPECT_EQ(root.lastHit(), &play);
+}
+
+TEST_F(UIRootTest, LiftingAwayFromThePressedControlDoesNotTap) {
+    GameObject& play = Control("PlayBtn");
+    Control("SettingsBtn", {200, 0});
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    engine.input().MoveTo(0, Pixel({200, 0}));
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+    EXPECT_EQ(root.lastHit(), &play);
+}
+
+TEST_F(UIRootTest, ATouchOnNoControlSetsTheLatestHitToNone) {
+    GameObject& settings = Control("SettingsBtn");
+    ASSERT_TRUE(root.Tap(settings));
+    engine.input().Down(0, Pixel({0, 400}));
+    Step();
+    EXPECT_EQ(root.lastHit(), nullptr);
+}
+
+TEST_F(UIRootTest, AFingerDownAndUpWithinOneFrameStillTaps) {
+    GameObject& next = Control("NextLevelBtn");
+    engine.input().Down(0, Pixel({0, 0}));
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{"NextLevelBtn"});
+    EXPECT_EQ(root.lastHit(), &next);
+}
+
+TEST_F(UIRootTest, ASecondFingerTapsAControlWhileTheFirstIsHeld) {
+    Control("SoundBtn", {200, 0});
+    engine.input().Down(0, Pixel({0, 300}));
+    Step();
+    engine.input().Down(1, Pixel({200, 0}));
+    engine.input().Up(1);
+    Step();
+    EXPECT_EQ(clicks, Clicks{"SoundBtn"});
+}
+
+TEST_F(UIRootTest, ACanceledTouchDoesNotTap) {
+    Control("PlayBtn");
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    engine.input().Cancel(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+}
+
+TEST_F(UIRootTest, TapRecordsTheControlAndRunsItsHandlerAtOnce) {
+    GameObject& retry = Control("RestartBtn", {0, 900});
+    EXPECT_TRUE(root.Tap(retry));
+    EXPECT_EQ(clicks, Clicks{"RestartBtn"});
+    EXPECT_EQ(root.lastHit(), &retry);
+}
+
+struct RefusalCase {
+    std::string scenario;
+    std::function<void(GameObject& control, GameObject& parent)> change;
+};
+
+TEST_F(UIRootTest, TapRefusesAControlThatCannotBeSeen) {
+    const RefusalCase cases[] = {
+        {"inactive", [](GameObject& c, GameObject&) { c.SetActive(false); }},
+        {"parent inactive", [](GameObject&, GameObject& p) { p.SetActive(false); }},
+        {"widget hidden",
+         [](GameObject& c, GameObject&) { c.GetComponent<Widget>()->SetEnabled(false); }},
+        {"scaled to nothing",
+         [](GameObject& c, GameObject&) {
+             c.transform().SetLocalScale({0, 0, 0});
+         }},
+        {"one axis at 0",
+         [](GameObject& c, GameObject&) {
+             c.transform().SetLocalScale({1, 0, 1});
+         }},
+        {"parent scaled to nothing",
+         [](GameObject&, GameObject& p) {
+             p.transform().SetLocalScale({0, 0, 0});
+         }},
+        {"alpha 0", [](GameObject& c, GameObject&) { c.GetComponent<Widget>()->alpha = 0; }},
+        {"panel alpha 0", [](GameObject&, GameObject& p) { p.AddComponent<UIPanel>().alpha = 0; }},
+        {"button disabled",
+         [](GameObject& c, GameObject&) { c.GetComponent<UIButton>()->SetEnabled(false); }},
+    };
+    GameObject& earlier = Control("Earlier");
+    ASSERT_TRUE(root.Tap(earlier));
+    clicks.clear();
+    for (const RefusalCase& c : cases) {
+        GameObject& parent = scene.CreateObject("Screen");
+        GameObject& control = Control("Btn", {0, 0}, 0, &parent);
+        c.change(control, parent);
+        EXPECT_FALSE(root.Tap(control)) << c.scenario;
+        EXPECT_EQ(root.lastHit(), &earlier) << c.scenario;
+    }
+    EXPECT_EQ(clicks, Clicks{});
+}
+
+TEST_F(UIRootTest, TapRefusesAnObjectThatIsNoControl) {
+    GameObject& label = scene.CreateObject("ScoreLabel");
+    label.AddComponent<Widget>();
+    EXPECT_FALSE(root.Tap(label));
+    EXPECT_EQ(root.lastHit(), nullptr);
+}
+
+TEST_F(UIRootTest, DestroyingTheLatestHitControlLeavesNone) {
+    GameObject& dialog = scene.CreateObject("RateBox");
+    GameObject& yes = Control("YesBtn", {0, 0}, 0, &dialog);
+    ASSERT_TRUE(root.Tap(yes));
+    scene.Destroy(dialog);
+    Step();
+    EXPECT_EQ(root.lastHit(), nullptr);
+}
+
+TEST_F(UIRootTest, AControlDestroyedWhilePressedIsNotTappedOnRelease) {
+    GameObject& yes = Control("YesBtn");
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    scene.Destroy(yes);
+    Control("NoBtn");
+    Step();
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+}
+} // namespace
