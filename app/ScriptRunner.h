@@ -18,7 +18,6 @@ public:
     void Run(const Script& script);
 
     ServiceScript& services() { return services_; }
-    const HeadlessFrameLoop& frameLoop() const { return frames_; }
 
 private:
     // False when the run ends here.
