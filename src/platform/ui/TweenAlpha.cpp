@@ -1,0 +1,14 @@
+#include "platform/ui/TweenAlpha.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/Widget.h"
+
+void TweenAlpha::Apply(float easedFactor) {
+    float value = from * (1.0f - easedFactor) + to * easedFactor;
+    if (Widget* widget = gameObject().GetComponent<Widget>()) {
+        widget->alpha = value;
+    } else if (UIPanel* panel = gameObject().GetComponent<UIPanel>()) {
+        panel->alpha = value;
+    }
+}

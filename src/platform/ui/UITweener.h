@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/tween/Ease.h"
+
+#include <functional>
+#include <vector>
+
+enum class TweenStyle { Once, Loop, PingPong };
+
+// A reusable tween component: it moves its play position (tweenFactor, 0 at `from`, 1 at
+// `to`) by 1/duration per second of game time while enabled, and applies the eased value
+// to its object every Update. Enabling plays from the current position in the current
+// direction, after `delay`; the time of the frame in which it is enabled does not count.
+// A Once tween that reaches its end (1 forward, 0 in reverse) disables itself and then
+// calls onFinished. Loop wraps around; PingPong turns back at either end.
+class UITweener : public Component {
+public:
+    UITweener() = default;
+    // A copy keeps the settings and play position but not onFinished, whose captures
+    // belong to the original.
+    UITweener(const UITweener& other);
+
+    float duration = 1.0f;
+    float delay = 0.0f;
+    TweenStyle style = TweenStyle::Once;
+    Ease ease = Ease::Linear;
+    std::vector<std::function<void()>> onFinished;
+
+    float tweenFactor() const { return factor_; }
+    // Clamped to 0..1; applied at the next Update (or Sample).
+    void SetTweenFactor(float value);
+    bool playingForward() const { return forward_; }
+
+    // Sets the direction, enables the tween and applies the current position at once.
+    void PlayForward();
+    void PlayReverse();
+    // Back to the start of the current direction (0 forward, 1 in reverse), applied at once;
+    // the delay starts again.
+    void ResetToBeginning();
+    // Applies the value at the factor without moving the play position.
+    void Sample(float factor);
+
+    void OnEnable() override;
+    void Update() override;
+
+protected:
+    // Applies the value for an eased factor (0 at from, 1 at to).
+    virtual void Apply(float easedFactor) = 0;
+
+private:
+    void Play(bool forward);
+    void Advance(float seconds);
+    void Bounce();
+    void Finish();
+
+    float factor_ = 0.0f;
+    bool forward_ = true;
+    // Game time up to which the play position has been advanced; later while delayed.
+    double playedUntil_ = 0.0;
+};
