@@ -2,6 +2,7 @@
 
 #include "platform/input/Touch.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/IconSetRegistry.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -20,7 +21,9 @@ public:
 
     UIRoot() = default;
     // A copy starts with no touches and no latest hit.
-    UIRoot(const UIRoot& other) : Behaviour(other) {}
+    UIRoot(const UIRoot& other) : Behaviour(other), iconSets_(other.iconSets_) {}
+
+    IconSetRegistry& iconSets() { return iconSets_; }
 
     // The control object the latest touch (or Tap) hit; null when it hit none.
     GameObject* lastHit() const { return lastHit_; }
@@ -48,6 +51,7 @@ private:
     void Lifted(const Touch& touch, bool canceled);
     Press* FindPress(int fingerId);
 
+    IconSetRegistry iconSets_;
     GameObject* lastHit_ = nullptr;
     std::vector<Press> presses_;
 };

@@ -1,6 +1,8 @@
 #include "platform/ui/UISprite.h"
 
+#include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,11 @@ void UISprite::SetSpriteName(std::string value) {
     }
     spriteName_ = std::move(value);
     Record("sprite", "value", spriteName_);
+    IconSetRegistry* sets = UIRoot::instance != nullptr ? &UIRoot::instance->iconSets() : nullptr;
+    if (sets != nullptr && sets->Knows(iconSet) && !sets->Holds(iconSet, spriteName_)) {
+        Debug::LogError("icon set " + iconSet + " has no sprite " + spriteName_ + " for " +
+                        gameObject().name());
+    }
 }
 
 void UISprite::SetFillAmount(float value) {

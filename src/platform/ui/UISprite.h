@@ -16,7 +16,8 @@ public:
     bool invertFill = false;
 
     const std::string& spriteName() const { return spriteName_; }
-    // Traced as a sprite record when the name changes.
+    // Traced as a sprite record when the name changes. A name missing from a registered
+    // icon set is kept but logged, as the renderer will have nothing to draw for it.
     void SetSpriteName(std::string value);
 
     float fillAmount() const { return fillAmount_; }

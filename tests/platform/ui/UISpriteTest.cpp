@@ -1,6 +1,7 @@
 #include "platform/ui/UISprite.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIRoot.h"
 #include "support/UiTestScene.h"
 
 #include <limits>
@@ -48,5 +49,18 @@ TEST_F(UISpriteTest, SpriteNameIsTracedWhenItChanges) {
     EXPECT_EQ(Take("sprite"),
               (std::vector<nlohmann::json>{{{"name", "darkModeSprite"}, {"value", "sun"}},
                                            {{"name", "darkModeSprite"}, {"value", "night"}}}));
+}
+TEST_F(UISpriteTest, ANameMissingFromARegisteredIconSetIsKeptAndLogged) {
+    UIRoot& root = scene.CreateObject("UIRoot").AddComponent<UIRoot>();
+    root.iconSets().Register("hud", {"sun", "night"});
+    UISprite& icon = scene.CreateObject("darkModeSprite").AddComponent<UISprite>();
+    icon.SetSpriteName("moon");
+    icon.iconSet = "hud";
+    icon.SetSpriteName("night");
+    icon.SetSpriteName("mooon");
+    EXPECT_EQ(icon.spriteName(), "mooon");
+    const std::vector<nlohmann::json> logged = {
+        {{"text", "error: icon set hud has no sprite mooon for darkModeSprite"}}};
+    EXPECT_EQ(Take("log"), logged);
 }
 } // namespace
