@@ -92,8 +92,10 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     return ref;
 }
 
+// An object already torn down (its own OnDestroy, or a descendant's, asking again) is
+// freed by the destroy in progress and must not be queued a second time.
 void Scene::Destroy(GameObject& object, float delaySeconds) {
-    if (tearingDown_ || &object == templates_) {
+    if (tearingDown_ || &object == templates_ || object.destroyed_) {
         return;
     }
     object.destroyQueued_ = true;

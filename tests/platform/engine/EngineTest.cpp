@@ -1,0 +1,117 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/log/Debug.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PrefsStore.h"
+#include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+using Log = std::vector<std::string>;
+
+// Notes every kind of callback a frame can bring.
+class FrameProbe : public Behaviour<FrameProbe> {
+public:
+    explicit FrameProbe(Log* log) : log_(log) { Define("Delayed", &FrameProbe::Delayed); }
+    void Start() override { log_->push_back("Start"); }
+    void Update() override { log_->push_back("Update"); }
+    void LateUpdate() override { log_->push_back("LateUpdate"); }
+    void OnTriggerEnter(BoxCollider&) override { log_->push_back("trigger contact"); }
+    void OnDestroy() override { log_->push_back("destroy"); }
+    void OnApplicationPause(bool paused) override {
+        log_->push_back(paused ? "paused" : "resumed");
+    }
+    void Delayed() { log_->push_back("delayed call"); }
+
+private:
+    Log* log_;
+};
+
+TEST(EngineTest, OneFrameRunsItsCallbacksInTheFixedOrder) {
+    Log log;
+    Engine engine(PrefsStore::InMemory());
+    Scene& scene = engine.scene();
+    GameObject& ball = scene.CreateObject("ball");
+    ball.AddComponent<BoxCollider>();
+    ball.AddComponent<Rigidbody>();
+    FrameProbe& probe = ball.AddComponent<FrameProbe>(&log);
+    scene.CreateObject("diamond").AddComponent<BoxCollider>().isTrigger = true;
+    probe.Invoke("Delayed", 0.0f);
+    engine.tweens().OnComplete(engine.tweens().MoveLocal(ball, {0, 0, 0.01f}, 1.0f, Ease::Linear),
+                               [&log] { log.push_back("tween completion"); });
+    scene.Destroy(ball);
+    engine.Step(0.02f);
+    EXPECT_EQ(log, (Log{"Start", "Update", "tween completion", "trigger contact", "delayed call",
+                        "LateUpdate", "destroy"}));
+}
+
+TEST(EngineTest, ThePresenterRunsAfterTheDestroysOfTheFrame) {
+    Engine engine(PrefsStore::InMemory());
+    GameObject& mark = engine.scene().CreateObject("mark");
+    engine.scene().Destroy(mark);
+    std::size_t rootsSeen = 0;
+    engine.SetPresenter([&] { rootsSeen = engine.scene().roots().size(); });
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(rootsSeen, 1u);
+}
+
+TEST(EngineTest, TheClockAdvancesOnlyByFrames) {
+    Engine engine(PrefsStore::InMemory());
+    EXPECT_EQ(Time::time(), 0.0);
+    engine.Step(0.25f);
+    engine.Step(0.5f);
+    EXPECT_DOUBLE_EQ(Time::time(), 0.75);
+    EXPECT_EQ(Time::deltaTime(), 0.5f);
+    EXPECT_EQ(Time::frameCount(), 2u);
+}
+
+TEST(EngineTest, OnlyOneEngineRunsAtATimeAndAnotherMayFollow) {
+    {
+        Engine engine(PrefsStore::InMemory());
+        EXPECT_THROW(Engine second(PrefsStore::InMemory()), std::logic_error);
+        EXPECT_EQ(&Engine::Current(), &engine);
+    }
+    EXPECT_FALSE(Engine::HasCurrent());
+    EXPECT_THROW(Engine::Current(), std::logic_error);
+    Engine next(PrefsStore::InMemory());
+    EXPECT_TRUE(Engine::HasCurrent());
+}
+
+TEST(EngineTest, DebugLinesGoToTheTraceAndTheEchoWhileItRunsAndBackAfter) {
+    Log before;
+    Debug::Sink previous = Debug::SetSink([&before](const std::string& s) { before.push_back(s); });
+    std::ostringstream out;
+    Log echoed;
+    {
+        Engine engine(PrefsStore::InMemory());
+        engine.trace().SetOutput(&out);
+        engine.SetLogEcho([&echoed](const std::string& s) { echoed.push_back(s); });
+        engine.Step(0.5f);
+        Debug::Log("hello");
+    }
+    Debug::Log("after");
+    Debug::SetSink(std::move(previous));
+    EXPECT_EQ(out.str(), "{\"t\":0.5,\"ev\":\"log\",\"text\":\"hello\"}\n");
+    EXPECT_EQ(echoed, Log{"hello"});
+    EXPECT_EQ(before, Log{"after"});
+}
+
+TEST(EngineTest, PauseReachesOnlyRunningComponents) {
+    Log live;
+    Log off;
+    Engine engine(PrefsStore::InMemory());
+    engine.scene().CreateObject("a").AddComponent<FrameProbe>(&live);
+    engine.scene().CreateObject("b").AddComponent<FrameProbe>(&off).SetEnabled(false);
+    engine.ApplicationPause(true);
+    engine.ApplicationPause(false);
+    EXPECT_EQ(live, (Log{"paused", "resumed"}));
+    EXPECT_EQ(off, Log{});
+}
+} // namespace

@@ -1,0 +1,226 @@
+#include "platform/scene/Component.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using Log = std::vector<std::string>;
+
+// Writes every callback it receives into a shared log.
+class Probe : public Behaviour<Probe> {
+public:
+    explicit Probe(Log* log) : log_(log) {}
+    void Awake() override { log_->push_back("Awake"); }
+    void OnEnable() override { log_->push_back("OnEnable"); }
+    void Start() override { log_->push_back("Start"); }
+    void Update() override { log_->push_back("Update"); }
+    void LateUpdate() override { log_->push_back("LateUpdate"); }
+    void OnDisable() override { log_->push_back("OnDisable"); }
+    void OnDestroy() override { log_->push_back("OnDestroy"); }
+
+private:
+    Log* log_;
+};
+
+// Overrides no per-frame hook, so the scene never calls one for it.
+class Quiet : public Behaviour<Quiet> {};
+
+class Thrower : public Behaviour<Thrower> {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    // Everything logged since the last call.
+    Log Take() { return std::exchange(log, {}); }
+    void Step() { engine.Step(1.0f / 60.0f); }
+
+    Log log; // outlives the engine, whose teardown still reports into it
+    Engine engine{PrefsStore::InMemory()};
+    Scene& scene = engine.scene();
+};
+
+TEST_F(ComponentTest, AddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    GameObject& object = scene.CreateObject("a");
+    object.AddComponent<Probe>(&log);
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Log{"Start", "Update", "LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Log{"Update", "LateUpdate"}));
+}
+
+TEST_F(ComponentTest, OnAnInactiveObjectNothingRunsUntilTheObjectIsActivated) {
+    GameObject& object = scene.CreateObject("a");
+    object.SetActive(false);
+    object.AddComponent<Probe>(&log);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    object.SetActive(true);
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Log{"Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(ComponentTest, UnderTheTemplateHolderAComponentNeverWakes) {
+    GameObject& object = scene.CreateObject("t", &scene.templates());
+    object.AddComponent<Probe>(&log);
+    Step();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(ComponentTest, ADisabledComponentAwakesWithItsObjectButStartsOnlyOnceEnabled) {
+    GameObject& object = scene.CreateObject("a");
+    object.SetActive(false);
+    Probe& probe = object.AddComponent<Probe>(&log);
+    probe.SetEnabled(false);
+    object.SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), Log{"Awake"});
+    EXPECT_FALSE(probe.isActiveAndEnabled());
+    probe.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(ComponentTest, EveryChangeOfEnabledOrActiveFiresOneCallbackAndStartRunsOnce) {
+    GameObject& object = scene.CreateObject("a");
+    Probe& probe = object.AddComponent<Probe>(&log);
+    Step();
+    Take();
+    probe.SetEnabled(false);
+    probe.SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), Log{"OnDisable"});
+    probe.SetEnabled(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"OnEnable", "OnDisable", "OnEnable", "Update", "LateUpdate"}));
+}
+
+TEST_F(ComponentTest, DeactivatingAParentSilencesChildrenThatAreActiveThemselvesOnly) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& shown = scene.CreateObject("shown", &parent);
+    GameObject& hidden = scene.CreateObject("hidden", &parent);
+    hidden.SetActive(false);
+    Log hiddenLog;
+    shown.AddComponent<Probe>(&log);
+    hidden.AddComponent<Probe>(&hiddenLog);
+    Take();
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), Log{"OnDisable"});
+    EXPECT_FALSE(shown.activeInHierarchy());
+    EXPECT_TRUE(shown.activeSelf());
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), Log{"OnEnable"});
+    EXPECT_FALSE(hidden.activeInHierarchy());
+    EXPECT_EQ(hiddenLog, Log{});
+}
+
+TEST_F(ComponentTest, DisabledBeforeItsFirstFrameItNeverStartsUntilEnabledAgain) {
+    GameObject& object = scene.CreateObject("a");
+    Probe& probe = object.AddComponent<Probe>(&log);
+    probe.SetEnabled(false);
+    Step();
+    Step();
+    Take();
+    probe.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+// Adds a probe to its own object during its first Update.
+class Spawner : public Behaviour<Spawner> {
+public:
+    explicit Spawner(Log* log) : log_(log) {}
+    void Update() override {
+        if (!spawned_) {
+            spawned_ = true;
+            gameObject().AddComponent<Probe>(log_);
+        }
+    }
+
+private:
+    Log* log_;
+    bool spawned_ = false;
+};
+
+TEST_F(ComponentTest, AddedDuringUpdateItStartsNextFrameBeforeItsFirstUpdate) {
+    scene.CreateObject("a").AddComponent<Spawner>(&log);
+    Step();
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Log{"Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(ComponentTest, DestroyingTheObjectDisablesThenDestroysAndStopsEveryCallback) {
+    GameObject& object = scene.CreateObject("a");
+    Probe& probe = object.AddComponent<Probe>(&log);
+    Step();
+    Take();
+    scene.Destroy(object);
+    EXPECT_FALSE(probe.isDestroyed());
+    Step();
+    EXPECT_EQ(Take(), (Log{"Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(ComponentTest, AThrowingUpdateEndsOnlyItsOwnCallAndIsLogged) {
+    Log lines;
+    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    GameObject& object = scene.CreateObject("a");
+    object.AddComponent<Thrower>();
+    object.AddComponent<Probe>(&log);
+    object.AddComponent<Quiet>();
+    Step();
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    EXPECT_EQ(lines, Log{"error: exception in Update: boom"});
+}
+
+// Registers two operations by name; counts its calls.
+class Operator : public Behaviour<Operator> {
+public:
+    Operator() {
+        Define("Ping", &Operator::Ping);
+        Define("Fail", &Operator::Fail);
+    }
+    void Ping() { ++pings; }
+    void Fail() { throw std::runtime_error("no"); }
+    int pings = 0;
+};
+
+TEST_F(ComponentTest, CallByNameRunsTheRegisteredOperationAndReportsUnknownNames) {
+    Log lines;
+    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    Operator& op = scene.CreateObject("holder").AddComponent<Operator>();
+    EXPECT_TRUE(op.HasOperation("Ping"));
+    EXPECT_FALSE(op.HasOperation("Pong"));
+    EXPECT_TRUE(op.CallByName("Ping"));
+    EXPECT_FALSE(op.CallByName("Pong"));
+    EXPECT_TRUE(op.CallByName("Fail"));
+    EXPECT_EQ(op.pings, 1);
+    EXPECT_EQ(lines,
+              (Log{"error: no operation named Pong on holder", "error: exception in Fail: no"}));
+}
+
+TEST_F(ComponentTest, ACloneCarriesTheOperationsBoundToItself) {
+    GameObject& original = scene.CreateObject("o");
+    Operator& op = original.AddComponent<Operator>();
+    Operator* copy = scene.Instantiate(original).GetComponent<Operator>();
+    ASSERT_NE(copy, nullptr);
+    copy->CallByName("Ping");
+    EXPECT_EQ(copy->pings, 1);
+    EXPECT_EQ(op.pings, 0);
+}
+} // namespace

@@ -1,0 +1,263 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+using Log = std::vector<std::string>;
+
+// Points at another object; after Instantiate it must point into its own copy when the
+// target was part of the copied tree.
+class Pointer : public Behaviour<Pointer> {
+public:
+    void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
+    GameObject* target = nullptr;
+    int value = 0;
+};
+
+class Waker : public Behaviour<Waker> {
+public:
+    explicit Waker(Log* log) : log_(log) {}
+    void Awake() override { log_->push_back("Awake " + gameObject().name()); }
+    void OnDestroy() override { log_->push_back("OnDestroy " + gameObject().name()); }
+
+private:
+    Log* log_;
+};
+
+// On its own destruction destroys another object, as a component cleaning up after itself
+// may do.
+class Cascade : public Behaviour<Cascade> {
+public:
+    explicit Cascade(GameObject* victim) : victim_(victim) {}
+    void OnDestroy() override { gameObject().scene().Destroy(*victim_); }
+
+private:
+    GameObject* victim_;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void Step(float dt = 1.0f / 60.0f) { engine.Step(dt); }
+    bool IsRoot(const GameObject& object) const {
+        for (const auto& root : scene.roots()) {
+            if (root.get() == &object) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Log log; // outlives the engine, whose teardown still reports into it
+    Engine engine{PrefsStore::InMemory()};
+    Scene& scene = engine.scene();
+};
+
+TEST_F(SceneTest, InstantiateDeepCopiesAndNamesOnlyTheCopyCloned) {
+    GameObject& original = scene.CreateObject("Platform", &scene.templates());
+    original.SetTag("Moving");
+    original.transform().SetLocalPosition({1, 2, 3});
+    original.transform().SetLocalScale({2, 1, 1});
+    GameObject& tile = scene.CreateObject("tile", &original);
+    tile.SetTag("Base");
+    tile.SetActive(false);
+    tile.AddComponent<Pointer>().value = 7;
+
+    GameObject& copy = scene.Instantiate(original);
+    EXPECT_EQ(copy.name(), "Platform(Clone)");
+    EXPECT_EQ(copy.tag(), "Moving");
+    EXPECT_EQ(copy.transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(copy.transform().localScale(), glm::vec3(2, 1, 1));
+    EXPECT_TRUE(IsRoot(copy));
+    EXPECT_TRUE(copy.activeInHierarchy());
+    ASSERT_EQ(copy.childCount(), 1u);
+    GameObject& tileCopy = *copy.GetChild(0);
+    EXPECT_NE(&tileCopy, &tile);
+    EXPECT_EQ(tileCopy.name(), "tile");
+    EXPECT_EQ(tileCopy.tag(), "Base");
+    EXPECT_FALSE(tileCopy.activeSelf());
+    ASSERT_NE(tileCopy.GetComponent<Pointer>(), nullptr);
+    EXPECT_EQ(tileCopy.GetComponent<Pointer>()->value, 7);
+    EXPECT_EQ(&tileCopy.GetComponent<Pointer>()->gameObject(), &tileCopy);
+    EXPECT_EQ(original.name(), "Platform");
+    EXPECT_EQ(original.childCount(), 1u);
+}
+
+TEST_F(SceneTest, InstantiateUnderAParentKeepsTheLocalTransform) {
+    GameObject& original = scene.CreateObject("Diamond");
+    original.transform().SetLocalPosition({0, 1, 0});
+    GameObject& parent = scene.CreateObject("platform");
+    parent.transform().SetLocalPosition({0, 0, 10});
+    GameObject& copy = scene.Instantiate(original, &parent);
+    EXPECT_EQ(copy.parent(), &parent);
+    EXPECT_EQ(parent.GetChild(0), &copy);
+    EXPECT_EQ(copy.transform().position(), glm::vec3(0, 1, 10));
+}
+
+TEST_F(SceneTest, RemapReferencesPointsInsideTheCopyAndLeavesOutsideReferencesAlone) {
+    GameObject& outside = scene.CreateObject("outside");
+    GameObject& original = scene.CreateObject("ball");
+    GameObject& model = scene.CreateObject("model", &original);
+    original.AddComponent<Pointer>().target = &model;
+    model.AddComponent<Pointer>().target = &outside;
+
+    GameObject& copy = scene.Instantiate(original);
+    EXPECT_EQ(copy.GetComponent<Pointer>()->target, copy.GetChild(0));
+    EXPECT_EQ(copy.GetChild(0)->GetComponent<Pointer>()->target, &outside);
+    EXPECT_EQ(original.GetComponent<Pointer>()->target, &model);
+}
+
+TEST_F(SceneTest, ACopyOfATemplateWakesWhileTheTemplateStaysAsleep) {
+    GameObject& original = scene.CreateObject("Splash", &scene.templates());
+    original.AddComponent<Waker>(&log);
+    scene.Instantiate(original);
+    EXPECT_EQ(log, Log{"Awake Splash(Clone)"});
+    EXPECT_EQ(scene.Find("Splash"), nullptr);
+    EXPECT_NE(scene.Find("Splash(Clone)"), nullptr);
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
+    GameObject& platform = scene.CreateObject("platform");
+    scene.CreateObject("tile", &platform).AddComponent<Waker>(&log);
+    log.clear();
+    scene.Destroy(platform);
+    EXPECT_EQ(scene.Find("platform"), &platform);
+    EXPECT_EQ(platform.childCount(), 1u);
+    Step();
+    EXPECT_EQ(scene.Find("platform"), nullptr);
+    EXPECT_EQ(scene.Find("tile"), nullptr);
+    EXPECT_EQ(log, Log{"OnDestroy tile"});
+}
+
+TEST_F(SceneTest, DestroyingAChildShiftsTheIndicesOfItsLaterSiblings) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& first = scene.CreateObject("first", &platform);
+    GameObject& second = scene.CreateObject("second", &platform);
+    scene.Destroy(first);
+    EXPECT_EQ(platform.GetChild(0), &first);
+    Step();
+    ASSERT_EQ(platform.childCount(), 1u);
+    EXPECT_EQ(platform.GetChild(0), &second);
+}
+
+struct DelayCase {
+    float delay;
+    float dt;
+    int framesAlive; // frames after which the object still exists
+};
+
+class SceneDelayTest : public SceneTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(SceneDelayTest, ADelayedDestroyTakesEffectAtTheFirstFrameEndPastTheDelay) {
+    GameObject& mark = scene.CreateObject("mark");
+    mark.AddComponent<Waker>(&log);
+    log.clear();
+    scene.Destroy(mark, GetParam().delay);
+    for (int i = 0; i < GetParam().framesAlive; ++i) {
+        Step(GetParam().dt);
+    }
+    EXPECT_EQ(log, Log{});
+    Step(GetParam().dt);
+    EXPECT_EQ(log, Log{"OnDestroy mark"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, SceneDelayTest,
+                         ::testing::Values(DelayCase{0.0f, 1.0f / 60, 0},
+                                           DelayCase{-1.0f, 1.0f / 60, 0},
+                                           DelayCase{0.05f, 1.0f / 60, 2},
+                                           DelayCase{1.0f, 1.0f / 60, 59}, DelayCase{1.0f, 0.1f, 9},
+                                           DelayCase{0.3f, 0.25f, 1}));
+
+TEST_F(SceneTest, DestroyingTwiceDestroysOnceAtTheEarlierTime) {
+    GameObject& mark = scene.CreateObject("mark");
+    mark.AddComponent<Waker>(&log);
+    log.clear();
+    scene.Destroy(mark, 5.0f);
+    scene.Destroy(mark);
+    Step();
+    Step();
+    EXPECT_EQ(log, Log{"OnDestroy mark"});
+}
+
+TEST_F(SceneTest, ADelayedDestroyOfAChildIsDroppedWhenItsParentGoesFirst) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    tile.AddComponent<Waker>(&log);
+    log.clear();
+    scene.Destroy(tile, 0.5f);
+    scene.Destroy(platform);
+    for (int i = 0; i < 60; ++i) {
+        Step();
+    }
+    EXPECT_EQ(log, Log{"OnDestroy tile"});
+}
+
+TEST_F(SceneTest, ADestroyRequestedWhileDestroyingRunsInTheSameFrame) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    tile.AddComponent<Cascade>(&platform);
+    GameObject& other = scene.CreateObject("other");
+    other.AddComponent<Cascade>(&tile);
+    scene.Destroy(other);
+    Step();
+    EXPECT_EQ(scene.Find("platform"), nullptr);
+    EXPECT_EQ(scene.roots().size(), 1u);
+}
+
+TEST_F(SceneTest, DestroyingAnAncestorFromADescendantsOnDestroyIsHarmless) {
+    GameObject& platform = scene.CreateObject("platform");
+    scene.CreateObject("tile", &platform).AddComponent<Cascade>(&platform);
+    GameObject& kept = scene.CreateObject("kept");
+    scene.Destroy(platform);
+    Step();
+    Step();
+    ASSERT_EQ(scene.roots().size(), 2u);
+    EXPECT_EQ(scene.roots().back().get(), &kept);
+}
+
+TEST_F(SceneTest, TheTemplateHolderCannotBeDestroyed) {
+    scene.Destroy(scene.templates());
+    Step();
+    EXPECT_TRUE(IsRoot(scene.templates()));
+}
+
+TEST_F(SceneTest, FindReturnsTheFirstActiveObjectOfThatNameAnywhere) {
+    GameObject& hidden = scene.CreateObject("Label");
+    hidden.SetActive(false);
+    GameObject& hud = scene.CreateObject("HUD");
+    GameObject& panel = scene.CreateObject("Panel", &hud);
+    GameObject& deep = scene.CreateObject("Label", &panel);
+    EXPECT_EQ(scene.Find("Label"), &deep);
+    hidden.SetActive(true);
+    EXPECT_EQ(scene.Find("Label"), &hidden);
+    EXPECT_EQ(scene.Find("Nothing"), nullptr);
+}
+
+TEST_F(SceneTest, FindObjectOfTypeSkipsDisabledAndInactiveComponents) {
+    GameObject& off = scene.CreateObject("off");
+    off.AddComponent<Pointer>().SetEnabled(false);
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Pointer>();
+    hidden.SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Pointer>(), nullptr);
+    Pointer& live = scene.CreateObject("live").AddComponent<Pointer>();
+    EXPECT_EQ(scene.FindObjectOfType<Pointer>(), &live);
+}
+
+TEST(SceneTeardownTest, EndingTheEngineDestroysEveryAwakeComponent) {
+    Log log;
+    {
+        Engine engine(PrefsStore::InMemory());
+        engine.scene().CreateObject("a").AddComponent<Waker>(&log);
+        engine.scene().CreateObject("t", &engine.scene().templates()).AddComponent<Waker>(&log);
+        log.clear();
+    }
+    EXPECT_EQ(log, Log{"OnDestroy a"});
+}
+} // namespace

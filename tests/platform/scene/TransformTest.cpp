@@ -1,0 +1,126 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PrefsStore.h"
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+constexpr float kTolerance = 1e-5f;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
+
+glm::vec3 Apply(const glm::mat4& m, glm::vec3 point) {
+    return glm::vec3(m * glm::vec4(point, 1.0f));
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine{PrefsStore::InMemory()};
+    Scene& scene = engine.scene();
+};
+
+struct EulerCase {
+    glm::vec3 degrees;
+    glm::vec3 point;
+    glm::vec3 expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const EulerCase& c) {
+    return out << "euler (" << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z << ")";
+}
+
+class TransformEulerTest : public TransformTest, public ::testing::WithParamInterface<EulerCase> {};
+
+// Each two-axis case gives a different answer in any other order, so it pins Z, then X, then Y.
+TEST_P(TransformEulerTest, RotatesAPointByZThenXThenY) {
+    GameObject& node = scene.CreateObject("node");
+    node.transform().SetLocalEulerAngles(GetParam().degrees);
+    ExpectNear(Apply(node.transform().localToWorld(), GetParam().point), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TransformEulerTest,
+                         ::testing::Values(EulerCase{{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+                                           EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                                           EulerCase{{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
+                                           EulerCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},
+                                           EulerCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+                                           EulerCase{{0, 180, 0}, {1, 2, 3}, {-1, 2, -3}}));
+
+TEST_F(TransformTest, WorldPositionGoesThroughEveryParentsScaleRotationAndPosition) {
+    GameObject& root = scene.CreateObject("root");
+    GameObject& mid = scene.CreateObject("mid", &root);
+    GameObject& leaf = scene.CreateObject("leaf", &mid);
+    root.transform().SetLocalPosition({1, 2, 3});
+    root.transform().SetLocalEulerAngles({0, 90, 0});
+    root.transform().SetLocalScale({2, 2, 2});
+    mid.transform().SetLocalPosition({1, 0, 0});
+    leaf.transform().SetLocalPosition({0, 1, 0.5f});
+    ExpectNear(mid.transform().position(), {1, 2, 1});
+    ExpectNear(leaf.transform().position(), {2, 4, 1});
+    ExpectNear(leaf.transform().lossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, MovingAnAncestorMovesEveryDescendantAlreadyComputed) {
+    GameObject& root = scene.CreateObject("root");
+    GameObject& mid = scene.CreateObject("mid", &root);
+    GameObject& leaf = scene.CreateObject("leaf", &mid);
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.transform().position(), {0, 0, 1});
+    root.transform().SetLocalPosition({5, 0, 0});
+    ExpectNear(root.transform().position(), {5, 0, 0});
+    mid.transform().SetLocalScale({1, 1, 3});
+    ExpectNear(leaf.transform().position(), {5, 0, 3});
+    root.transform().SetLocalEulerAngles({0, 0, 90});
+    root.transform().SetLocalPosition({0, 0, 0});
+    ExpectNear(leaf.transform().position(), {0, 0, 3});
+}
+
+TEST_F(TransformTest, SetPositionUnderATransformedParentLandsOnTheWorldPoint) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.transform().SetLocalPosition({1, 1, 1});
+    parent.transform().SetLocalEulerAngles({30, 45, 60});
+    parent.transform().SetLocalScale({2, 0.5f, 1});
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.transform().SetPosition({3, -2, 7});
+    ExpectNear(child.transform().position(), {3, -2, 7});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheLocalPositionUnlessTheWorldPositionMustStay) {
+    GameObject& from = scene.CreateObject("from");
+    GameObject& to = scene.CreateObject("to");
+    from.transform().SetLocalPosition({1, 0, 0});
+    to.transform().SetLocalPosition({0, 10, 0});
+    GameObject& kept = scene.CreateObject("kept", &from);
+    GameObject& stays = scene.CreateObject("stays", &from);
+    kept.transform().SetLocalPosition({0, 0, 2});
+    stays.transform().SetLocalPosition({0, 0, 2});
+    ExpectNear(kept.transform().position(), {1, 0, 2});
+
+    kept.SetParent(&to);
+    stays.SetParent(&to, true);
+    ExpectNear(kept.transform().position(), {0, 10, 2});
+    ExpectNear(stays.transform().position(), {1, 0, 2});
+    ExpectNear(stays.transform().localPosition(), {1, -10, 2});
+}
+
+TEST_F(TransformTest, ACloneOfAComputedTreeFollowsItsNewParent) {
+    GameObject& original = scene.CreateObject("original");
+    GameObject& part = scene.CreateObject("part", &original);
+    part.transform().SetLocalPosition({0, 1, 0});
+    ExpectNear(part.transform().position(), {0, 1, 0});
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform().SetLocalPosition({0, 0, 4});
+    GameObject& copy = scene.Instantiate(original, &holder);
+    ExpectNear(copy.GetChild(0)->transform().position(), {0, 1, 4});
+}
+} // namespace
