@@ -23,21 +23,19 @@ void BoxCollider::OnDisable() {
     Engine::Current().physics().Remove(*this);
 }
 
-const Bounds& BoxCollider::worldBounds() const {
+void BoxCollider::RefreshBounds() const {
     const Transform& t = gameObject().transform();
-    std::uint64_t version = t.worldVersion();
-    if (version != cachedVersion_) {
-        const glm::mat4& m = t.localToWorld();
-        glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.0f));
-        glm::vec3 e = size * 0.5f;
-        glm::vec3 extent{0.0f};
-        for (int row = 0; row < 3; ++row) {
-            for (int col = 0; col < 3; ++col) {
-                extent[row] += std::abs(m[col][row]) * e[col];
-            }
+    const glm::mat4& m = t.localToWorld();
+    glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.0f));
+    glm::vec3 e = size * 0.5f;
+    glm::vec3 extent{0.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            extent[row] += std::abs(m[col][row]) * e[col];
         }
-        cached_ = {c - extent, c + extent};
-        cachedVersion_ = version;
     }
-    return cached_;
+    cached_ = {c - extent, c + extent};
+    cachedVersion_ = t.worldVersion();
+    cachedCenter_ = center;
+    cachedSize_ = size;
 }

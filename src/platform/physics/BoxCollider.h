@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -23,10 +24,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // World-space bounds, recomputed only when the transform moved.
-    const Bounds& worldBounds() const;
+    // World-space bounds, recomputed only when the transform, center or size changed.
+    const Bounds& worldBounds() const {
+        if (gameObject().transform().worldVersion() != cachedVersion_ || center != cachedCenter_ ||
+            size != cachedSize_) {
+            RefreshBounds();
+        }
+        return cached_;
+    }
 
 private:
+    void RefreshBounds() const;
+
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};
+    mutable glm::vec3 cachedCenter_{0.0f};
+    mutable glm::vec3 cachedSize_{0.0f};
 };

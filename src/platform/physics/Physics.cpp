@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
-// Slab test; returns the entry distance along a unit direction, if any.
-std::optional<float> Enter(const Bounds& box, glm::vec3 origin, glm::vec3 dir) {
-    float near = 0.0f;
+// Slab test along a unit direction (inverse given per axis); the entry distance, if any.
+// A box that contains the origin, faces included, is not met.
+std::optional<float> Enter(const Bounds& box, glm::vec3 origin, glm::vec3 dir, glm::vec3 inv) {
+    float near = -std::numeric_limits<float>::max();
     float far = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(dir[axis]) < 1e-12f) {
@@ -21,15 +23,24 @@ std::optional<float> Enter(const Bounds& box, glm::vec3 origin, glm::vec3 dir) {
             }
             continue;
         }
-        float t1 = (box.min[axis] - origin[axis]) / dir[axis];
-        float t2 = (box.max[axis] - origin[axis]) / dir[axis];
+        float t1 = (box.min[axis] - origin[axis]) * inv[axis];
+        float t2 = (box.max[axis] - origin[axis]) * inv[axis];
         near = std::max(near, std::min(t1, t2));
         far = std::min(far, std::max(t1, t2));
         if (near > far) {
             return std::nullopt;
         }
     }
+    if (near <= 0.0f) {
+        return std::nullopt;
+    }
     return near;
+}
+
+// Two bodies meet from both sides; either way round it is one contact, reported once.
+std::pair<const BoxCollider*, const BoxCollider*> ContactKey(const BoxCollider* a,
+                                                             const BoxCollider* b) {
+    return std::less<const BoxCollider*>{}(a, b) ? std::pair{a, b} : std::pair{b, a};
 }
 
 void NotifyContact(BoxCollider& self, BoxCollider& other) {
@@ -74,18 +85,20 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
         return std::nullopt;
     }
     glm::vec3 dir = direction / length;
-    std::optional<RaycastHit> best;
+    glm::vec3 inv = 1.0f / dir;
+    BoxCollider* nearest = nullptr;
+    float distance = 0.0f;
     for (BoxCollider* collider : colliders_) {
-        const Bounds& box = collider->worldBounds();
-        if (box.Contains(origin)) {
-            continue;
-        }
-        std::optional<float> t = Enter(box, origin, dir);
-        if (t && *t <= maxDistance && (!best || *t < best->distance)) {
-            best = RaycastHit{collider, origin + dir * *t, *t};
+        std::optional<float> t = Enter(collider->worldBounds(), origin, dir, inv);
+        if (t && (nearest == nullptr ? *t <= maxDistance : *t < distance)) {
+            nearest = collider;
+            distance = *t;
         }
     }
-    return best;
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    return RaycastHit{nearest, origin + dir * distance, distance};
 }
 
 void Physics::StepContacts() {
@@ -100,8 +113,10 @@ void Physics::StepContacts() {
             if (!body->worldBounds().Intersects(other->worldBounds())) {
                 continue;
             }
-            std::pair<const BoxCollider*, const BoxCollider*> key{body, other};
-            now.insert(key);
+            auto key = ContactKey(body, other);
+            if (!now.insert(key).second) {
+                continue;
+            }
             if (!touching_.contains(key)) {
                 began.emplace_back(body, other);
             }

@@ -27,21 +27,13 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-const glm::mat4& Transform::localToWorld() const {
-    if (worldDirty_) {
-        Transform* up = parent();
-        world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
-        worldDirty_ = false;
-        // Versions are unique across all transforms, so a copied cache never looks fresh.
-        static std::uint64_t lastVersion = 0;
-        worldVersion_ = ++lastVersion;
-    }
-    return world_;
-}
-
-std::uint64_t Transform::worldVersion() const {
-    localToWorld();
-    return worldVersion_;
+void Transform::RecomputeWorld() const {
+    Transform* up = parent();
+    world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
+    worldDirty_ = false;
+    // Versions are unique across all transforms, so a copied cache never looks fresh.
+    static std::uint64_t lastVersion = 0;
+    worldVersion_ = ++lastVersion;
 }
 
 glm::vec3 Transform::position() const {

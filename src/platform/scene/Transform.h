@@ -25,19 +25,29 @@ public:
     void SetPosition(glm::vec3 world);
     glm::vec3 lossyScale() const;
 
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (worldDirty_) {
+            RecomputeWorld();
+        }
+        return world_;
+    }
     glm::mat4 LocalMatrix() const;
 
     Transform* parent() const;
     GameObject& gameObject() const { return *owner_; }
 
     // Bumped whenever the world matrix is recomputed, so caches of derived values know.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const {
+        localToWorld();
+        return worldVersion_;
+    }
 
     void CopyLocalFrom(const Transform& other);
     void MarkWorldDirty();
 
 private:
+    void RecomputeWorld() const;
+
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
     glm::vec3 localEuler_{0.0f};

@@ -1,0 +1,237 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PrefsStore.h"
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+using Log = std::vector<std::string>;
+
+// Notes each trigger contact as "self<-other".
+class ContactProbe : public Behaviour<ContactProbe> {
+public:
+    explicit ContactProbe(Log* log) : log_(log) {}
+    void OnTriggerEnter(BoxCollider& other) override {
+        log_->push_back(gameObject().name() + "<-" + other.gameObject().name());
+    }
+
+private:
+    Log* log_;
+};
+
+// Deactivates whatever trigger it touches, as collecting a diamond does.
+class Collector : public Behaviour<Collector> {
+public:
+    void OnTriggerEnter(BoxCollider& other) override { other.gameObject().SetActive(false); }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    BoxCollider& Box(const std::string& name, glm::vec3 position, glm::vec3 size = {1, 1, 1}) {
+        GameObject& object = scene.CreateObject(name);
+        object.transform().SetLocalPosition(position);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.size = size;
+        return box;
+    }
+    std::string Below(glm::vec3 origin, float maxDistance = 10.0f) {
+        std::optional<RaycastHit> hit = physics.Raycast(origin, {0, -1, 0}, maxDistance);
+        return hit ? hit->collider->gameObject().name() : "nothing";
+    }
+    void Step() { engine.Step(1.0f / 60.0f); }
+
+    Log log; // outlives the engine, whose teardown still reports into it
+    Engine engine{PrefsStore::InMemory()};
+    Scene& scene = engine.scene();
+    Physics& physics = engine.physics();
+};
+
+TEST_F(PhysicsTest, ADownwardRayReportsTheNearestBoxWithPointAndDistance) {
+    Box("low", {0, -4, 0});
+    Box("high", {0, -1, 0}, {2, 0.5f, 2});
+    std::optional<RaycastHit> hit = physics.Raycast({0.5f, 2, 0.5f}, {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "high");
+    EXPECT_FLOAT_EQ(hit->distance, 2.75f);
+    EXPECT_EQ(hit->point, glm::vec3(0.5f, -0.75f, 0.5f));
+}
+
+struct RayCase {
+    const char* name;
+    glm::vec3 origin;
+    float maxDistance;
+    const char* expected;
+};
+
+class PhysicsRayTest : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
+
+// A tile at y 0 (x -0.5 to 0.5, top face 0.25) and a wider one 3 below it (x 0 to 2).
+TEST_P(PhysicsRayTest, MeetsWhatLiesBelowWithinTheLength) {
+    Box("tile", {0, 0, 0}, {1, 0.5f, 1});
+    Box("lower", {1, -3, 0}, {2, 0.5f, 1});
+    EXPECT_EQ(Below(GetParam().origin, GetParam().maxDistance), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, PhysicsRayTest,
+    ::testing::Values(RayCase{"above", {0.2f, 1, 0}, 10, "tile"},
+                      RayCase{"exactlyAtLength", {0, 1.25f, 0}, 1, "tile"},
+                      RayCase{"justTooShort", {0, 1.25f, 0}, 0.99f, "nothing"},
+                      RayCase{"onTheEdge", {0.5f, 1, 0.5f}, 10, "tile"},
+                      RayCase{"besideIt", {0, 1, 0.51f}, 10, "nothing"},
+                      RayCase{"overTheLowerOne", {1.2f, 1, 0}, 10, "lower"},
+                      RayCase{"insideTheUpperSeesTheLower", {0.3f, 0, 0}, 10, "lower"},
+                      RayCase{"insideWithNothingUnder", {-0.3f, 0, 0}, 10, "nothing"},
+                      RayCase{"belowEverything", {0, -5, 0}, 10, "nothing"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveObjectsAreMet) {
+    BoxCollider& top = Box("top", {0, 0, 0});
+    Box("bottom", {0, -3, 0});
+    top.SetEnabled(false);
+    EXPECT_EQ(Below({0, 5, 0}), "bottom");
+    top.SetEnabled(true);
+    EXPECT_EQ(Below({0, 5, 0}), "top");
+    top.gameObject().SetActive(false);
+    EXPECT_EQ(Below({0, 5, 0}), "bottom");
+    top.gameObject().SetActive(true);
+    EXPECT_EQ(Below({0, 5, 0}), "top");
+}
+
+TEST_F(PhysicsTest, CollidersOfTemplatesAndDestroyedObjectsAreNeverMet) {
+    GameObject& diamond = scene.CreateObject("Diamond", &scene.templates());
+    diamond.AddComponent<BoxCollider>();
+    BoxCollider& tile = Box("tile", {0, 0, 0});
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    scene.Destroy(tile.gameObject());
+    Step();
+    EXPECT_EQ(Below({0, 5, 0}), "nothing");
+    EXPECT_EQ(physics.colliderCount(), 0u);
+}
+
+TEST_F(PhysicsTest, RaysFollowAMovedParentAndAChangedBox) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    BoxCollider& box = tile.AddComponent<BoxCollider>();
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    platform.transform().SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(Below({0, 5, 0}), "nothing");
+    EXPECT_EQ(Below({3, 5, 0}), "tile");
+    box.center = {-3, 0, 0};
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    box.size = {0.5f, 1, 0.5f};
+    EXPECT_EQ(Below({0.4f, 5, 0}), "nothing");
+}
+
+TEST_F(PhysicsTest, TheBoxesOfACopyAreWhereTheCopyIs) {
+    GameObject& original = scene.CreateObject("tile");
+    original.AddComponent<BoxCollider>();
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    GameObject& parent = scene.CreateObject("platform");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    scene.Instantiate(original, &parent);
+    EXPECT_EQ(Below({10, 5, 0}), "tile(Clone)");
+}
+
+TEST_F(PhysicsTest, BoxesAreRotatedAndScaledWithTheirObject) {
+    BoxCollider& box = Box("plank", {0, 0, 0}, {4, 0.2f, 1});
+    EXPECT_EQ(Below({1.8f, 5, 0}), "plank");
+    box.gameObject().transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(Below({1.8f, 5, 0}), "nothing");
+    EXPECT_EQ(Below({0, 5, 1.8f}), "plank");
+    box.gameObject().transform().SetLocalScale({0.5f, 1, 1});
+    EXPECT_EQ(Below({0, 5, 1.8f}), "nothing");
+}
+
+class PhysicsContactTest : public PhysicsTest {
+protected:
+    // The ball: a collider with a Rigidbody; a diamond: a trigger.
+    GameObject& Ball(glm::vec3 position) {
+        BoxCollider& box = Box("ball", position, {0.5f, 0.5f, 0.5f});
+        box.gameObject().AddComponent<Rigidbody>();
+        box.gameObject().AddComponent<ContactProbe>(&log);
+        return box.gameObject();
+    }
+    GameObject& Diamond(glm::vec3 position) {
+        BoxCollider& box = Box("diamond", position);
+        box.isTrigger = true;
+        box.gameObject().AddComponent<ContactProbe>(&log);
+        return box.gameObject();
+    }
+};
+
+TEST_F(PhysicsContactTest, ATriggerContactIsReportedOnceToBothObjectsWhenItBegins) {
+    GameObject& ball = Ball({0, 0, -3});
+    Diamond({0, 0, 0});
+    Step();
+    EXPECT_EQ(log, Log{});
+    ball.transform().SetLocalPosition({0, 0, -0.6f});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+    log.clear();
+    ball.transform().SetLocalPosition({0, 0.2f, -0.5f});
+    Step();
+    Step();
+    EXPECT_EQ(log, Log{});
+    ball.transform().SetLocalPosition({0, 0, -3});
+    Step();
+    ball.transform().SetLocalPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+}
+
+TEST_F(PhysicsContactTest, WithoutARigidbodyOrATriggerNothingIsReported) {
+    GameObject& lone = Box("lone", {0, 0, 0}).gameObject();
+    lone.AddComponent<ContactProbe>(&log);
+    Diamond({0, 0, 0.5f});
+    GameObject& ball = Ball({0, 0, 0});
+    ball.GetComponent<Rigidbody>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(log, Log{});
+    BoxCollider& solid = Box("solid", {0, 0, 0});
+    solid.gameObject().AddComponent<ContactProbe>(&log);
+    ball.GetComponent<Rigidbody>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+}
+
+TEST_F(PhysicsContactTest, TwoBodiesMeetingATriggerHearOfEachOtherOnce) {
+    GameObject& ball = Ball({0, 0, 0});
+    GameObject& other = Ball({0.2f, 0, 0});
+    other.SetName("other");
+    ball.GetComponent<BoxCollider>()->isTrigger = true;
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-other", "other<-ball"}));
+}
+
+TEST_F(PhysicsContactTest, ATriggerCollectedOnContactLeavesThePhysicsUntilItIsBack) {
+    GameObject& ball = Ball({0, 0, 0});
+    ball.AddComponent<Collector>();
+    GameObject& diamond = Diamond({0, 0, 0});
+    Step();
+    EXPECT_EQ(log, Log{"ball<-diamond"});
+    EXPECT_FALSE(diamond.activeSelf());
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    Step();
+    diamond.SetActive(true);
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "ball<-diamond"}));
+}
+
+TEST_F(PhysicsContactTest, DisabledComponentsOfATouchedObjectAreNotTold) {
+    Ball({0, 0, 0});
+    GameObject& diamond = Diamond({0, 0, 0});
+    diamond.GetComponent<ContactProbe>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(log, Log{"ball<-diamond"});
+}
+} // namespace
