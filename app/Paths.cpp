@@ -3,17 +3,33 @@
 #include <SDL.h>
 #include <system_error>
 
-std::filesystem::path AssetDirectory(const char* argv0) {
+namespace {
+std::filesystem::path ExecutableDirectory(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec && argv0 != nullptr) {
         exe = std::filesystem::absolute(argv0, ec);
     }
-    std::filesystem::path beside = exe.parent_path() / "assets";
-    if (!ec && std::filesystem::exists(beside / "content.json", ec)) {
-        return beside;
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+} // namespace
+
+std::filesystem::path AssetDirectory(const char* argv0) {
+    std::filesystem::path exe = ExecutableDirectory(argv0);
+    std::error_code ec;
+    if (!exe.empty() && std::filesystem::exists(exe / "assets" / "content.json", ec)) {
+        return exe / "assets";
     }
     return SKIPSTONE_ASSET_DIR;
+}
+
+std::filesystem::path SoundDirectory(const char* argv0) {
+    std::filesystem::path exe = ExecutableDirectory(argv0);
+    std::error_code ec;
+    if (!exe.empty() && std::filesystem::is_directory(exe / "sounds", ec)) {
+        return exe / "sounds";
+    }
+    return SKIPSTONE_SOUND_DIR;
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -5,5 +5,6 @@ void AssembleScene(Scene& scene, const ContentReader& content) {
     AssembleLevel(scene, content);
     AssembleFx(scene, content);
     AssembleCore(scene, content);
+    AssembleAudio(scene, content);
     AssembleUi(scene, content);
 }

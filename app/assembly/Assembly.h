@@ -4,11 +4,12 @@ class ContentReader;
 class Scene;
 
 // Builds the scene from the content, one subsystem at a time, in this order: services,
-// level, fx, core (ball, steering, camera, game flow), ui.
+// level, fx, core (ball, steering, camera, game flow), audio, ui.
 void AssembleScene(Scene& scene, const ContentReader& content);
 
 void AssembleServices(Scene& scene, const ContentReader& content);
 void AssembleLevel(Scene& scene, const ContentReader& content);
 void AssembleFx(Scene& scene, const ContentReader& content);
 void AssembleCore(Scene& scene, const ContentReader& content);
+void AssembleAudio(Scene& scene, const ContentReader& content);
 void AssembleUi(Scene& scene, const ContentReader& content);

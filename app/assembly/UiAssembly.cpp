@@ -1,7 +1,6 @@
 #include "ContentReader.h"
 #include "assembly/Assembly.h"
 #include "platform/scene/Scene.h"
-#include "ui/AudioManager.h"
 #include "ui/ContinueScreen.h"
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
@@ -9,7 +8,6 @@
 
 void AssembleUi(Scene& scene, const ContentReader&) {
     scene.CreateObject("GameHUD").AddComponent<GameHUD>();
-    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     scene.CreateObject("ContinueScreen").AddComponent<ContinueScreen>();
     scene.CreateObject("LevelClearScreen").AddComponent<LevelClearScreen>();
     scene.CreateObject("LevelFailScreen").AddComponent<LevelFailScreen>();

@@ -1,11 +1,24 @@
 #include "ui/AudioManager.h"
 
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include <stdexcept>
+
 AudioManager* AudioManager::instance = nullptr;
 
-void AudioManager::Start() {
+void AudioManager::Awake() {
     if (instance == nullptr) {
         instance = this;
     }
+    audioSource = gameObject().GetComponent<AudioSource>();
+}
+
+AudioSource& AudioManager::source() const {
+    if (audioSource == nullptr) {
+        throw std::logic_error(gameObject().name() + " has no audio source");
+    }
+    return *audioSource;
 }
 
 void AudioManager::OnDestroy() {
@@ -14,6 +27,61 @@ void AudioManager::OnDestroy() {
     }
 }
 
-void AudioManager::PlayDeathSound() {}
+// "Sound" is read at every play, so a toggle takes effect with the next effect.
+void AudioManager::PlayEffect(const Clip& clip, float volumeScale) {
+    if (PlayerPrefs::GetInt("Sound", 1) != 0) {
+        source().PlayOneShot(clip, volumeScale);
+    }
+}
 
-void AudioManager::PlayLevelClearSound() {}
+void AudioManager::PlayTouchSpike() {
+    PlayEffect(touchSpikeClip, 0.12f);
+}
+
+void AudioManager::PlayDeathSound() {
+    PlayEffect(deathClip, 1.0f);
+}
+
+void AudioManager::PlayLevelClearSound() {
+    PlayEffect(levelClearClip, 1.4f);
+}
+
+void AudioManager::PlayWaterSplashSound() {
+    PlayEffect(waterSplashClip, 0.3f);
+}
+
+void AudioManager::PlayDiamondCollectSound() {
+    PlayEffect(diamonCollectClip, 0.2f);
+}
+
+void AudioManager::PlayHighJumpSound() {
+    PlayEffect(highJumpClip, 1.4f);
+}
+
+void AudioManager::PlayBrickBreakSound() {
+    PlayEffect(brickBreakClip, 0.25f);
+}
+
+void AudioManager::SetClip(const Clip& clip) {
+    source().clip = clip;
+}
+
+void AudioManager::PlaySingleSound(const Clip& clip, float volume) {
+    source().PlayOneShot(clip, volume);
+}
+
+void AudioManager::PlayMusic() {
+    source().Play();
+}
+
+void AudioManager::StopMusic() {
+    source().Stop();
+}
+
+void AudioManager::PauseMusic() {
+    source().Pause();
+}
+
+void AudioManager::SetVolume(float volume) {
+    source().SetVolume(volume);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
@@ -41,6 +42,7 @@ public:
     Trace& trace() { return trace_; }
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
+    AudioSystem& audio() { return audio_; }
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -60,6 +62,7 @@ private:
     Physics physics_;
     TouchInput input_;
     DisplayState display_;
+    AudioSystem audio_;
     std::unique_ptr<Scene> scene_;
     std::function<void(const std::string&)> logEcho_;
     std::function<void()> present_;

@@ -1,0 +1,54 @@
+#include "ContentReader.h"
+#include "assembly/Assembly.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "ui/AudioManager.h"
+#include "ui/AudioManager_Pitch.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+using Clips = std::map<std::string, std::shared_ptr<const AudioClip>>;
+
+Clips NamedClips(const ContentReader& sounds) {
+    Clips clips;
+    for (const std::string& name : sounds.Strings("clips", 1)) {
+        clips.emplace(name, AudioClip::Named(name));
+    }
+    return clips;
+}
+
+std::shared_ptr<const AudioClip> ClipAt(const ContentReader& player, const std::string& field,
+                                        const Clips& clips) {
+    auto it = clips.find(player.String(field));
+    if (it == clips.end()) {
+        player.Fail(field, "the name of one of the clips in /sounds/clips");
+    }
+    return it->second;
+}
+} // namespace
+
+// The players' clips are names only; an audio output is given the samples of each name.
+void AssembleAudio(Scene& scene, const ContentReader& content) {
+    const ContentReader sounds = content.Child("sounds");
+    const Clips clips = NamedClips(sounds);
+
+    GameObject& general = scene.CreateObject("AudioManager");
+    general.AddComponent<AudioSource>();
+    AudioManager& manager = general.AddComponent<AudioManager>();
+    const ContentReader generalClips = sounds.Child("AudioManager");
+    manager.touchSpikeClip = ClipAt(generalClips, "touchSpikeClip", clips);
+    manager.deathClip = ClipAt(generalClips, "deathClip", clips);
+    manager.levelClearClip = ClipAt(generalClips, "levelClearClip", clips);
+    manager.waterSplashClip = ClipAt(generalClips, "waterSplashClip", clips);
+    manager.diamonCollectClip = ClipAt(generalClips, "diamonCollectClip", clips);
+    manager.highJumpClip = ClipAt(generalClips, "highJumpClip", clips);
+    manager.brickBreakClip = ClipAt(generalClips, "brickBreakClip", clips);
+
+    GameObject& pitched = scene.CreateObject("AudioManager_Pitch");
+    pitched.AddComponent<AudioSource>();
+    AudioManager_Pitch& perfect = pitched.AddComponent<AudioManager_Pitch>();
+    perfect.perfectClip = ClipAt(sounds.Child("AudioManager_Pitch"), "perfectClip", clips);
+}

@@ -1,0 +1,152 @@
+#include "platform/backend/sdl/GlesRenderDevice.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+const char* kSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out float vDistance;
+void main() {
+    vec4 eye = uView * (aModel * vec4(aPosition, 1.0));
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor;
+    vDistance = -eye.z;
+    gl_Position = uProjection * eye;
+}
+)";
+
+const char* kSceneFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec4 vColor;
+in float vDistance;
+uniform vec3 uToLight;
+uniform float uAmbient;
+uniform float uDiffuse;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    float facing = max(dot(normalize(vNormal), uToLight), 0.0);
+    vec3 color = vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
+    if (uFog) {
+        float span = max(uFogRange.y - uFogRange.x, 0.0001);
+        color = mix(uFogColor, color, clamp((uFogRange.y - vDistance) / span, 0.0, 1.0));
+    }
+    fragColor = vec4(color, vColor.a);
+}
+)";
+} // namespace
+
+GlesRenderDevice::GlesRenderDevice() : scene_(kSceneVertex, kSceneFragment) {
+    glGenBuffers(1, &instances_);
+}
+
+GlesRenderDevice::~GlesRenderDevice() {
+    meshes_.clear();
+    glDeleteBuffers(1, &instances_);
+}
+
+const GlesMeshBuffer& GlesRenderDevice::BufferFor(const Mesh& mesh) {
+    auto& buffer = meshes_[&mesh];
+    if (!buffer) {
+        buffer = std::make_unique<GlesMeshBuffer>(mesh);
+    }
+    return *buffer;
+}
+
+// All instances of the frame go up in one upload; each batch draws from its own range.
+void GlesRenderDevice::UploadInstances(const RenderFrame& frame) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    std::size_t bytes = frame.InstanceCount() * sizeof(RenderFrame::Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, 2 * instanceCapacity_);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    std::size_t offset = 0;
+    for (const RenderFrame::Batch& batch : frame.batches) {
+        std::size_t size = batch.instances.size() * sizeof(RenderFrame::Instance);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                        static_cast<GLsizeiptr>(size), batch.instances.data());
+        offset += size;
+    }
+}
+
+void GlesRenderDevice::SetSceneUniforms(const RenderFrame& frame) {
+    glUseProgram(scene_.id());
+    glUniformMatrix4fv(scene_.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(frame.view));
+    glUniformMatrix4fv(scene_.Uniform("uProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame.projection));
+    glUniform3fv(scene_.Uniform("uToLight"), 1, glm::value_ptr(frame.toLight));
+    glUniform1f(scene_.Uniform("uAmbient"), frame.ambient);
+    glUniform1f(scene_.Uniform("uDiffuse"), frame.diffuse);
+    glUniform1i(scene_.Uniform("uFog"), frame.fog ? 1 : 0);
+    glUniform3f(scene_.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    glUniform2f(scene_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
+}
+
+void GlesRenderDevice::Render(const RenderFrame& frame) {
+    width_ = frame.width;
+    height_ = frame.height;
+    drawCalls_ = 0;
+    glViewport(0, 0, frame.width, frame.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.batches.empty()) {
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    SetSceneUniforms(frame);
+    UploadInstances(frame);
+    std::size_t offset = 0;
+    for (const RenderFrame::Batch& batch : frame.batches) {
+        if (batch.blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        BufferFor(*batch.mesh).DrawInstances(static_cast<GLsizei>(batch.instances.size()), offset);
+        ++drawCalls_;
+        offset += batch.instances.size() * sizeof(RenderFrame::Instance);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+Image GlesRenderDevice::ReadPixels() const {
+    Image image;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // The target's own alpha says nothing about the picture.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    // GL's rows start at the bottom.
+    std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+    }
+    return image;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/backend/sdl/GlesMeshBuffer.h"
+#include "platform/backend/sdl/GlesProgram.h"
+#include "platform/render/RenderDevice.h"
+
+#include <map>
+#include <memory>
+
+// OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
+// batch, a directional light with ambient, linear fog by eye distance.
+class GlesRenderDevice : public RenderDevice {
+public:
+    // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
+    GlesRenderDevice();
+    GlesRenderDevice(const GlesRenderDevice&) = delete;
+    GlesRenderDevice& operator=(const GlesRenderDevice&) = delete;
+    ~GlesRenderDevice() override;
+
+    void Render(const RenderFrame& frame) override;
+    Image ReadPixels() const override;
+    int drawCalls() const override { return drawCalls_; }
+
+private:
+    const GlesMeshBuffer& BufferFor(const Mesh& mesh);
+    void UploadInstances(const RenderFrame& frame);
+    void SetSceneUniforms(const RenderFrame& frame);
+
+    GlesProgram scene_;
+    GLuint instances_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::map<const Mesh*, std::unique_ptr<GlesMeshBuffer>> meshes_;
+    int width_ = 0;
+    int height_ = 0;
+    int drawCalls_ = 0;
+};

@@ -1,0 +1,117 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include "platform/render/RenderError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+glm::ivec2 UsableArea() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) {
+        return {0, 0};
+    }
+    return {bounds.w, bounds.h};
+}
+} // namespace
+
+glm::ivec2 SdlWindow::FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable) {
+    if (usable.x <= 0 || usable.y <= 0) {
+        return wanted;
+    }
+    double scale = std::min(
+        {1.0, static_cast<double>(usable.x) / wanted.x, static_cast<double>(usable.y) / wanted.y});
+    return {std::max(1, static_cast<int>(std::floor(wanted.x * scale))),
+            std::max(1, static_cast<int>(std::floor(wanted.y * scale)))};
+}
+
+// A remembered place on a display that has since gone would open the window out of sight.
+std::optional<glm::ivec2> SdlWindow::OnSomeDisplay(std::optional<glm::ivec2> position,
+                                                   glm::ivec2 size) {
+    if (!position) {
+        return std::nullopt;
+    }
+    SDL_Rect window{position->x, position->y, size.x, size.y};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display;
+        if (SDL_GetDisplayUsableBounds(i, &display) == 0 &&
+            SDL_HasIntersection(&window, &display)) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    if (!CreateWith(options, options.samples) && !(options.samples > 0 && CreateWith(options, 0))) {
+        throw RenderError(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
+    }
+    if (options.vsync) {
+        vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+}
+
+bool SdlWindow::CreateWith(const WindowOptions& options, int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    glm::ivec2 size =
+        options.fitToDisplay ? FitToDisplay(options.size, UsableArea()) : options.size;
+    std::optional<glm::ivec2> position = OnSomeDisplay(options.position, size);
+    int x = position ? position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = position ? position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Skipstone", x, y, size.x, size.y, flags);
+    if (window_ == nullptr) {
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlWindow::size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlWindow::position() const {
+    glm::ivec2 position;
+    SDL_GetWindowPosition(window_, &position.x, &position.y);
+    return position;
+}
+
+void SdlWindow::Show() {
+    SDL_ShowWindow(window_);
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Mesh.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+// Everything one frame draws, taken from the scene: what a render device needs and no more.
+struct RenderFrame {
+    struct Instance {
+        glm::mat4 model;
+        Color color;
+    };
+    // Every renderer of one mesh, drawn together; blended ones after the opaque ones.
+    struct Batch {
+        const Mesh* mesh = nullptr;
+        bool blended = false;
+        std::vector<Instance> instances;
+    };
+
+    int width = 0;
+    int height = 0;
+    Color background = Color::Black();
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+
+    bool fog = false;
+    Color fogColor = Color::White();
+    float fogStart = 0.0f;
+    float fogEnd = 300.0f;
+
+    // Towards the light; a surface facing it shows its material colour in full.
+    glm::vec3 toLight = glm::normalize(glm::vec3(0.25f, 1.0f, -0.35f));
+    float ambient = 0.55f;
+    float diffuse = 0.5f;
+
+    std::vector<Batch> batches;
+
+    std::size_t InstanceCount() const;
+};

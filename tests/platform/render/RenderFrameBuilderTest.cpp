@@ -1,0 +1,159 @@
+#include "platform/render/RenderFrameBuilder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/storage/PrefsStore.h"
+#include "support/TraceRecords.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+class RenderFrameBuilderTest : public ::testing::Test {
+protected:
+    RenderFrameBuilderTest() {
+        engine.trace().SetOutput(&trace);
+        GameObject& cameraObject = engine.scene().CreateObject("Main Camera");
+        camera = &cameraObject.AddComponent<Camera>();
+    }
+
+    MeshRenderer& AddRenderer(const std::string& name, const std::string& mesh,
+                              std::shared_ptr<Material> material, GameObject* parent = nullptr) {
+        GameObject& object = engine.scene().CreateObject(name, parent);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    const RenderFrame& Build() { return frames.Build(engine.scene(), engine.display(), 540, 960); }
+
+    Engine engine{PrefsStore::InMemory()};
+    std::ostringstream trace;
+    Camera* camera = nullptr;
+    RenderFrameBuilder frames;
+    std::shared_ptr<Material> blue = [] {
+        auto m = std::make_shared<Material>("Block1Mat");
+        m->SetColor(Color{0.2f, 0.6f, 0.9f, 1.0f});
+        return m;
+    }();
+};
+
+TEST_F(RenderFrameBuilderTest, RenderersOfOneMeshShareOneBatch) {
+    for (int i = 0; i < 5; ++i) {
+        AddRenderer("tile", "tile", blue);
+    }
+    AddRenderer("dot", "perfectDot", blue);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].mesh->name(), "tile");
+    EXPECT_EQ(frame.batches[0].instances.size(), 5u);
+    EXPECT_EQ(frame.batches[1].instances.size(), 1u);
+    EXPECT_EQ(frame.InstanceCount(), 6u);
+}
+
+TEST_F(RenderFrameBuilderTest, InstancesCarryWorldMatrixAndMaterialColour) {
+    GameObject& platform = engine.scene().CreateObject("platform");
+    platform.transform().SetLocalPosition({0, 0.5f, 12});
+    MeshRenderer& tile = AddRenderer("tile", "tile", blue, &platform);
+    tile.transform().SetLocalPosition({-2, 0, 0});
+    tile.material().SetColor(Color{1, 0, 0, 1});
+
+    const RenderFrame::Instance& instance = Build().batches.at(0).instances.at(0);
+    EXPECT_EQ(glm::vec3(instance.model[3]), glm::vec3(-2, 0.5f, 12));
+    EXPECT_EQ(instance.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(blue->color(), (Color{0.2f, 0.6f, 0.9f, 1.0f}));
+}
+
+TEST_F(RenderFrameBuilderTest, InactiveDisabledAndTemplateRenderersAreNotDrawn) {
+    AddRenderer("shown", "tile", blue);
+    AddRenderer("hidden", "tile", blue).gameObject().SetActive(false);
+    AddRenderer("off", "tile", blue).SetEnabled(false);
+    GameObject& parent = engine.scene().CreateObject("parent");
+    AddRenderer("child", "tile", blue, &parent);
+    parent.SetActive(false);
+    AddRenderer("template", "tile", blue, &engine.scene().templates());
+    AddRenderer("colourHolder", "", blue);
+
+    EXPECT_EQ(Build().InstanceCount(), 1u);
+}
+
+TEST_F(RenderFrameBuilderTest, TranslucentColoursDrawAfterOpaqueOnes) {
+    auto glass = std::make_shared<Material>("SplashMat");
+    glass->SetColor(Color{1, 1, 1, 0.5f});
+    AddRenderer("splash", "splash", glass);
+    AddRenderer("tile", "tile", blue);
+    AddRenderer("clearTile", "tile", glass);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 3u);
+    EXPECT_FALSE(frame.batches[0].blended);
+    EXPECT_TRUE(frame.batches[1].blended);
+    EXPECT_TRUE(frame.batches[2].blended);
+}
+
+TEST_F(RenderFrameBuilderTest, UnknownMeshIsSkippedWithOneLogLine) {
+    AddRenderer("a", "teapot", blue);
+    AddRenderer("b", "teapot", blue);
+    Build();
+    Build();
+
+    EXPECT_EQ(Build().InstanceCount(), 0u);
+    auto logs = TraceRecords(trace.str(), "log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("teapot"), std::string::npos);
+}
+
+TEST_F(RenderFrameBuilderTest, CameraGivesBackgroundLensAndFog) {
+    camera->SetBackgroundColor(Color{0.1f, 0.2f, 0.3f, 1});
+    camera->SetFieldOfView(45.0f);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(Color{0.9f, 0.8f, 0.7f, 1});
+    RenderSettings::SetFogDistances(5, 40);
+
+    const RenderFrame& frame = Build();
+    EXPECT_EQ(frame.background, (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_TRUE(frame.fog);
+    EXPECT_EQ(frame.fogColor, (Color{0.9f, 0.8f, 0.7f, 1}));
+    EXPECT_EQ(frame.fogStart, 5.0f);
+    EXPECT_EQ(frame.fogEnd, 40.0f);
+    // The vertical field of view: a point on the top edge of the view at distance 1.
+    glm::vec4 edge = frame.projection * glm::vec4(0, std::tan(glm::radians(22.5f)), -1, 1);
+    EXPECT_NEAR(edge.y / edge.w, 1.0f, 1e-5f);
+    EXPECT_EQ(frame.width, 540);
+    EXPECT_EQ(frame.height, 960);
+}
+
+TEST_F(RenderFrameBuilderTest, CameraLooksAlongItsForwardAxis) {
+    GameObject& eye = camera->gameObject();
+    eye.transform().SetPosition({0, 3.8f, 0});
+    eye.transform().SetLocalEulerAngles({20, 0, 0});
+    const RenderFrame& frame = Build();
+
+    auto onScreen = [&](glm::vec3 world) {
+        glm::vec4 clip = frame.projection * frame.view * glm::vec4(world, 1);
+        return glm::vec3(clip) / clip.w;
+    };
+    // Straight ahead along the camera's tilted forward axis is the middle of the screen.
+    glm::vec3 forward = glm::vec3(eye.transform().localToWorld() * glm::vec4(0, 0, 1, 0));
+    glm::vec3 middle = onScreen(glm::vec3(0, 3.8f, 0) + 10.0f * forward);
+    EXPECT_NEAR(middle.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(middle.y, 0.0f, 1e-5f);
+    // +x is to the right, and a tile below the eye line shows in the lower half.
+    EXPECT_GT(onScreen({1, 0, 10}).x, 0.0f);
+    EXPECT_LT(onScreen({0, 0, 10}).y, 0.0f);
+    EXPECT_LT(std::abs(onScreen({0, 0, 10}).z), 1.0f);
+}
+
+TEST_F(RenderFrameBuilderTest, NoCameraDrawsOnlyBlack) {
+    AddRenderer("tile", "tile", blue);
+    camera->SetEnabled(false);
+
+    const RenderFrame& frame = Build();
+    EXPECT_TRUE(frame.batches.empty());
+    EXPECT_EQ(frame.background, Color::Black());
+}
+} // namespace

@@ -1,0 +1,188 @@
+// Writes the game's sound clips as WAV files into the directory given: short synthesised
+// effects that stand in until recorded ones are made. The same build gives the same bytes.
+
+#include "platform/audio/WavFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kRate = 44100;
+constexpr double kTau = 2.0 * std::numbers::pi;
+
+// Our own noise so the bytes never depend on the standard library.
+class Noise {
+public:
+    double Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<double>(state_) / 4294967295.0 * 2.0 - 1.0;
+    }
+
+private:
+    std::uint32_t state_ = 2463534242u;
+};
+
+using Signal = std::function<double(double t)>;
+
+std::vector<double> Render(double seconds, const Signal& signal) {
+    std::vector<double> out(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = signal(static_cast<double>(i) / kRate);
+    }
+    return out;
+}
+
+// Peaks at 0.7 so the loudest one-shot scales (1.4) stay clear of clipping.
+std::vector<std::int16_t> Normalise(const std::vector<double>& raw) {
+    double peak = 1e-9;
+    for (double v : raw) {
+        peak = std::max(peak, std::abs(v));
+    }
+    std::vector<std::int16_t> out(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        out[i] = static_cast<std::int16_t>(std::lround(raw[i] / peak * 0.7 * 32767.0));
+    }
+    return out;
+}
+
+double Decay(double t, double rate) {
+    return std::exp(-t * rate);
+}
+
+// A short fade-in avoids a click at the start of each clip.
+double Attack(double t) {
+    return std::min(1.0, t / 0.003);
+}
+
+double Tone(double t, double hz) {
+    return std::sin(kTau * hz * t);
+}
+
+Signal Pluck(double hz, double rate, double overtone) {
+    return [=](double t) {
+        return Attack(t) * Decay(t, rate) * (Tone(t, hz) + overtone * Tone(t, 2.0 * hz));
+    };
+}
+
+Signal Chime(double hz) {
+    return [=](double t) {
+        return Attack(t) *
+               (Decay(t, 7.0) * Tone(t, hz) + 0.5 * Decay(t, 11.0) * Tone(t, 2.76 * hz) +
+                0.25 * Decay(t, 16.0) * Tone(t, 5.4 * hz));
+    };
+}
+
+// Noise through a one-pole low-pass whose cut-off falls with time.
+Signal Splash(double brightness, double rate) {
+    auto noise = std::make_shared<Noise>();
+    auto low = std::make_shared<double>(0.0);
+    return [=](double t) {
+        double k = brightness * Decay(t, 4.0) + 0.02;
+        *low += k * (noise->Next() - *low);
+        return Attack(t) * Decay(t, rate) * *low;
+    };
+}
+
+// An exponential glide from one pitch to another over the given time, then held.
+Signal Sweep(double fromHz, double toHz, double seconds, double rate) {
+    return [=](double t) {
+        double ratio = toHz / fromHz;
+        double glide = std::min(t, seconds);
+        double phase =
+            fromHz * seconds / std::log(ratio) * (std::pow(ratio, glide / seconds) - 1.0) +
+            toHz * (t - glide);
+        return Attack(t) * Decay(t, rate) * std::sin(kTau * phase);
+    };
+}
+
+Signal Arpeggio(std::vector<double> notes, double step) {
+    return [=](double t) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            double local = t - step * static_cast<double>(i);
+            if (local >= 0.0) {
+                sum += Attack(local) * Decay(local, 5.0) *
+                       (Tone(local, notes[i]) + 0.3 * Tone(local, 2.0 * notes[i]));
+            }
+        }
+        return sum;
+    };
+}
+
+Signal Crackle() {
+    auto noise = std::make_shared<Noise>();
+    return [=](double t) {
+        double grains = Decay(std::fmod(t, 0.045), 90.0);
+        return Attack(t) * Decay(t, 9.0) * grains * noise->Next();
+    };
+}
+
+struct Clip {
+    const char* file;
+    double seconds;
+    Signal signal;
+};
+
+std::vector<Clip> Clips() {
+    return {
+        {"pitch0.wav", 0.18, Pluck(660.0, 28.0, 0.3)},
+        {"pitch1.wav", 0.22, Pluck(523.25, 22.0, 0.6)},
+        {"pitch2.wav", 0.15, Pluck(880.0, 35.0, 0.1)},
+        {"splash0.wav", 0.45, Splash(0.6, 7.0)},
+        {"splash1.wav", 0.35, Splash(0.9, 10.0)},
+        {"splash2.wav", 0.55, Splash(0.35, 5.0)},
+        {"perfect0.wav", 0.5, Chime(987.77)},
+        {"perfect1.wav", 0.5, Chime(783.99)},
+        {"perfect2.wav", 0.5, Chime(1174.66)},
+        {"death.wav", 0.7, Sweep(440.0, 110.0, 0.6, 3.0)},
+        {"levelClear.wav", 1.0, Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.11)},
+        {"diamond.wav", 0.35, Arpeggio({1567.98, 2093.0}, 0.06)},
+        {"highJump.wav", 0.45, Sweep(220.0, 880.0, 0.35, 4.0)},
+        {"brickBreak.wav", 0.4, Crackle()},
+    };
+}
+
+// Written beside and renamed over, so a reader never sees half a file.
+void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            throw std::runtime_error(partial.string() + ": cannot be written");
+        }
+    }
+    std::filesystem::rename(partial, file);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: GenerateSounds OUTPUT_DIR\n";
+        return 2;
+    }
+    try {
+        std::filesystem::path dir(argv[1]);
+        std::filesystem::create_directories(dir);
+        for (const Clip& clip : Clips()) {
+            Write(dir / clip.file,
+                  WavFile::Encode(Normalise(Render(clip.seconds, clip.signal)), kRate, 1));
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "GenerateSounds: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
