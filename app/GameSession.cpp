@@ -2,6 +2,7 @@
 
 #include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "platform/sdk/LocalTime.h"
 #include "platform/storage/PrefsStore.h"
 
 #include <iostream>
@@ -35,9 +36,14 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     localClock_ = std::make_unique<DesktopLocalClock>(
         options.localClockStart, [engine = engine_.get()] { return engine->clock().time(); });
     AssembleScene(engine_->scene(), content);
+    // Only once nothing can throw any more, so a failed session leaves no clock behind.
+    LocalTime::Install(localClock_.get());
 }
 
 GameSession::~GameSession() {
+    if (LocalTime::installed() == localClock_.get()) {
+        LocalTime::Install(nullptr);
+    }
     if (engine_) {
         engine_->prefs().Checkpoint();
     }
