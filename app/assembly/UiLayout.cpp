@@ -1,0 +1,244 @@
+#include "assembly/UiLayout.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/TraceActive.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+glm::vec2 Vec2(const ContentReader& node, const std::string& key, float min, float max) {
+    const nlohmann::json& field = node.node().at(key);
+    bool ok = field.is_array() && field.size() == 2 && field[0].is_number() &&
+              field[1].is_number() && field[0].get<float>() >= min &&
+              field[0].get<float>() <= max && field[1].get<float>() >= min &&
+              field[1].get<float>() <= max;
+    if (!ok) {
+        node.Fail(key, "[x, y] numbers from " + std::to_string(static_cast<int>(min)) + " to " +
+                           std::to_string(static_cast<int>(max)));
+    }
+    return {field[0].get<float>(), field[1].get<float>()};
+}
+
+template <class T, std::size_t N>
+T Choice(const ContentReader& node, const std::string& key,
+         const std::array<std::pair<const char*, T>, N>& choices, T fallback) {
+    if (!node.Has(key)) {
+        return fallback;
+    }
+    const std::string value = node.String(key);
+    std::string names;
+    for (const auto& [name, choice] : choices) {
+        if (value == name) {
+            return choice;
+        }
+        names += names.empty() ? name : std::string(", ") + name;
+    }
+    node.Fail(key, "one of " + names);
+}
+
+constexpr std::array<std::pair<const char*, TextAlignment>, 3> kAlignments = {
+    {{"left", TextAlignment::Left},
+     {"center", TextAlignment::Center},
+     {"right", TextAlignment::Right}}};
+constexpr std::array<std::pair<const char*, FillDirection>, 3> kFills = {
+    {{"horizontal", FillDirection::Horizontal},
+     {"vertical", FillDirection::Vertical},
+     {"radial", FillDirection::Radial360}}};
+constexpr std::array<std::pair<const char*, Ease>, 4> kEases = {{{"linear", Ease::Linear},
+                                                                 {"inSine", Ease::InSine},
+                                                                 {"outSine", Ease::OutSine},
+                                                                 {"inOutSine", Ease::InOutSine}}};
+constexpr std::array<std::pair<const char*, TweenStyle>, 3> kStyles = {
+    {{"once", TweenStyle::Once}, {"loop", TweenStyle::Loop}, {"pingPong", TweenStyle::PingPong}}};
+
+constexpr float kCanvasReach = 5000.0f;
+
+Widget& AddWidgetKind(const ContentReader& node, GameObject& object) {
+    if (node.Has("label")) {
+        const ContentReader settings = node.Child("label");
+        UILabel& label = object.AddComponent<UILabel>();
+        label.SetText(settings.Has("text") ? settings.String("text") : "");
+        label.fontSize = settings.Float("fontSize", 4.0f, 1000.0f);
+        label.alignment = Choice(settings, "align", kAlignments, TextAlignment::Center);
+        return label;
+    }
+    if (node.Has("sprite")) {
+        const ContentReader settings = node.Child("sprite");
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.iconSet = settings.String("iconSet");
+        sprite.SetSpriteName(settings.String("name"));
+        sprite.fillDirection = Choice(settings, "fill", kFills, FillDirection::Horizontal);
+        sprite.invertFill = settings.Has("invert") && settings.Bool("invert");
+        return sprite;
+    }
+    if (node.Has("texture")) {
+        UITexture& texture = object.AddComponent<UITexture>();
+        texture.textureName = node.String("texture");
+        return texture;
+    }
+    return object.AddComponent<Widget>();
+}
+
+bool HasWidget(const ContentReader& node) {
+    return node.Has("size");
+}
+} // namespace
+
+GameObject& UiLayout::CreateRoot(const std::string& name, const ContentReader& node) {
+    GameObject& root = scene_.CreateObject(name);
+    root.SetActive(false);
+    root.AddComponent<TraceActive>();
+    nodes_.emplace(&root, node);
+    return root;
+}
+
+void UiLayout::AddTarget(const std::string& name, Component& target) {
+    targets_[name] = &target;
+}
+
+void UiLayout::BuildChildren(const ContentReader& node, GameObject& parent) {
+    if (!node.Has("children")) {
+        return;
+    }
+    for (const ContentReader& child : node.Elements("children")) {
+        Build(child, parent);
+    }
+}
+
+GameObject& UiLayout::Build(const ContentReader& node, GameObject& parent) {
+    GameObject& object = scene_.CreateObject(node.String("name"), &parent);
+    nodes_.emplace(&object, node);
+    if (node.Has("pos")) {
+        glm::vec2 pos = Vec2(node, "pos", -kCanvasReach, kCanvasReach);
+        object.transform().SetLocalPosition({pos.x, pos.y, 0.0f});
+    }
+    if (node.Has("scale")) {
+        object.transform().SetLocalScale(node.Vec3("scale"));
+    }
+    if (node.Has("rotation")) {
+        object.transform().SetLocalEulerAngles({0.0f, 0.0f, node.Float("rotation", -360, 360)});
+    }
+    if (HasWidget(node)) {
+        AddWidget(node, object);
+    }
+    AddButton(node, object);
+    AddTweens(node, object);
+    if (node.Has("traced") && node.Bool("traced")) {
+        object.AddComponent<TraceActive>();
+    }
+    if (node.Has("active")) {
+        object.SetActive(node.Bool("active"));
+    }
+    BuildChildren(node, object);
+    return object;
+}
+
+void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {
+    Widget& widget = AddWidgetKind(node, object);
+    const glm::vec2 size = Vec2(node, "size", 0.0f, kCanvasReach);
+    widget.width = size.x;
+    widget.height = size.y;
+    if (node.Has("depth")) {
+        widget.depth = node.Int("depth", -1000, 1000);
+    }
+    if (node.Has("rgba")) {
+        widget.SetColor(node.Rgba8("rgba"));
+    }
+    if (node.Has("alpha")) {
+        widget.alpha = node.Float("alpha", 0.0f, 1000.0f);
+    }
+}
+
+// Buttons are traced: a control appearing or going is something the player sees.
+void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
+    if (!node.Has("button")) {
+        return;
+    }
+    if (!HasWidget(node)) {
+        node.Fail("size", "a size: a button's touch area is its widget");
+    }
+    const ContentReader binding = node.Child("button");
+    UIButton& button = object.AddComponent<UIButton>();
+    try {
+        button.Bind(Target(binding), binding.String("operation"));
+    } catch (const std::invalid_argument&) {
+        binding.Fail("operation", "an operation of " + binding.String("target"));
+    }
+    object.AddComponent<TraceActive>();
+}
+
+// Tweens wait disabled: enabling one is what plays it.
+void UiLayout::AddTweens(const ContentReader& node, GameObject& object) const {
+    if (node.Has("tweenScale")) {
+        const ContentReader settings = node.Child("tweenScale");
+        TweenScale& tween = object.AddComponent<TweenScale>();
+        tween.from = settings.Vec3("from");
+        tween.to = settings.Vec3("to");
+        ReadTweener(settings, tween);
+    }
+    if (node.Has("tweenAlpha")) {
+        const ContentReader settings = node.Child("tweenAlpha");
+        TweenAlpha& tween = object.AddComponent<TweenAlpha>();
+        tween.from = settings.Float("from", 0.0f, 1000.0f);
+        tween.to = settings.Float("to", 0.0f, 1000.0f);
+        ReadTweener(settings, tween);
+    }
+}
+
+void UiLayout::ReadTweener(const ContentReader& settings, UITweener& tween) const {
+    tween.SetEnabled(settings.Has("enabled") && settings.Bool("enabled"));
+    tween.duration = settings.Float("duration", 0.0f, 60.0f);
+    if (settings.Has("delay")) {
+        tween.delay = settings.Float("delay", 0.0f, 60.0f);
+    }
+    tween.ease = Choice(settings, "ease", kEases, Ease::Linear);
+    tween.style = Choice(settings, "style", kStyles, TweenStyle::Once);
+    if (settings.Has("onFinished")) {
+        const ContentReader binding = settings.Child("onFinished");
+        Component& target = Target(binding);
+        const std::string operation = binding.String("operation");
+        if (!target.HasOperation(operation)) {
+            binding.Fail("operation", "an operation of " + binding.String("target"));
+        }
+        tween.onFinished.push_back([&target, operation] { target.CallByName(operation); });
+    }
+}
+
+Component& UiLayout::Target(const ContentReader& binding) const {
+    const std::string name = binding.String("target");
+    auto found = targets_.find(name);
+    if (found == targets_.end()) {
+        binding.Fail("target", "the name of a component that handles UI controls");
+    }
+    return *found->second;
+}
+
+GameObject& UiLayout::Object(GameObject& root, const std::string& name) const {
+    GameObject* found = nullptr;
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        for (std::size_t i = 0; i < object.childCount() && found == nullptr; ++i) {
+            GameObject& child = *object.GetChild(i);
+            found = child.name() == name ? &child : nullptr;
+            if (found == nullptr) {
+                visit(child);
+            }
+        }
+    };
+    visit(root);
+    if (found == nullptr) {
+        NodeOf(root).Fail("children", "an object named " + name);
+    }
+    return *found;
+}
+
+const ContentReader& UiLayout::NodeOf(const GameObject& object) const {
+    return nodes_.at(&object);
+}
