@@ -30,3 +30,4 @@ bool Custom_Ostra::isRewardedVideoAvailable() {
 }
 void Custom_Ostra::ShowRewardedVideoAd(RewardedVideoAdPurpose) {}
 void Custom_Ostra::TriggerHaptic(TriggerType) {}
+void Custom_Ostra::ShowGDPRMenu() {}

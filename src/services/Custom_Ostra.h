@@ -35,6 +35,7 @@ public:
     bool isRewardedVideoAvailable();
     void ShowRewardedVideoAd(RewardedVideoAdPurpose _rewardVideoPurpose);
     void TriggerHaptic(TriggerType _type);
+    void ShowGDPRMenu();
 
 private:
     static Custom_Ostra* cached_;

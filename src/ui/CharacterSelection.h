@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The character screen: browse, buy and choose the ball's character.
+class CharacterSelection : public Behaviour<CharacterSelection> {
+public:
+    static CharacterSelection* instance;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void EnableScreen(bool isEnable);
+};

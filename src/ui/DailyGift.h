@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Offers a gift of diamonds once per day.
+class DailyGift : public Behaviour<DailyGift> {
+public:
+    static DailyGift* instance;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void CheckForDailyGift();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The between-runs menu; its object holds the menu's controls.
+class MainMenu_Handler : public Behaviour<MainMenu_Handler> {
+public:
+    static MainMenu_Handler* instance;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void EnableMenu(bool _enable);
+};
