@@ -28,10 +28,11 @@ Scene::Scene() {
     templates_->SetActive(false);
 }
 
+// By index: an OnDestroy may still create objects, which are torn down in their turn.
 Scene::~Scene() {
     tearingDown_ = true;
-    for (auto& root : roots_) {
-        TearDown(*root);
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        TearDown(*roots_[i]);
     }
     roots_.clear();
 }

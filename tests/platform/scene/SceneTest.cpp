@@ -250,6 +250,22 @@ TEST_F(SceneTest, FindObjectOfTypeSkipsDisabledAndInactiveComponents) {
     EXPECT_EQ(scene.FindObjectOfType<Pointer>(), &live);
 }
 
+// Leaves something behind when it goes, as an effect spawning its remains would.
+class Leaver : public Behaviour<Leaver> {
+public:
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) {
+            gameObject().scene().CreateObject("remains");
+        }
+    }
+};
+
+TEST(SceneTeardownTest, ObjectsCreatedWhileTheSceneEndsDoNotDisturbIt) {
+    Engine engine(PrefsStore::InMemory());
+    engine.scene().CreateObject("a").AddComponent<Leaver>();
+    engine.scene().CreateObject("b").AddComponent<Leaver>();
+}
+
 TEST(SceneTeardownTest, EndingTheEngineDestroysEveryAwakeComponent) {
     Log log;
     {
