@@ -38,8 +38,13 @@ Format ReadFormat(const std::vector<std::uint8_t>& b, std::size_t at, std::uint3
     if (size < 16) {
         throw WavFile::Error("format chunk too short");
     }
-    if (ReadU16(b, at) != 1) {
-        throw WavFile::Error("not PCM (format " + std::to_string(ReadU16(b, at)) + ")");
+    // The extensible header names its real format in the first bytes of a GUID.
+    std::uint16_t tag = ReadU16(b, at);
+    if (tag == 0xFFFE && size >= 26) {
+        tag = ReadU16(b, at + 24);
+    }
+    if (tag != 1) {
+        throw WavFile::Error("not PCM (format " + std::to_string(tag) + ")");
     }
     return {ReadU16(b, at + 2), static_cast<int>(ReadU32(b, at + 4)), ReadU16(b, at + 14)};
 }

@@ -53,8 +53,9 @@ GlesMeshBuffer::~GlesMeshBuffer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GlesMeshBuffer::DrawInstances(GLsizei count, std::size_t offset) const {
+void GlesMeshBuffer::DrawInstances(GLuint instances, GLsizei count, std::size_t offset) const {
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     const auto stride = static_cast<GLsizei>(sizeof(RenderFrame::Instance));
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,

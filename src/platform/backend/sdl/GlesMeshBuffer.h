@@ -4,8 +4,8 @@
 
 #include <GLES3/gl3.h>
 
-// One mesh in GPU memory with its vertex layout; instance attributes come from whichever
-// buffer is bound when a draw sets them up.
+// One mesh in GPU memory with its vertex layout; instance attributes come from the buffer
+// each draw names.
 class GlesMeshBuffer {
 public:
     explicit GlesMeshBuffer(const Mesh& mesh);
@@ -13,9 +13,9 @@ public:
     GlesMeshBuffer& operator=(const GlesMeshBuffer&) = delete;
     ~GlesMeshBuffer();
 
-    // Draws count instances whose model matrix and colour start at byte offset of the
-    // buffer bound to GL_ARRAY_BUFFER.
-    void DrawInstances(GLsizei count, std::size_t offset) const;
+    // Draws count instances whose model matrices and colours start at byte offset of the
+    // instance buffer.
+    void DrawInstances(GLuint instances, GLsizei count, std::size_t offset) const;
 
 private:
     GLuint vao_ = 0;

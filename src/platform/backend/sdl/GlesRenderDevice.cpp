@@ -121,7 +121,8 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        BufferFor(*batch.mesh).DrawInstances(static_cast<GLsizei>(batch.instances.size()), offset);
+        BufferFor(*batch.mesh)
+            .DrawInstances(instances_, static_cast<GLsizei>(batch.instances.size()), offset);
         ++drawCalls_;
         offset += batch.instances.size() * sizeof(RenderFrame::Instance);
     }
