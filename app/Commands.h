@@ -12,4 +12,5 @@ struct CommandContext {
 
 int PlayCommand(const CommandContext& context);
 int PrefsCliCommand(const CommandContext& context);
+int LevelCommand(const CommandContext& context);
 int RunCommand(const CommandContext& context);

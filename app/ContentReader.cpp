@@ -139,7 +139,18 @@ glm::vec3 ContentReader::Vec3(const std::string& key) const {
 }
 
 Color ContentReader::Rgba8(const std::string& key) const {
-    const nlohmann::json& field = Field(key);
+    return Rgba8Of(Field(key), key);
+}
+
+std::vector<Color> ContentReader::Rgba8List(const std::string& key, std::size_t minCount) const {
+    std::vector<Color> out;
+    for (const ContentReader& element : Elements(key, minCount)) {
+        out.push_back(element.Rgba8Of(element.node(), ""));
+    }
+    return out;
+}
+
+Color ContentReader::Rgba8Of(const nlohmann::json& field, const std::string& key) const {
     bool ok = field.is_array() && field.size() == 4 &&
               std::all_of(field.begin(), field.end(), [](const auto& v) {
                   return v.is_number_integer() && v.template get<int>() >= 0 &&

@@ -30,6 +30,7 @@ public:
     glm::vec3 Vec3(const std::string& key) const;
     // [r, g, b, a] with 8-bit values, as themes hold them.
     Color Rgba8(const std::string& key) const;
+    std::vector<Color> Rgba8List(const std::string& key, std::size_t minCount = 0) const;
 
     const nlohmann::json& node() const { return *node_; }
     const std::string& path() const { return path_; }
@@ -39,6 +40,7 @@ private:
     ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
                   std::string file, std::string path);
     const nlohmann::json& Field(const std::string& key) const;
+    Color Rgba8Of(const nlohmann::json& field, const std::string& key) const;
     std::string PathOf(const std::string& key) const;
 
     std::shared_ptr<const nlohmann::json> root_;

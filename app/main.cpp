@@ -18,6 +18,7 @@ commands:
   run                       the game headless, driven by a script, writing a trace
   prefs list | get KEY | set KEY INT | set-text KEY TEXT
                             read and write the saved state
+  level N                   the generated track of level N as JSON
 options:
   --data-dir DIR            where the saved state lives
   --help, --version
@@ -29,6 +30,7 @@ const std::map<std::string, Command>& CommandTable() {
     static const std::map<std::string, Command> table = {
         {"play", PlayCommand},
         {"prefs", PrefsCliCommand},
+        {"level", LevelCommand},
         {"run", RunCommand},
     };
     return table;

@@ -1,0 +1,196 @@
+#include "level/Platform_Element.h"
+
+#include "core/Game_Manager.h"
+#include "level/Platform_Manager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/random/Random.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/TweenPosition.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+const glm::vec3 kSpikeCenter{0.0f, -0.4f, 0.0f};
+const glm::vec3 kSafeCenter{0.0f, -0.45f, 0.0f};
+const glm::vec3 kDotOffset{0.0f, 0.505f, 0.0f};
+const glm::vec3 kPadOffset{0.0f, 0.605f, 0.0f};
+const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
+
+void Dress(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag) {
+    tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    tile.SetTag(std::string(tag));
+}
+
+void SetUp(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag,
+           glm::vec3 colliderCenter) {
+    Dress(tile, material, tag);
+    tile.GetComponent<BoxCollider>()->center = colliderCenter;
+}
+
+GameObject& Place(const GameObject& original, GameObject& parent, glm::vec3 localPosition) {
+    GameObject& copy = parent.scene().Instantiate(original, &parent);
+    copy.transform().SetLocalPosition(localPosition);
+    return copy;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+} // namespace
+
+void Platform_Element::RemapReferences(const CloneMap& map) {
+    for (GameObject*& tile : childs) {
+        tile = map.Map(tile);
+    }
+}
+
+void Platform_Element::Begin(int _stepNo, int _type) {
+    type = _type;
+    stepNo = _stepNo;
+}
+
+void Platform_Element::DressAll(const std::shared_ptr<Material>& material, std::string_view tag) {
+    for (GameObject* tile : childs) {
+        Dress(*tile, material, tag);
+    }
+}
+
+void Platform_Element::GenerateStart(int _stepNo, int _type) {
+    Begin(_stepNo, _type);
+    DressAll(Platform_Manager::instance->correctMat, "End");
+}
+
+void Platform_Element::GenerateEnd(int _stepNo, int _type) {
+    Begin(_stepNo, _type);
+    DressAll(Platform_Manager::instance->endMat, "End");
+}
+
+// The tank shows the safe colour of what lies ahead, which the ball takes on in it.
+void Platform_Element::GenerateColorChanger(int _stepNo, int _type) {
+    Begin(_stepNo, _type);
+    Platform_Manager::instance->SetMaterials();
+    DressAll(Platform_Manager::instance->correctMat, "ColorChanger");
+}
+
+void Platform_Element::GenerateInital(int _stepNo, int _type) {
+    Begin(_stepNo, _type);
+    numbers = {0, 4};
+    const int spike = numbers[static_cast<std::size_t>(Random::Range(0, 2))];
+    perfectPos = Random::Range(1, 4);
+    LayTiles({spike}, false);
+}
+
+void Platform_Element::GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper) {
+    Begin(_stepNo, _type);
+    const std::vector<int> spikes = GetPositions(_type);
+    LayTiles(spikes, isdiamond);
+    if (isJumper) {
+        PlaceJumper();
+    } else if (CanGenerateObstacle()) {
+        PlaceObstacle(spikes);
+    }
+}
+
+void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond, bool isJumper) {
+    Begin(_stepNo, _type);
+    const int n = static_cast<int>(childs.size());
+    const int _number = Random::Range(1, n);
+    const std::vector<int> spikes = GetPositions(_number, n);
+    LayTiles(spikes, isdiamond);
+    if (isJumper) {
+        PlaceJumper();
+    }
+    StartSliding();
+}
+
+std::vector<int> Platform_Element::GetPositions(int _number, int listLength) {
+    std::vector<int> candidates;
+    for (int k = 0; k < listLength; ++k) {
+        candidates.push_back(k);
+    }
+    std::vector<int> spikes;
+    for (int j = 0;; ++j) {
+        const int at = Random::Range(0, static_cast<int>(candidates.size()));
+        const int pick = candidates[static_cast<std::size_t>(at)];
+        if (j == _number) {
+            perfectPos = pick;
+            return spikes;
+        }
+        spikes.push_back(pick);
+        candidates.erase(candidates.begin() + at);
+    }
+}
+
+bool Platform_Element::CanGenerateObstacle() {
+    const int draw = Random::Range(0, 9);
+    return draw == 1 && Game_Manager::instance->currentLevelNumber > 3;
+}
+
+void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) {
+    const Platform_Manager& manager = *Platform_Manager::instance;
+    for (std::size_t k = 0; k < childs.size(); ++k) {
+        GameObject& tile = *childs[k];
+        if (Contains(spikes, static_cast<int>(k))) {
+            SetUp(tile, manager.incorrectMat, "Spike", kSpikeCenter);
+            continue;
+        }
+        SetUp(tile, manager.correctMat, "Base", kSafeCenter);
+        if (static_cast<int>(k) == perfectPos) {
+            Place(*manager.perfectObj, tile, kDotOffset);
+            if (isdiamond) {
+                Place(*manager.diamondObj, gameObject(),
+                      tile.transform().localPosition() + kDiamondOffset);
+            }
+        }
+    }
+}
+
+// A spike tile may carry the pad; its collider stays at the spike height.
+void Platform_Element::PlaceJumper() {
+    std::vector<int> candidates;
+    for (int k = 0; k < static_cast<int>(childs.size()); ++k) {
+        if (k != perfectPos) {
+            candidates.push_back(k);
+        }
+    }
+    const int at = Random::Range(0, static_cast<int>(candidates.size()));
+    GameObject& tile = *childs[static_cast<std::size_t>(candidates[static_cast<std::size_t>(at)])];
+    Place(*Platform_Manager::instance->jumperObj, tile, kPadOffset);
+    Dress(tile, Platform_Manager::instance->correctMat, "Jumper");
+}
+
+void Platform_Element::PlaceObstacle(std::vector<int> spikes) {
+    std::sort(spikes.begin(), spikes.end());
+    const int at = Random::Range(0, static_cast<int>(spikes.size()));
+    GameObject& tile = *childs[static_cast<std::size_t>(spikes[static_cast<std::size_t>(at)])];
+    if (Random::Range(0, 3) == 0) {
+        tile.SetActive(false);
+    } else {
+        Dress(tile, Platform_Manager::instance->Cracked1Mat, "Cracked");
+    }
+}
+
+// Kind 8 is stopped too, though no schedule generates it.
+void Platform_Element::StopMoveableObj() {
+    if (type >= 5 && type <= 8) {
+        gameObject().GetComponent<TweenPosition>()->SetEnabled(false);
+    }
+}
+
+// The n tiles slide within the five-tile lane: tile k between x = k - 2 and k + 3 - n. The
+// phase is shown at once, so the platform is never seen at its start point first. Tenths
+// are divided rather than multiplied by 0.1, which lands on the nearest float.
+void Platform_Element::StartSliding() {
+    const int n = static_cast<int>(childs.size());
+    const glm::vec3 at = transform().localPosition();
+    TweenPosition& tween = *gameObject().GetComponent<TweenPosition>();
+    tween.from = {0.0f, at.y, at.z};
+    tween.to = {static_cast<float>(5 - n), at.y, at.z};
+    tween.SetTweenFactor(static_cast<float>(Random::Range(0, 10)) / 10.0f);
+    tween.duration = static_cast<float>(Random::Range(12, 22) + 3 * (5 - n)) / 10.0f;
+    tween.PlayForward();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class Material;
+
+// One platform of the track: turns its tiles into the landing surface for its kind. The
+// fill operations draw from the shared generator in a fixed order, which is part of what
+// makes a level the same every time it is played.
+class Platform_Element : public Behaviour<Platform_Element> {
+public:
+    // The platform's tiles in lane order; tile k lies at local x = k - 2.
+    std::vector<GameObject*> childs;
+    int type = 0;
+    int stepNo = 0;
+    std::vector<int> numbers;
+    int perfectPos = 0;
+
+    void RemapReferences(const CloneMap& map) override;
+
+    void GenerateStart(int _stepNo, int _type);
+    void GenerateEnd(int _stepNo, int _type);
+    void GenerateColorChanger(int _stepNo, int _type);
+    void GenerateInital(int _stepNo, int _type);
+    void GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper);
+    void GenerateMoveable1(int _stepNo, int _type, bool isdiamond, bool isJumper);
+
+    // The spike tiles among the first listLength tiles; sets perfectPos to one more pick
+    // that is never a spike. Makes _number + 1 draws.
+    std::vector<int> GetPositions(int _number, int listLength = 5);
+    // Always makes its draw, so the draw order does not depend on the level.
+    bool CanGenerateObstacle();
+    void StopMoveableObj();
+
+private:
+    void Begin(int _stepNo, int _type);
+    void DressAll(const std::shared_ptr<Material>& material, std::string_view tag);
+    void LayTiles(const std::vector<int>& spikes, bool isdiamond);
+    void PlaceJumper();
+    void PlaceObstacle(std::vector<int> spikes);
+    void StartSliding();
+};

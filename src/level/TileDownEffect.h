@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Makes a tile dip by 0.1 and come back up.
+class TileDownEffect : public Behaviour<TileDownEffect> {
+public:
+    void DownEffect();
+    void MoveUp();
+};
