@@ -2,9 +2,13 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/UiVertex.h"
 
 #include <glm/glm.hpp>
 #include <vector>
+
+class FontAtlas;
+class IconAtlas;
 
 // Everything one frame draws, taken from the scene: what a render device needs and no more.
 struct RenderFrame {
@@ -36,6 +40,11 @@ struct RenderFrame {
     float diffuse = 0.5f;
 
     std::vector<Batch> batches;
+
+    // Drawn over the scene in order, four vertices a quad, with the textures they name.
+    std::vector<UiVertex> ui;
+    const FontAtlas* font = nullptr;
+    const IconAtlas* icons = nullptr;
 
     std::size_t InstanceCount() const;
 };

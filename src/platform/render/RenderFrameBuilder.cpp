@@ -4,9 +4,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UIDrawList.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+
+RenderFrameBuilder::RenderFrameBuilder(const FontAtlas* font, const MeshLibrary& meshes)
+    : meshes_(&meshes) {
+    if (font != nullptr) {
+        ui_.emplace(*font);
+    }
+}
 
 const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplayState& display,
                                              int width, int height) {
@@ -27,6 +35,12 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     frame_.fogColor = display.fogColor;
     frame_.fogStart = display.fogStart;
     frame_.fogEnd = display.fogEnd;
+    frame_.ui.clear();
+    if (ui_) {
+        frame_.ui = ui_->Build(UIDrawList::Collect(scene), width, height);
+        frame_.font = &ui_->font();
+        frame_.icons = &ui_->icons();
+    }
     if (camera_ == nullptr) {
         frame_.background = Color::Black();
         frame_.batches.clear();

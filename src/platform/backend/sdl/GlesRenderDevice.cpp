@@ -103,9 +103,15 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.batches.empty()) {
-        return;
+    if (!frame.batches.empty()) {
+        DrawScene(frame);
     }
+    if (ui_.Draw(frame)) {
+        ++drawCalls_;
+    }
+}
+
+void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);

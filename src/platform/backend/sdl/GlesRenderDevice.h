@@ -2,13 +2,15 @@
 
 #include "platform/backend/sdl/GlesMeshBuffer.h"
 #include "platform/backend/sdl/GlesProgram.h"
+#include "platform/backend/sdl/GlesUiPass.h"
 #include "platform/render/RenderDevice.h"
 
 #include <map>
 #include <memory>
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
-// batch, a directional light with ambient, linear fog by eye distance.
+// batch, a directional light with ambient, linear fog by eye distance, then the UI in one
+// more draw.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
@@ -26,7 +28,10 @@ private:
     void UploadInstances(const RenderFrame& frame);
     void SetSceneUniforms(const RenderFrame& frame);
 
+    void DrawScene(const RenderFrame& frame);
+
     GlesProgram scene_;
+    GlesUiPass ui_;
     GLuint instances_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::map<const Mesh*, std::unique_ptr<GlesMeshBuffer>> meshes_;

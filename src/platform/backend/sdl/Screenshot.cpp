@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderFrameBuilder.h"
 
-void RenderScreenshot(Engine& engine, const std::filesystem::path& file) {
+void RenderScreenshot(Engine& engine, const FontAtlas& font, const std::filesystem::path& file) {
     SdlVideo video(SdlVideo::Use::Offscreen);
     WindowOptions options;
     options.size = {engine.screenWidth(), engine.screenHeight()};
@@ -14,7 +14,7 @@ void RenderScreenshot(Engine& engine, const std::filesystem::path& file) {
     options.vsync = false;
     SdlWindow window(options);
     GlesRenderDevice device;
-    RenderFrameBuilder frames;
+    RenderFrameBuilder frames(&font);
     glm::ivec2 pixels = window.drawableSize();
     device.Render(frames.Build(engine.scene(), engine.display(), pixels.x, pixels.y));
     device.ReadPixels().WritePng(file);

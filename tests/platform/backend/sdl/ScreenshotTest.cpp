@@ -2,15 +2,28 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/render/RenderError.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/OffscreenGl.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stb_image.h>
 
 namespace {
+const FontAtlas& Font() {
+    static const FontAtlas font = [] {
+        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
+                         std::ios::binary);
+        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
+    }();
+    return font;
+}
+
 TEST(ScreenshotTest, LastFrameIsWrittenAsPngOfTheScreenSize) {
     if (OffscreenGl probe; !probe.made()) {
         GTEST_SKIP() << probe.why();
@@ -24,7 +37,7 @@ TEST(ScreenshotTest, LastFrameIsWrittenAsPngOfTheScreenSize) {
         .SetBackgroundColor(Color{1, 0.5f, 0, 1});
     engine.Step(1.0f / 60);
 
-    RenderScreenshot(engine, dir.Path() / "shot.png");
+    RenderScreenshot(engine, Font(), dir.Path() / "shot.png");
 
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels =
@@ -46,7 +59,7 @@ TEST(ScreenshotTest, UnwritableFileIsAnErrorNamingIt) {
     Engine engine(PrefsStore::InMemory());
     engine.SetScreenSize(8, 8);
     try {
-        RenderScreenshot(engine, "/nonexistent-dir/shot.png");
+        RenderScreenshot(engine, Font(), "/nonexistent-dir/shot.png");
         FAIL() << "no error";
     } catch (const RenderError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/shot.png"), std::string::npos);

@@ -1,0 +1,129 @@
+#include "platform/backend/sdl/GlesRenderDevice.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/UiQuadBuilder.h"
+#include "platform/storage/PrefsStore.h"
+#include "support/OffscreenGl.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+const FontAtlas& Font() {
+    static const FontAtlas font = [] {
+        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
+                         std::ios::binary);
+        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
+    }();
+    return font;
+}
+
+// A 72 x 72 pixel screen: ten canvas units to the pixel, the canvas origin in the middle.
+class GlesUiPassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gl.made()) {
+            GTEST_SKIP() << gl.why();
+        }
+        device = std::make_unique<GlesRenderDevice>();
+    }
+
+    static UIDrawItem Sprite(const std::string& name, glm::vec2 size) {
+        UIDrawItem item;
+        item.kind = WidgetKind::Sprite;
+        item.spriteName = name;
+        item.rect = {{0, 0}, size};
+        item.color = Color{1, 0, 0, 1};
+        return item;
+    }
+
+    Image Draw(const std::vector<UIDrawItem>& items) {
+        RenderFrame frame;
+        frame.width = 72;
+        frame.height = 72;
+        frame.ui = builder.Build(items, 72, 72);
+        frame.font = &Font();
+        frame.icons = &IconAtlas::BuiltIn();
+        device->Render(frame);
+        return device->ReadPixels();
+    }
+
+    static int Red(const Image& image, int x, int y) { return image.Pixel(x, y)[0]; }
+
+    OffscreenGl gl{72, 72};
+    Engine engine{PrefsStore::InMemory()};
+    std::unique_ptr<GlesRenderDevice> device;
+    UiQuadBuilder builder{Font()};
+};
+
+TEST_F(GlesUiPassTest, RectangleCoversItsPixelsInItsColour) {
+    Image image = Draw({Sprite("rect", {360, 360})});
+    EXPECT_EQ(Red(image, 36, 36), 255);
+    EXPECT_EQ(Red(image, 19, 19), 255);
+    EXPECT_EQ(Red(image, 16, 16), 0);
+    EXPECT_EQ(device->drawCalls(), 1);
+}
+
+TEST_F(GlesUiPassTest, CircleLeavesTheCornersOfItsRectangleEmpty) {
+    Image image = Draw({Sprite("circle", {360, 360})});
+    EXPECT_EQ(Red(image, 36, 36), 255);
+    EXPECT_EQ(Red(image, 20, 20), 0);
+    EXPECT_EQ(Red(image, 36, 20), 255);
+}
+
+TEST_F(GlesUiPassTest, RoundedRectangleRoundsOnlyItsCorners) {
+    // 60 pixels square from 6 to 66, corners rounded by 2.8 pixels.
+    Image image = Draw({Sprite("rounded", {600, 600})});
+    EXPECT_LT(Red(image, 6, 6), 64);
+    EXPECT_EQ(Red(image, 36, 6), 255);
+    EXPECT_EQ(Red(image, 6, 36), 255);
+}
+
+TEST_F(GlesUiPassTest, ClipHidesWhatLiesOutsideIt) {
+    UIDrawItem item = Sprite("rect", {600, 600});
+    item.clip = UIRect{{-150, 0}, {300, 720}};
+    Image image = Draw({item});
+    EXPECT_EQ(Red(image, 25, 36), 255);
+    EXPECT_EQ(Red(image, 46, 36), 0);
+}
+
+TEST_F(GlesUiPassTest, RadialFillShowsItsShareClockwiseFromTheTop) {
+    UIDrawItem item = Sprite("rect", {600, 600});
+    item.fillDirection = FillDirection::Radial360;
+    item.fillAmount = 0.25f;
+    Image image = Draw({item});
+    EXPECT_EQ(Red(image, 50, 20), 255);
+    EXPECT_EQ(Red(image, 20, 20), 0);
+    EXPECT_EQ(Red(image, 50, 50), 0);
+}
+
+TEST_F(GlesUiPassTest, LaterWidgetsDrawOverEarlierOnesAndAlphaBlends) {
+    UIDrawItem under = Sprite("rect", {600, 600});
+    UIDrawItem over = Sprite("rect", {600, 600});
+    over.color = Color{0, 0, 1, 0.5f};
+    const std::uint8_t* p = Draw({under, over}).Pixel(36, 36);
+    EXPECT_NEAR(p[0], 128, 2);
+    EXPECT_NEAR(p[2], 128, 2);
+}
+
+TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "88";
+    label.fontSize = 400.0f;
+    label.rect = {{0, 0}, {700, 500}};
+    label.color = Color::White();
+    for (const UIDrawItem& item : {label, Sprite("gear", {600, 600})}) {
+        Image image = Draw({item});
+        int ink = 0;
+        for (int y = 0; y < 72; ++y) {
+            for (int x = 0; x < 72; ++x) {
+                ink += image.Pixel(x, y)[0] > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 300);
+        EXPECT_LT(ink, 72 * 72 - 300);
+    }
+}
+} // namespace
