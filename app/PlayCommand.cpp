@@ -1,22 +1,22 @@
 #include "ArgList.h"
 #include "Commands.h"
-#include "GameSession.h"
 #include "Paths.h"
+#include "WindowGame.h"
 
-#include <iostream>
-
-// Until the window exists the game plays headless for a few seconds and prints its trace.
 int PlayCommand(const CommandContext& context) {
     ArgList args(context.args);
-    SessionOptions options;
+    WindowGameOptions options;
     options.assetDir = AssetDirectory(context.argv0);
+    options.soundDir = SoundDirectory(context.argv0);
     auto dataDir = args.TakeValue("--data-dir");
     options.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory();
-    args.ExpectEmpty();
-    options.trace = &std::cout;
-    GameSession session(options);
-    for (int frame = 0; frame < 180; ++frame) {
-        session.Step(1.0f / 60.0f);
+    if (auto window = args.TakeValue("--window")) {
+        auto [width, height] = ArgList::ParseSize(*window, "--window");
+        options.windowSize = glm::ivec2(width, height);
     }
+    options.fullscreen = args.TakeFlag("--fullscreen");
+    args.ExpectEmpty();
+    WindowGame game(options);
+    game.Run();
     return 0;
 }

@@ -1,15 +1,20 @@
 #include "ArgList.h"
 #include "Commands.h"
+#include "ContentReader.h"
+#include "GameFont.h"
 #include "GameSession.h"
 #include "Paths.h"
 #include "Script.h"
 #include "ScriptError.h"
 #include "ScriptRunner.h"
+#include "SoundBank.h"
 #include "UsageError.h"
+#include "platform/backend/sdl/Screenshot.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -112,9 +117,23 @@ int RunCommand(const CommandContext& context) {
             }
         }
         run.session.trace = run.traceFile ? static_cast<std::ostream*>(&traceFile) : &std::cout;
+        // The font is checked before the run, so a broken one never costs a whole run.
+        std::optional<FontAtlas> font;
+        if (!run.session.screenshot.empty()) {
+            font = LoadGameFont(run.session.assetDir);
+        }
         GameSession session(run.session);
+        if (run.session.audio) {
+            session.engine().audio().SetDevice(
+                SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
+                                SoundDirectory(context.argv0))
+                    .OpenOutput());
+        }
         ScriptRunner runner(session, run.frameTime);
         runner.Run(script);
+        if (font) {
+            RenderScreenshot(session.engine(), *font, run.session.screenshot);
+        }
         run.session.trace->flush();
     } catch (const ScriptError& e) {
         std::cout.flush();

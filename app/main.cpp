@@ -14,7 +14,8 @@ namespace {
 const char* kUsage = R"(usage: skipstone [COMMAND] [OPTIONS]
 
 commands:
-  play                      the game in a window (default)
+  play [--window WxH] [--fullscreen]
+                            the game in a portrait window (default)
   run                       the game headless, driven by a script, writing a trace
   prefs list | get KEY | set KEY INT | set-text KEY TEXT
                             read and write the saved state

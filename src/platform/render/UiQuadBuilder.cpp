@@ -82,7 +82,9 @@ void UiQuadBuilder::AddLabel(const UIDrawItem& item, const Placement& at) {
         glm::vec2 low(startX + placed.origin.x, baseline + placed.origin.y);
         glm::vec2 high = low + placed.glyph->size * size;
         if (placed.glyph->size.x > 0.0f) {
-            AddQuad(at, low, high, placed.glyph->uvMin, placed.glyph->uvMax, common);
+            // The glyph's top row is v = uvMin.y, drawn at the top of its box.
+            AddQuad(at, low, high, {placed.glyph->uvMin.x, placed.glyph->uvMax.y},
+                    {placed.glyph->uvMax.x, placed.glyph->uvMin.y}, common);
         }
     }
 }

@@ -158,6 +158,13 @@ TEST_F(UiQuadBuilderTest, LabelIsOneQuadPerVisibleGlyphPlacedByAlignment) {
     // Vertically the capitals sit about the middle of the rectangle.
     EXPECT_NEAR((Low(centred, 0, 12).y + High(centred, 0, 12).y) / 2, 960.0f, 12.0f);
 
+    // Glyphs stand upright: the top of each quad samples the top row of its glyph.
+    for (std::size_t i = 0; i < centred.size(); ++i) {
+        const UiVertex& v = centred[i];
+        const UiVertex& opposite = centred[i - i % 4 + (i % 4 + 2) % 4];
+        EXPECT_EQ(v.position.y > opposite.position.y, v.uv.y < opposite.uv.y);
+    }
+
     const auto& leftAligned = Build({Label("AB C", TextAlignment::Left)});
     EXPECT_NEAR(Low(leftAligned, 0, 12).x, 540 - 300, 8.0f);
     const auto& rightAligned = Build({Label("AB C", TextAlignment::Right)});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+// The window's size and place when the game last closed, kept under "window" in the data
+// directory's settings.json; every other setting in that file is left exactly as it is.
+struct WindowPlacement {
+    glm::ivec2 size{540, 960};
+    std::optional<glm::ivec2> position;
+
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+class WindowSettings {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
+
+    // None when there is no file or no usable "window" entry; a file that cannot be read
+    // is logged and otherwise ignored.
+    static std::optional<WindowPlacement> Load(const std::filesystem::path& dataDir,
+                                               const Log& log);
+    // A file that is there but not a JSON object is never overwritten, since it may hold
+    // other settings a person is editing; that is logged instead. The file is readable by
+    // its owner only, as it may hold secrets.
+    static void Save(const std::filesystem::path& dataDir, const WindowPlacement& placement,
+                     const Log& log);
+};
