@@ -14,3 +14,4 @@ int PlayCommand(const CommandContext& context);
 int PrefsCliCommand(const CommandContext& context);
 int LevelCommand(const CommandContext& context);
 int RunCommand(const CommandContext& context);
+int BotCommand(const CommandContext& context);

@@ -20,6 +20,8 @@ commands:
   prefs list | get KEY | set KEY INT | set-text KEY TEXT
                             read and write the saved state
   level N                   the generated track of level N as JSON
+  bot --levels N [--from L] [--trace FILE]
+                            a built-in player plays N levels headless, one JSON line each
 options:
   --data-dir DIR            where the saved state lives
   --help, --version
@@ -29,10 +31,8 @@ using Command = std::function<int(const CommandContext&)>;
 
 const std::map<std::string, Command>& CommandTable() {
     static const std::map<std::string, Command> table = {
-        {"play", PlayCommand},
-        {"prefs", PrefsCliCommand},
-        {"level", LevelCommand},
-        {"run", RunCommand},
+        {"play", PlayCommand}, {"prefs", PrefsCliCommand}, {"level", LevelCommand},
+        {"run", RunCommand},   {"bot", BotCommand},
     };
     return table;
 }

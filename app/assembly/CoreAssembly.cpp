@@ -1,19 +1,123 @@
 #include "ContentReader.h"
 #include "assembly/Assembly.h"
 #include "core/Camera_Handler.h"
+#include "core/Character_Effect.h"
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TweenRotation.h"
 
-void AssembleCore(Scene& scene, const ContentReader&) {
-    GameObject& parent = scene.CreateObject("PlayerParent");
-    parent.AddComponent<PlayerParent_Handler>();
-    GameObject& ball = scene.CreateObject("Player", &parent);
-    ball.AddComponent<Player_Handler>();
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.AddComponent<Camera>();
-    camera.AddComponent<Camera_Handler>();
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+void AddRenderer(GameObject& object, const std::string& mesh, const std::string& materialName,
+                 Color color) {
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = mesh;
+    auto material = std::make_shared<Material>(materialName);
+    material->SetColor(color);
+    renderer.SetSharedMaterial(std::move(material));
+}
+
+template <class T, std::size_t N>
+T Choice(const ContentReader& node, const std::string& key,
+         const std::array<std::pair<const char*, T>, N>& choices) {
+    const std::string value = node.String(key);
+    std::string names;
+    for (const auto& [name, choice] : choices) {
+        if (value == name) {
+            return choice;
+        }
+        names += names.empty() ? name : std::string(", ") + name;
+    }
+    node.Fail(key, "one of " + names);
+}
+
+constexpr std::array<std::pair<const char*, TweenStyle>, 3> kStyles = {
+    {{"once", TweenStyle::Once}, {"loop", TweenStyle::Loop}, {"pingPong", TweenStyle::PingPong}}};
+constexpr std::array<std::pair<const char*, Ease>, 4> kEases = {{{"linear", Ease::Linear},
+                                                                 {"inSine", Ease::InSine},
+                                                                 {"outSine", Ease::OutSine},
+                                                                 {"inOutSine", Ease::InOutSine}}};
+
+// Idle until a movement sets it up and enables it.
+void AddSpin(GameObject& model, const ContentReader& spin) {
+    TweenRotation& tween = model.AddComponent<TweenRotation>();
+    tween.style = Choice(spin, "style", kStyles);
+    tween.ease = Choice(spin, "ease", kEases);
+    tween.SetEnabled(false);
+}
+
+GameObject& MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
+    GameObject& mark = scene.CreateObject("SplashEffectObj", &scene.templates());
+    AddRenderer(mark, splash.String("mesh"), "SplashMat", splash.Rgba8("rgba"));
+    mark.transform().SetLocalScale(splash.Vec3("scale"));
+    return mark;
+}
+
+void MakeCharacter(Player_Handler& ball, const ContentReader& model, const ContentReader& spin) {
+    GameObject& object =
+        ball.gameObject().scene().CreateObject(model.String("name"), &ball.gameObject());
+    AddRenderer(object, model.String("mesh"), model.String("name") + "Mat", Color::White());
+    AddSpin(object, spin);
+    Character_Effect& effect = object.AddComponent<Character_Effect>();
+    effect.isScale = model.Bool("isScale");
+    effect.Xrotate = model.Bool("Xrotate");
+    effect.Yrotate = model.Bool("Yrotate");
+    effect.Zrotate = model.Bool("Zrotate");
+    if (model.Has("rotSpeed")) {
+        effect.rotSpeed = model.Float("rotSpeed", 0.1f, 100.0f);
+    }
+    if (model.Has("scaleFactor")) {
+        effect.scaleFactor = model.Float("scaleFactor", 1.5f, 1000.0f);
+    }
+    object.SetActive(false);
+    ball.characters.push_back(&object);
+}
+
+// The characters are what is drawn of the ball; its own renderer only holds the colour
+// the characters copy, so it names no mesh.
+Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader& content) {
+    const ContentReader ball = content.Child("ball");
+    GameObject& object = scene.CreateObject("Player", &steering);
+    AddRenderer(object, "", "BallMat", ball.Rgba8("rgba"));
+    BoxCollider& collider = object.AddComponent<BoxCollider>();
+    collider.center = ball.Child("collider").Vec3("center");
+    collider.size = ball.Child("collider").Vec3("size");
+    object.AddComponent<Rigidbody>();
+    Player_Handler& player = object.AddComponent<Player_Handler>();
+    player.SplashEffectObj = &MakeSplashTemplate(scene, ball.Child("splash"));
+    for (const ContentReader& model : content.Elements("characters", 6)) {
+        MakeCharacter(player, model, ball.Child("spin"));
+    }
+    return player;
+}
+
+void MakeCamera(Scene& scene, GameObject& target, const ContentReader& settings) {
+    GameObject& object = scene.CreateObject("Main Camera");
+    object.transform().SetLocalEulerAngles(settings.Vec3("rotation"));
+    Camera& camera = object.AddComponent<Camera>();
+    camera.SetFieldOfView(settings.Float("fieldOfView", 1.0f, 179.0f));
+    camera.nearClip = settings.Float("nearClip", 0.001f, 100.0f);
+    camera.farClip = settings.Float("farClip", camera.nearClip, 100000.0f);
+    object.AddComponent<Camera_Handler>().target = &target;
+}
+} // namespace
+
+void AssembleCore(Scene& scene, const ContentReader& content) {
+    GameObject& steering = scene.CreateObject("PlayerParent");
+    PlayerParent_Handler& driver = steering.AddComponent<PlayerParent_Handler>();
+    driver.playButtonCollider = content.Child("ball").String("playButtonCollider");
+    Player_Handler& ball = MakeBall(scene, steering, content);
+    driver.ChildObj = &ball.gameObject();
+    MakeCamera(scene, ball.gameObject(), content.Child("camera"));
     scene.CreateObject("Game_Manager").AddComponent<Game_Manager>();
 }

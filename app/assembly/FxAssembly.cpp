@@ -1,6 +1,7 @@
 #include "ContentReader.h"
 #include "assembly/Assembly.h"
 #include "fx/ColorThemeManager.h"
+#include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "platform/scene/Scene.h"
 
@@ -13,6 +14,7 @@ ThemeElement ReadTheme(const ContentReader& theme) {
 
 void AssembleFx(Scene& scene, const ContentReader& content) {
     scene.CreateObject("PerfectEffectHandler").AddComponent<PerfectEffectHandler>();
+    scene.CreateObject("Particle_Handler").AddComponent<Particle_Handler>();
     ColorThemeManager& themes =
         scene.CreateObject("ColorThemeManager").AddComponent<ColorThemeManager>();
     for (const ContentReader& theme : content.Elements("themes", 1)) {

@@ -1,10 +1,22 @@
 #include "core/Camera_Handler.h"
 
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+
 Camera_Handler* Camera_Handler::instance = nullptr;
 
 void Camera_Handler::Start() {
     if (instance == nullptr) {
         instance = this;
+    }
+    float ratio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
+    Camera* camera = gameObject().GetComponent<Camera>();
+    if (ratio > 1.8f && camera != nullptr) {
+        camera->SetFieldOfView(45.0f);
     }
 }
 
@@ -14,4 +26,40 @@ void Camera_Handler::OnDestroy() {
     }
 }
 
-void Camera_Handler::InitializeCamera() {}
+// At a level start the ball rests at z = 10, where this is exactly the follow target.
+void Camera_Handler::InitializeCamera() {
+    transform().SetPosition({0.0f, 3.8f, 0.0f});
+    xPos = 0.0f;
+    yPos = 3.8f;
+    zPos = 0.0f;
+}
+
+void Camera_Handler::LateUpdate() {
+    if (target == nullptr) {
+        return;
+    }
+    float dt = Time::deltaTime();
+    float steering =
+        target->parent() != nullptr ? target->parent()->transform().localPosition().x : 0.0f;
+    float z = target->transform().position().z;
+    xPos = SmoothDamp(xPos, std::clamp(0.5f * steering, -0.8f, 0.8f), xvelocity, 0.15f, dt);
+    yPos = SmoothDamp(yPos, 3.8f + 0.25f * (z - 10.0f), yvelocity, 0.4f, dt);
+    zPos = SmoothDamp(zPos, z - 10.0f, zvelocity, 0.4f, dt);
+    transform().SetPosition({xPos, yPos, zPos});
+}
+
+float Camera_Handler::SmoothDamp(float current, float targetValue, float& velocity,
+                                 float smoothTime, float deltaTime) {
+    float omega = 2.0f / std::max(smoothTime, 0.0001f);
+    float x = omega * deltaTime;
+    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - targetValue;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * e;
+    float result = targetValue + (change + temp) * e;
+    if ((targetValue - current > 0.0f) == (result - targetValue > 0.0f)) {
+        result = targetValue;
+        velocity = 0.0f;
+    }
+    return result;
+}

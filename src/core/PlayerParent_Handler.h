@@ -2,16 +2,49 @@
 
 #include "platform/scene/Component.h"
 
-// Steers the ball sideways under the player's drags.
+#include <glm/glm.hpp>
+#include <string>
+
+class GameObject;
+
+// Steers the ball sideways under the player's drags; the ball itself only hops. The state
+// is the per-frame handler installed: none means steering is off.
 class PlayerParent_Handler : public Behaviour<PlayerParent_Handler> {
 public:
+    using ThisUpdate = void (PlayerParent_Handler::*)();
+
     static PlayerParent_Handler* instance;
 
+    PlayerParent_Handler();
+
+    // The ball, carrying the Player_Handler.
+    GameObject* ChildObj = nullptr;
+    ThisUpdate thisUpdate = nullptr;
+    // Only x ever changes.
+    glm::vec3 nextPos{0.0f};
+    // World units of sideways motion per pixel of drag.
+    float moveFactor = 1.0f;
+    // Object name of the start control's collider: a touch that last hit any other UI
+    // collider was meant for another control and does not start play.
+    std::string playButtonCollider;
+
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
+    void PlayButton();
+    void StartPlay();
+    void StartInput();
+    void StartInput_Continue();
+    void GetInput();
+    void MouseHold(float _currPos);
     void StartPlayerMovement();
     void StartPlayerMovement_Continue();
     void StopPlayerMovement();
+    void LockPlayerMovement();
     void UnLockPlayerMovement();
+
+private:
+    void BeginRun();
+    void ResetNode();
 };

@@ -15,3 +15,7 @@ void PerfectEffectHandler::OnDestroy() {
 }
 
 void PerfectEffectHandler::ResetMaterial() {}
+
+void PerfectEffectHandler::HighlightEffect() {}
+
+void PerfectEffectHandler::NormalEffect() {}

@@ -11,4 +11,6 @@ public:
     void OnDestroy() override;
 
     void ResetMaterial();
+    void HighlightEffect();
+    void NormalEffect();
 };

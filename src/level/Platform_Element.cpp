@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "level/Platform_Manager.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
@@ -193,4 +194,43 @@ void Platform_Element::StartSliding() {
     tween.SetTweenFactor(static_cast<float>(Random::Range(0, 10)) / 10.0f);
     tween.duration = static_cast<float>(Random::Range(12, 22) + 3 * (5 - n)) / 10.0f;
     tween.PlayForward();
+}
+
+void Platform_Element::SetForPerfect(float centerpos) {
+    StopMoveableObj();
+    if (type == 501 || type == 502 || type == 600) {
+        return;
+    }
+    // A newer alignment replaces one still under way rather than fighting it.
+    TweenSystem& tweens = Engine::Current().tweens();
+    tweens.StopAll(gameObject());
+    const float target = centerpos - static_cast<float>(perfectPos - 2);
+    tweens.MoveLocal(gameObject(), {target - transform().localPosition().x, 0.0f, 0.0f}, 20.0f,
+                     Ease::OutSine);
+}
+
+// Splash marks hang on the platform as template copies too, so the diamond is told by its
+// tag rather than by being a copy.
+void Platform_Element::SetForInitialContinue(float centerpos) {
+    SetForPerfect(centerpos);
+    Scene& scene = gameObject().scene();
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+        GameObject& child = *gameObject().GetChild(i);
+        if (child.CompareTag("Diamond")) {
+            scene.Destroy(child);
+        }
+    }
+    for (GameObject* tile : childs) {
+        if (tile->childCount() > 0) {
+            scene.Destroy(*tile->GetChild(0));
+            tile->SetTag("Base");
+        }
+    }
+}
+
+void Platform_Element::RemovePerfectDot() {
+    GameObject& tile = *childs.at(static_cast<std::size_t>(perfectPos));
+    if (tile.childCount() > 0) {
+        gameObject().scene().Destroy(*tile.GetChild(0));
+    }
 }

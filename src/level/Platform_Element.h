@@ -36,6 +36,14 @@ public:
     bool CanGenerateObstacle();
     void StopMoveableObj();
 
+    // Slides the platform until its perfect tile lies at local x = centerpos, stopping it
+    // if it was moving; start, end and tank platforms stay where they are.
+    void SetForPerfect(float centerpos);
+    // The same, and clears the platform for a restart on it: its diamond goes, dots and
+    // pads go and their tiles become safe.
+    void SetForInitialContinue(float centerpos);
+    void RemovePerfectDot();
+
 private:
     void Begin(int _stepNo, int _type);
     void DressAll(const std::shared_ptr<Material>& material, std::string_view tag);

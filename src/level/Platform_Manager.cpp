@@ -227,8 +227,49 @@ void Platform_Manager::SetMaterials() {
     std::swap(Cracked1Mat, Cracked2Mat);
 }
 
-void Platform_Manager::SetPlatformsForPerfect(int, float) {}
+Platform_Element* Platform_Manager::PlatformAt(int stepNo) const {
+    if (stepNo < 0 || stepNo >= static_cast<int>(PlatformList.size())) {
+        return nullptr;
+    }
+    return PlatformList[static_cast<std::size_t>(stepNo)]->GetComponent<Platform_Element>();
+}
 
-void Platform_Manager::SetPlatformsForHighJump(int, float) {}
+// Each tank in the window lengthens it by one, so the boost finds eight platforms to land
+// on; steps past the end of the track are skipped but still counted.
+void Platform_Manager::SetPlatformsForPerfect(int stepNo, float _centerPos) {
+    int window = 8;
+    for (int i = stepNo; i < stepNo + window; ++i) {
+        Platform_Element* platform = PlatformAt(i);
+        if (platform == nullptr) {
+            continue;
+        }
+        if (platform->type == 600) {
+            window += 1;
+        }
+        platform->SetForPerfect(_centerPos);
+        if (i == stepNo + window - 1) {
+            platform->RemovePerfectDot();
+        }
+    }
+}
 
-void Platform_Manager::SetPlatformsForContinueGame(int) {}
+// The high jump lands on stepNo + 2; stepNo + 3 is lined up for the hop after it.
+void Platform_Manager::SetPlatformsForHighJump(int stepNo, float _centerPos) {
+    for (int i = stepNo; i <= stepNo + 3; ++i) {
+        if (Platform_Element* platform = PlatformAt(i)) {
+            platform->SetForPerfect(_centerPos);
+        }
+    }
+}
+
+// The ball was lost on stepNo - 1 and restarts above it at x = 0.
+void Platform_Manager::SetPlatformsForContinueGame(int stepNo) {
+    if (Platform_Element* lost = PlatformAt(stepNo - 1)) {
+        lost->SetForInitialContinue(0.0f);
+    }
+    for (int i = stepNo; i <= stepNo + 1; ++i) {
+        if (Platform_Element* platform = PlatformAt(i)) {
+            platform->SetForPerfect(0.0f);
+        }
+    }
+}

@@ -61,6 +61,8 @@ public:
     void SetPlatformsForContinueGame(int stepNo);
 
 private:
+    // The platform at that step, or null past either end of the track.
+    Platform_Element* PlatformAt(int stepNo) const;
     GameObject& TemplateFor(int kind) const;
     void Fill(Platform_Element& platform, int step, int kind, bool isdiamond, bool isJumper);
     int PickFromBand(int band);

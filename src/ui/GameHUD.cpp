@@ -21,3 +21,5 @@ void GameHUD::HideBestScore() {}
 void GameHUD::UpdateProgressionBar() {}
 
 void GameHUD::UpdateScore(int) {}
+
+void GameHUD::UpdateComboLevel(int, bool) {}

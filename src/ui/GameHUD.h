@@ -14,4 +14,5 @@ public:
     void HideBestScore();
     void UpdateProgressionBar();
     void UpdateScore(int score);
+    void UpdateComboLevel(int comboNumber, bool isEnable);
 };

@@ -1,6 +1,7 @@
 #include "level/Platform_Element.h"
 
 #include "core/Game_Manager.h"
+#include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
@@ -458,4 +459,121 @@ TEST_P(Stop, HaltsAMovingPlatformWhereItIsAndLeavesOthersAlone) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Stop,
                          ::testing::Values(StopCase{6, true}, StopCase{2, false},
                                            StopCase{3, false}));
+
+int CopiesNamed(const GameObject& node, const std::string& name) {
+    int found = 0;
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        found += node.GetChild(i)->name() == name + "(Clone)" ? 1 : 0;
+    }
+    return found;
+}
+
+float PerfectTileX(const Platform_Element& element) {
+    return element.childs.at(static_cast<std::size_t>(element.perfectPos))
+        ->transform()
+        .position()
+        .x;
+}
+
+struct AlignCase {
+    int kind;
+    float center;
+    bool moves;
+};
+
+class Align : public Platform_ElementTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(Align, SlidesThePerfectTileToTheCentreUnlessTheKindNeverMoves) {
+    const AlignCase c = GetParam();
+    AtLevel(60);
+    Random::InitState(11);
+    const bool moving = c.kind >= 5 && c.kind <= 7;
+    Platform_Element& element =
+        Fresh(moving ? manager.MoveablePlatform1 : manager.platformTemplate);
+    if (moving) {
+        element.GenerateMoveable1(30, c.kind, false, false);
+    } else if (c.kind <= 4) {
+        element.GenerateCommon(30, c.kind, false, false);
+    } else {
+        element.type = c.kind;
+    }
+    game.Step(5);
+    const glm::vec3 before = element.transform().localPosition();
+
+    element.SetForPerfect(c.center);
+    game.Step(60);
+
+    if (c.moves) {
+        EXPECT_FLOAT_EQ(PerfectTileX(element), c.center);
+    } else {
+        EXPECT_EQ(element.transform().localPosition(), before);
+    }
+    EXPECT_EQ(element.transform().localPosition().y, before.y);
+    EXPECT_EQ(element.transform().localPosition().z, before.z);
+    if (moving) {
+        EXPECT_FALSE(element.gameObject().GetComponent<TweenPosition>()->enabled())
+            << "stops for good";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Align,
+                         ::testing::Values(AlignCase{1, 1.0f, true}, AlignCase{2, -2.0f, true},
+                                           AlignCase{3, 0.35f, true}, AlignCase{5, 0.0f, true},
+                                           AlignCase{7, 1.5f, true}, AlignCase{501, 2.0f, false},
+                                           AlignCase{502, -1.0f, false},
+                                           AlignCase{600, 1.0f, false}));
+
+TEST_F(Platform_ElementTest, AnAlignmentToWhereThePlatformIsMakesNoMove) {
+    Random::InitState(3);
+    Platform_Element& element = Fresh();
+    element.GenerateCommon(30, 2, false, false);
+    const glm::vec3 before = element.transform().localPosition();
+
+    element.SetForPerfect(PerfectTileX(element));
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Step();
+        EXPECT_EQ(element.transform().localPosition(), before) << "frame " << frame;
+    }
+}
+
+TEST_F(Platform_ElementTest, RemovingTheDotLeavesTheDiamond) {
+    Random::InitState(8);
+    Platform_Element& element = Fresh();
+    element.GenerateCommon(30, 2, true, false);
+    GameObject& perfect = *element.childs.at(static_cast<std::size_t>(element.perfectPos));
+    ASSERT_EQ(perfect.childCount(), 1u);
+
+    element.RemovePerfectDot();
+    game.Step();
+
+    EXPECT_EQ(perfect.childCount(), 0u);
+    EXPECT_EQ(CopiesNamed(element.gameObject(), "Diamond"), 1);
+}
+
+TEST_F(Platform_ElementTest, AContinueClearsDotDiamondAndPadButKeepsSpikesAndMarks) {
+    for (std::uint32_t seed = 1; seed < 40; ++seed) {
+        Random::InitState(seed);
+        Platform_Element& element = Fresh();
+        element.GenerateCommon(30, 2, true, true);
+        std::vector<std::string> tags;
+        for (const GameObject* tile : element.childs) {
+            tags.push_back(tile->tag());
+        }
+        game.scene().Instantiate(*Player_Handler::instance->SplashEffectObj, &element.gameObject());
+
+        element.SetForInitialContinue(0.0f);
+        game.Step(30);
+
+        EXPECT_FLOAT_EQ(PerfectTileX(element), 0.0f) << "seed " << seed;
+        EXPECT_EQ(CopiesNamed(element.gameObject(), "Diamond"), 0) << "seed " << seed;
+        EXPECT_EQ(CopiesNamed(element.gameObject(), "SplashEffectObj"), 1) << "seed " << seed;
+        for (std::size_t k = 0; k < element.childs.size(); ++k) {
+            const GameObject& tile = *element.childs[k];
+            EXPECT_EQ(tile.childCount(), 0u) << "seed " << seed << " tile " << k;
+            EXPECT_EQ(tile.tag(), tags[k] == "Jumper" ? "Base" : tags[k])
+                << "seed " << seed << " tile " << k;
+        }
+        game.scene().Destroy(element.gameObject());
+    }
+}
 } // namespace

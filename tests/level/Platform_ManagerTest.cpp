@@ -594,4 +594,198 @@ TEST_F(Platform_ManagerTest, EveryTrackFromLevelOneTo500KeepsTheRules) {
         EXPECT_GT(seen[what], 0) << "no " << what << " in 500 levels";
     }
 }
+
+const Platform_Element& ElementAt(const Platform_Manager& manager, int step) {
+    return *manager.PlatformList.at(static_cast<std::size_t>(step))
+                ->GetComponent<Platform_Element>();
+}
+
+float PerfectX(const Platform_Element& element) {
+    return element.childs.at(static_cast<std::size_t>(element.perfectPos))
+        ->transform()
+        .position()
+        .x;
+}
+
+bool HasDot(const Platform_Element& element) {
+    return element.childs.at(static_cast<std::size_t>(element.perfectPos))->childCount() > 0;
+}
+
+bool Slides(const Platform_Element& element) {
+    return element.type >= 5 && element.type <= 7;
+}
+
+// The steps from `from` on that hold the next `count` platforms other than tanks.
+std::vector<int> NonTanks(const Platform_Manager& manager, int from, int count) {
+    std::vector<int> steps;
+    for (int i = from; i < static_cast<int>(manager.PlatformList.size()) &&
+                       static_cast<int>(steps.size()) < count;
+         ++i) {
+        if (ElementAt(manager, i).type != 600) {
+            steps.push_back(i);
+        }
+    }
+    return steps;
+}
+
+class SetUps : public Platform_ManagerTest {
+protected:
+    std::vector<glm::vec3> Positions() const {
+        std::vector<glm::vec3> at;
+        for (const GameObject* platform : manager.PlatformList) {
+            at.push_back(platform->transform().localPosition());
+        }
+        return at;
+    }
+};
+
+class BoostWindow : public SetUps, public ::testing::WithParamInterface<int> {
+protected:
+    // A level and a step whose eight following platforms (tanks not counted) hold that
+    // many tanks between them and stop short of the end platform.
+    int FindWindow(int tanks) {
+        for (int level = 4; level < 400; ++level) {
+            game.Generate(level);
+            game.Step();
+            for (int step = 4; step + 12 < static_cast<int>(manager.PlatformList.size()); ++step) {
+                std::vector<int> window = NonTanks(manager, step, 8);
+                bool tankFirst = ElementAt(manager, step).type == 600;
+                if (!tankFirst && window.back() - step + 1 - 8 == tanks) {
+                    return step;
+                }
+            }
+        }
+        ADD_FAILURE() << "no window with " << tanks << " tanks";
+        return 4;
+    }
+};
+
+TEST_P(BoostWindow, LinesUpEightPlatformsBesidesTheTanksAndTakesTheLastDot) {
+    const int step = FindWindow(GetParam());
+    const std::vector<int> window = NonTanks(manager, step, 8);
+    const std::vector<glm::vec3> before = Positions();
+    std::vector<bool> dots;
+    for (int i = 0; i < static_cast<int>(manager.PlatformList.size()); ++i) {
+        dots.push_back(HasDot(ElementAt(manager, i)));
+    }
+
+    manager.SetPlatformsForPerfect(step, 1.0f);
+    game.Step(60);
+
+    const std::vector<glm::vec3> after = Positions();
+    for (int i = step - 2; i <= window.back() + 2; ++i) {
+        const Platform_Element& element = ElementAt(manager, i);
+        const bool inWindow = i >= step && i <= window.back();
+        if (inWindow && element.type != 600) {
+            EXPECT_FLOAT_EQ(PerfectX(element), 1.0f) << "step " << i;
+            EXPECT_EQ(HasDot(element), i != window.back() && dots[i]) << "step " << i;
+        } else if (!Slides(element)) {
+            EXPECT_EQ(after[i], before[i]) << "step " << i;
+            EXPECT_EQ(HasDot(element), dots[i]) << "step " << i;
+        }
+        if (inWindow && Slides(element)) {
+            EXPECT_FALSE(element.gameObject().GetComponent<TweenPosition>()->enabled())
+                << "step " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tanks, BoostWindow, ::testing::Values(0, 1, 2));
+
+TEST_F(SetUps, AWindowReachingTheEndLeavesTheEndPlatformAndSkipsWhatDoesNotExist) {
+    game.Generate(12);
+    game.Step();
+    const int last = static_cast<int>(manager.PlatformList.size()) - 1;
+    const glm::vec3 end = manager.PlatformList.back()->transform().localPosition();
+
+    manager.SetPlatformsForPerfect(last - 3, -1.0f);
+    game.Step(60);
+
+    for (int i = last - 3; i < last; ++i) {
+        if (ElementAt(manager, i).type != 600) {
+            EXPECT_FLOAT_EQ(PerfectX(ElementAt(manager, i)), -1.0f) << "step " << i;
+        }
+    }
+    EXPECT_EQ(manager.PlatformList.back()->transform().localPosition(), end);
+}
+
+TEST_F(SetUps, AHighJumpLinesUpTheFourPlatformsAheadAndKeepsTheirDots) {
+    game.Generate(2);
+    game.Step();
+    const int step = NonTanks(manager, 20, 1).front();
+    const std::vector<glm::vec3> before = Positions();
+
+    manager.SetPlatformsForHighJump(step, -1.5f);
+    game.Step(60);
+
+    const std::vector<glm::vec3> after = Positions();
+    for (int i = step - 1; i <= step + 5; ++i) {
+        const Platform_Element& element = ElementAt(manager, i);
+        const bool aligned = i >= step && i <= step + 3 && element.type != 600;
+        if (aligned) {
+            EXPECT_FLOAT_EQ(PerfectX(element), -1.5f) << "step " << i;
+        } else {
+            EXPECT_EQ(after[i], before[i]) << "step " << i;
+        }
+        if (element.type != 600) {
+            EXPECT_TRUE(HasDot(element)) << "step " << i;
+        }
+    }
+}
+
+enum class Lost { OnADiamond, OnAJumper, OnASlider };
+
+class ContinueSetUp : public SetUps, public ::testing::WithParamInterface<Lost> {
+protected:
+    // A level and the step of a platform of that sort, with two platforms after it.
+    int FindLost(Lost lost) {
+        for (int level = 4; level < 400; ++level) {
+            game.Generate(level);
+            game.Step();
+            for (int i = 6; i + 2 < static_cast<int>(manager.PlatformList.size()); ++i) {
+                const Platform_Element& element = ElementAt(manager, i);
+                bool fits = (lost == Lost::OnADiamond && Contains(manager.DiamondList, i) &&
+                             element.type <= 7) ||
+                            (lost == Lost::OnAJumper && Contains(manager.JumperList, i) &&
+                             element.type <= 7) ||
+                            (lost == Lost::OnASlider && Slides(element));
+                if (fits) {
+                    return i;
+                }
+            }
+        }
+        ADD_FAILURE() << "no such platform";
+        return 6;
+    }
+};
+
+TEST_P(ContinueSetUp, ClearsAndCentresTheLostPlatformAndCentresTheNextTwo) {
+    const int lost = FindLost(GetParam());
+    const Platform_Element& element = ElementAt(manager, lost);
+    std::vector<std::string> tags;
+    for (const GameObject* tile : element.childs) {
+        tags.push_back(tile->tag());
+    }
+
+    manager.SetPlatformsForContinueGame(lost + 1);
+    game.Step(60);
+
+    EXPECT_FLOAT_EQ(PerfectX(element), 0.0f);
+    EXPECT_EQ(CopiesNamed(element.gameObject(), "Diamond"), 0);
+    for (std::size_t k = 0; k < element.childs.size(); ++k) {
+        EXPECT_EQ(element.childs[k]->childCount(), 0u) << "tile " << k;
+        EXPECT_EQ(element.childs[k]->tag(), tags[k] == "Jumper" ? "Base" : tags[k]) << k;
+    }
+    if (Slides(element)) {
+        EXPECT_FALSE(element.gameObject().GetComponent<TweenPosition>()->enabled());
+    }
+    for (int i = lost + 1; i <= lost + 2; ++i) {
+        if (ElementAt(manager, i).type != 600) {
+            EXPECT_FLOAT_EQ(PerfectX(ElementAt(manager, i)), 0.0f) << "step " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ContinueSetUp,
+                         ::testing::Values(Lost::OnADiamond, Lost::OnAJumper, Lost::OnASlider));
 } // namespace

@@ -1,0 +1,90 @@
+#include "core/Character_Effect.h"
+
+#include "core/Player_Handler.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/TweenRotation.h"
+
+void Character_Effect::Start() {
+    tweenRotation = gameObject().GetComponent<TweenRotation>();
+    glm::vec3 s = transform().localScale();
+    float f = 1.0f / scaleFactor;
+    transformScale = {s.x * (1.0f + f), s.y * (1.0f - f), s.z};
+    SquizScale = {s.x * (1.0f - f), s.y * (1.0f + f), s.z};
+}
+
+void Character_Effect::OnEnable() {
+    reset_ =
+        Subscription(Player_Handler::OnPlayerReset, [this] { Player_Handler_OnPlayerReset(); });
+    colour_ = Subscription(Player_Handler::OnColorChange, [this](Color col) { ColorChange(col); });
+    up_ = Subscription(Player_Handler::OnPlayerMoveUp, [this] { MoveUp(); });
+    down_ = Subscription(Player_Handler::OnPlayerMoveDown, [this] { MoveDown(); });
+}
+
+void Character_Effect::OnDisable() {
+    reset_.Reset();
+    colour_.Reset();
+    up_.Reset();
+    down_.Reset();
+}
+
+// A squash or spin still under way would otherwise carry on past the reset.
+void Character_Effect::Player_Handler_OnPlayerReset() {
+    Engine::Current().tweens().StopAll(gameObject());
+    if (tweenRotation != nullptr) {
+        tweenRotation->SetEnabled(false);
+    }
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetLocalEulerAngles(glm::vec3(0.0f));
+}
+
+void Character_Effect::ColorChange(Color col) {
+    if (auto* renderer = gameObject().GetComponent<MeshRenderer>()) {
+        renderer->material().SetColor(col);
+    }
+}
+
+void Character_Effect::MoveUp() {
+    if (isScale) {
+        Deform(SquizScale);
+    }
+    HalfTurn(0.0f);
+}
+
+void Character_Effect::MoveDown() {
+    if (isScale) {
+        Deform(transformScale);
+    }
+    HalfTurn(180.0f);
+}
+
+void Character_Effect::SetTweenRot(TweenRotation& _tweenRot, glm::vec3 _from, glm::vec3 _to,
+                                   float _duration, float _tweenFactor) {
+    _tweenRot.from = _from;
+    _tweenRot.to = _to;
+    _tweenRot.duration = _duration;
+    _tweenRot.SetTweenFactor(_tweenFactor);
+    _tweenRot.SetEnabled(true);
+}
+
+void Character_Effect::Deform(glm::vec3 target) {
+    Engine::Current().tweens().ScaleTo(gameObject(), target, 0.5f, Ease::OutSine);
+}
+
+// Each set axis restarts the same tween, so the last one applied wins: z over y over x.
+void Character_Effect::HalfTurn(float fromDegrees) {
+    if (tweenRotation == nullptr) {
+        return;
+    }
+    float duration = rotSpeed / Player_Handler::instance->ballSpeed;
+    float toDegrees = fromDegrees + 180.0f;
+    if (Xrotate) {
+        SetTweenRot(*tweenRotation, {fromDegrees, 0, 0}, {toDegrees, 0, 0}, duration, 0.0f);
+    }
+    if (Yrotate) {
+        SetTweenRot(*tweenRotation, {0, fromDegrees, 0}, {0, toDegrees, 0}, duration, 0.0f);
+    }
+    if (Zrotate) {
+        SetTweenRot(*tweenRotation, {0, 0, fromDegrees}, {0, 0, toDegrees}, duration, 0.0f);
+    }
+}

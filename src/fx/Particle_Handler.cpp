@@ -1,0 +1,27 @@
+#include "fx/Particle_Handler.h"
+
+Particle_Handler* Particle_Handler::instance = nullptr;
+
+void Particle_Handler::Start() {
+    if (instance == nullptr) {
+        instance = this;
+    }
+}
+
+void Particle_Handler::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void Particle_Handler::PlayColorParticle(glm::vec3, Color) {}
+
+void Particle_Handler::PlayCrackParticle(glm::vec3, Color) {}
+
+void Particle_Handler::PlayDiamondParticle(glm::vec3) {}
+
+void Particle_Handler::PlayLevelClearParticle(glm::vec3) {}
+
+void Particle_Handler::PlayPerfectParticle(glm::vec3, int) {}
+
+void Particle_Handler::PlayBallSplashParticle() {}
