@@ -6,8 +6,14 @@
 #include <fstream>
 #include <iterator>
 
-FontAtlas LoadGameFont(const std::filesystem::path& assetDir) {
-    const std::filesystem::path file = assetDir / "DejaVuSans.ttf";
+namespace {
+std::filesystem::path FontFile(const std::filesystem::path& assetDir) {
+    return assetDir / "DejaVuSans.ttf";
+}
+} // namespace
+
+std::vector<std::uint8_t> ReadGameFont(const std::filesystem::path& assetDir) {
+    const std::filesystem::path file = FontFile(assetDir);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw ContentError(file.string() + ": the font cannot be read");
@@ -15,8 +21,13 @@ FontAtlas LoadGameFont(const std::filesystem::path& assetDir) {
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                     std::istreambuf_iterator<char>()};
     try {
-        return FontAtlas::Bake(bytes);
+        FontAtlas::Check(bytes);
     } catch (const RenderError& e) {
         throw ContentError(file.string() + ": " + e.what());
     }
+    return bytes;
+}
+
+FontAtlas LoadGameFont(const std::filesystem::path& assetDir) {
+    return FontAtlas::Bake(ReadGameFont(assetDir));
 }

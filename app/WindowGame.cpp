@@ -6,11 +6,13 @@
 #include "platform/engine/Application.h"
 #include "platform/event/Dispatch.h"
 #include "platform/log/Debug.h"
+#include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/GameHUD.h"
 
 #include <algorithm>
+#include <future>
 #include <string>
 
 namespace {
@@ -18,8 +20,12 @@ void Log(const std::string& line) {
     Debug::Log(line);
 }
 
-WindowOptions ChooseWindow(const WindowGameOptions& options) {
+WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
     WindowOptions window;
+    // Offscreen surfaces have no multisampling; asking first would only cost time.
+    if (driver == "offscreen") {
+        window.samples = 0;
+    }
     std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
     if (last) {
         window.size = last->size;
@@ -41,20 +47,28 @@ SessionOptions SessionFor(const WindowGameOptions& options) {
 }
 } // namespace
 
+// The font and the icons are baked on another thread while the window and its GL context
+// come up, the two slowest steps of starting.
 WindowGame::WindowGame(const WindowGameOptions& options)
-    : options_(options), font_(LoadGameFont(options.assetDir)),
+    : options_(options),
       sounds_(SoundBank::Load(ContentReader::Load(options.assetDir / "content.json"),
                               options.soundDir)) {
+    std::future<FontAtlas> font =
+        std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
+            IconAtlas::BuiltIn();
+            return FontAtlas::Bake(bytes);
+        });
     session_ = std::make_unique<GameSession>(SessionFor(options));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
-    window_ = std::make_unique<SdlWindow>(ChooseWindow(options));
+    window_ = std::make_unique<SdlWindow>(ChooseWindow(options, video_->driver()));
     device_ = std::make_unique<GlesRenderDevice>();
-    frames_ = std::make_unique<RenderFrameBuilder>(&font_);
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
     engine().audio().SetDevice(sounds_.OpenOutput());
+    font_.emplace(font.get());
+    frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
     window_->Show();
 }

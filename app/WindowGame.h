@@ -63,7 +63,7 @@ private:
     void WaitForNextFrame() const;
 
     WindowGameOptions options_;
-    FontAtlas font_;
+    std::optional<FontAtlas> font_;
     SoundBank sounds_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<SdlVideo> video_;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -148,7 +149,7 @@ TEST_F(WindowGameTest, ClosingEndsTheLoopAndRemembersTheWindow) {
     EXPECT_EQ(placement->size, glm::ivec2(270, 480));
 }
 
-TEST(WindowGameStartTest, MissingFontStopsBeforeAnyWindowOpens) {
+TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {
     TempDir data;
     TempDir assets;
     fs::copy_file(fs::path(SKIPSTONE_ASSET_DIR) / "content.json", assets.Path() / "content.json");
@@ -156,11 +157,16 @@ TEST(WindowGameStartTest, MissingFontStopsBeforeAnyWindowOpens) {
     options.assetDir = assets.Path();
     // A driver that cannot exist: reaching the window would be a different error.
     ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
-    try {
-        WindowGame game(options);
-        FAIL() << "no error";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("DejaVuSans.ttf"), std::string::npos) << e.what();
+    for (const char* fontBytes : {static_cast<const char*>(nullptr), "not a font at all"}) {
+        if (fontBytes != nullptr) {
+            std::ofstream(assets.Path() / "DejaVuSans.ttf") << fontBytes;
+        }
+        try {
+            WindowGame game(options);
+            FAIL() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("DejaVuSans.ttf"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -74,11 +74,17 @@ bool LooksLikeAFont(const std::vector<std::uint8_t>& b) {
 }
 } // namespace
 
-FontAtlas FontAtlas::Bake(const std::vector<std::uint8_t>& ttf) {
+void FontAtlas::Check(const std::vector<std::uint8_t>& ttf) {
     stbtt_fontinfo font;
     if (!LooksLikeAFont(ttf) || stbtt_InitFont(&font, ttf.data(), 0) == 0) {
         throw RenderError("not a TrueType font");
     }
+}
+
+FontAtlas FontAtlas::Bake(const std::vector<std::uint8_t>& ttf) {
+    Check(ttf);
+    stbtt_fontinfo font;
+    stbtt_InitFont(&font, ttf.data(), 0);
     FontAtlas atlas;
     float scale = stbtt_ScaleForPixelHeight(&font, kBakeHeight);
     int ascent = 0, descent = 0, gap = 0;

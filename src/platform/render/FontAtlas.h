@@ -27,7 +27,8 @@ public:
         glm::vec2 origin;
     };
 
-    // Throws RenderError when the bytes are not a font stb_truetype can read.
+    // Both throw RenderError when the bytes are not a font stb_truetype can read.
+    static void Check(const std::vector<std::uint8_t>& ttf);
     static FontAtlas Bake(const std::vector<std::uint8_t>& ttf);
 
     int width() const { return width_; }

@@ -16,33 +16,42 @@ float Angle(int i, int segments) {
     return kTau * static_cast<float>(i) / static_cast<float>(segments);
 }
 
-// A ring wall between two heights with smooth sides; radii may differ (a cone's slope).
+// A ring wall between two heights with smooth sides, its rows of vertices shared; radii
+// may differ (a cone's slope).
 void AddWall(Mesh& mesh, float bottomRadius, float topRadius, float bottom, float top,
              int segments) {
     float slope = (bottomRadius - topRadius) / (top - bottom);
+    auto first = static_cast<std::uint32_t>(mesh.vertices().size());
+    for (int i = 0; i <= segments; ++i) {
+        float a = Angle(i, segments);
+        glm::vec3 n = glm::normalize(glm::vec3(std::cos(a), slope, std::sin(a)));
+        mesh.AddVertex({OnCircle(bottomRadius, a, bottom), n});
+        mesh.AddVertex({OnCircle(topRadius, a, top), n});
+    }
     for (int i = 0; i < segments; ++i) {
-        float a0 = Angle(i, segments);
-        float a1 = Angle(i + 1, segments);
-        glm::vec3 n0 = glm::normalize(glm::vec3(std::cos(a0), slope, std::sin(a0)));
-        glm::vec3 n1 = glm::normalize(glm::vec3(std::cos(a1), slope, std::sin(a1)));
-        Mesh::Vertex b0{OnCircle(bottomRadius, a0, bottom), n0};
-        Mesh::Vertex b1{OnCircle(bottomRadius, a1, bottom), n1};
-        Mesh::Vertex t0{OnCircle(topRadius, a0, top), n0};
-        Mesh::Vertex t1{OnCircle(topRadius, a1, top), n1};
-        mesh.AddTriangle(b0, t0, t1);
-        mesh.AddTriangle(b0, t1, b1);
+        std::uint32_t b0 = first + 2 * static_cast<std::uint32_t>(i);
+        std::uint32_t t0 = b0 + 1;
+        std::uint32_t b1 = b0 + 2;
+        std::uint32_t t1 = b0 + 3;
+        mesh.AddIndices(b0, t0, t1);
+        mesh.AddIndices(b0, t1, b1);
     }
 }
 
+// A flat disc as a fan around its centre, sharing the rim.
 void AddDisc(Mesh& mesh, float radius, float y, bool facingUp, int segments) {
-    glm::vec3 centre(0.0f, y, 0.0f);
+    glm::vec3 n(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
+    std::uint32_t centre = mesh.AddVertex({glm::vec3(0.0f, y, 0.0f), n});
     for (int i = 0; i < segments; ++i) {
-        glm::vec3 p0 = OnCircle(radius, Angle(i, segments), y);
-        glm::vec3 p1 = OnCircle(radius, Angle(i + 1, segments), y);
+        mesh.AddVertex({OnCircle(radius, Angle(i, segments), y), n});
+    }
+    for (int i = 0; i < segments; ++i) {
+        std::uint32_t p0 = centre + 1 + static_cast<std::uint32_t>(i);
+        std::uint32_t p1 = centre + 1 + static_cast<std::uint32_t>((i + 1) % segments);
         if (facingUp) {
-            mesh.AddFlatTriangle(centre, p1, p0);
+            mesh.AddIndices(centre, p1, p0);
         } else {
-            mesh.AddFlatTriangle(centre, p0, p1);
+            mesh.AddIndices(centre, p0, p1);
         }
     }
 }
@@ -247,7 +256,7 @@ Mesh MeshBuilder::Tank() {
 
 Mesh MeshBuilder::PerfectDot() {
     Mesh mesh("perfectDot");
-    AddCylinder(mesh, 0.5f, -0.05f, 0.05f, 32);
+    AddCylinder(mesh, 0.5f, -0.05f, 0.05f, 24);
     return mesh;
 }
 

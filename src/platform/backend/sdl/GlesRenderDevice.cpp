@@ -16,7 +16,11 @@ out vec4 vColor;
 out float vDistance;
 void main() {
     vec4 eye = uView * (aModel * vec4(aPosition, 1.0));
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // For a model matrix of turn and scale the normal matrix is the model's turn with the
+    // scale divided out twice; this avoids an inverse per vertex.
+    vec3 squared = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
+                        dot(aModel[2].xyz, aModel[2].xyz));
+    vNormal = mat3(aModel) * (aNormal / max(squared, vec3(1e-12)));
     vColor = aColor;
     vDistance = -eye.z;
     gl_Position = uProjection * eye;
@@ -114,7 +118,11 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
 void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // Meshes face outward by their cross product, which the view's flip of z turns
+    // clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     SetSceneUniforms(frame);
     UploadInstances(frame);
     std::size_t offset = 0;
@@ -134,6 +142,7 @@ void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
