@@ -1,14 +1,38 @@
 #pragma once
 
+#include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
+#include "services/Custom_Ostra.h"
 
-// Offers a continue for a rewarded video after a loss.
+class UILabel;
+class UISprite;
+
+// Offers a continue for a rewarded video after a loss, for as long as its bar takes to
+// drain; a drained bar is a decline.
 class ContinueScreen : public Behaviour<ContinueScreen> {
 public:
     static ContinueScreen* instance;
 
+    ContinueScreen();
+
+    UILabel* LevelCompletedLabel = nullptr;
+    UISprite* barSprite = nullptr;
+    // Remaining fraction of the countdown.
+    float barValue = 1.0f;
+
     void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
-    void EnableScreen(bool show);
+    void EnableScreen(bool isEnable);
+    void ShowAdBtn();
+    void cancelButton();
+    void ShowAdSuccessful(Custom_Ostra::RewardedVideoAdResult result,
+                          Custom_Ostra::RewardedVideoAdPurpose purpose);
+
+private:
+    // Held only while the screen is up, so a video that ends after a decline changes nothing.
+    Subscription adComplete_;
 };

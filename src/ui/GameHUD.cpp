@@ -1,11 +1,67 @@
 #include "ui/GameHUD.h"
 
-GameHUD* GameHUD::instance = nullptr;
+#include "core/Player_Handler.h"
+#include "fx/ColorThemeManager.h"
+#include "level/Platform_Manager.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/sdk/LocalTime.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "services/Custom_Ostra.h"
+#include "ui/CharacterSelection.h"
+#include "ui/DailyGift.h"
+#include "ui/MainMenu_Handler.h"
 
+#include <string>
+
+GameHUD* GameHUD::instance = nullptr;
+GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
+
+GameHUD::GameHUD() {
+    Define("SoundBtn", &GameHUD::SoundBtn);
+    Define("HapticBtn", &GameHUD::HapticBtn);
+    Define("DarkModeBtn", &GameHUD::DarkModeBtn);
+    Define("SettingsBtn", &GameHUD::SettingsBtn);
+    Define("CharacterBtn", &GameHUD::CharacterBtn);
+    Define("GDPR", &GameHUD::GDPR);
+    Define("ComboLabelTweenAlphaOver", &GameHUD::ComboLabelTweenAlphaOver);
+    Define("CheckForDailyGift", &GameHUD::CheckForDailyGift);
+    Define("UpdateProgressionBar", &GameHUD::UpdateProgressionBar);
+}
+
+// The main menu must have registered before this runs: ShowBestScore reaches it.
 void GameHUD::Start() {
     if (instance == nullptr) {
         instance = this;
     }
+    ShowBestScore();
+    SetHapticBtn();
+    SetSoundBtn();
+    SetDarkBtn();
+    comboLabelTweenScale = comboLabel->gameObject().GetComponent<TweenScale>();
+    comboLabelTweenAlpha = comboLabel->gameObject().GetComponent<TweenAlpha>();
+    FirstStart();
+    Invoke("CheckForDailyGift", 1.0f);
+    LeaderboardBtnObj->SetActive(false);
+}
+
+void GameHUD::OnEnable() {
+    themeChanged_ = Subscription(ColorThemeManager::OnThemeChanged, [this] { SetThemeColors(); });
+    ActivateSettingsBtn(false);
+    showGDPRButton_ = Subscription(Custom_Ostra::isShowGDPRButton,
+                                   [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+}
+
+void GameHUD::OnDisable() {
+    themeChanged_.Reset();
+    showGDPRButton_.Reset();
 }
 
 void GameHUD::OnDestroy() {
@@ -14,12 +70,158 @@ void GameHUD::OnDestroy() {
     }
 }
 
-void GameHUD::ShowBestScore() {}
+// The order of the writes is the order a fresh install is recognised by.
+void GameHUD::FirstStart() {
+    if (PlayerPrefs::GetInt("FirstTime", 0) != 0) {
+        return;
+    }
+    PlayerPrefs::SetInt("FirstTime", 1);
+    PlayerPrefs::SetString("LastSavedDateTime", LocalTime::Now().ToString());
+    PlayerPrefs::SetInt("Char_0", 1);
+    PlayerPrefs::SetInt("CurrentSelectedChar", 0);
+}
 
-void GameHUD::HideBestScore() {}
+void GameHUD::ShowBestScore() {
+    const int level = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    leftLevelNoLabel->SetText(std::to_string(level));
+    rightLevelNoLabel->SetText(std::to_string(level + 1));
+    UpdateDiamondLabel();
+    Invoke("UpdateProgressionBar", 0.02f);
+    UpdateBestScore();
+    BestScoreLabel->gameObject().SetActive(true);
+    MainMenu_Handler::instance->EnableMenu(true);
+    ActivateSettingsBtn(false);
+    PlayBtnObj->SetActive(true);
+}
 
-void GameHUD::UpdateProgressionBar() {}
+void GameHUD::HideBestScore() {
+    BestScoreLabel->gameObject().SetActive(false);
+    MainMenu_Handler::instance->EnableMenu(false);
+    PlayBtnObj->SetActive(false);
+}
 
-void GameHUD::UpdateScore(int) {}
+void GameHUD::UpdateScore(int score) {
+    ScoreLabel->SetText(std::to_string(score));
+}
 
-void GameHUD::UpdateComboLevel(int, bool) {}
+void GameHUD::UpdateBestScore() {
+    BestScoreLabel->SetText("Best : " + std::to_string(PlayerPrefs::GetInt("BestScore", 0)));
+}
+
+void GameHUD::UpdateDiamondLabel() {
+    DiamondLable->SetText(std::to_string(PlayerPrefs::GetInt("Diamonds", 0)));
+    SetNotifObj();
+}
+
+// 100 diamonds buy a character.
+void GameHUD::SetNotifObj() {
+    notifObj->SetActive(PlayerPrefs::GetInt("Diamonds", 0) >= 100);
+}
+
+void GameHUD::UpdateProgressionBar() {
+    const float steps = static_cast<float>(Player_Handler::instance->currentStep - 2);
+    const float span = static_cast<float>(Platform_Manager::instance->totalStepCount - 3);
+    progressionBar->SetFillAmount(steps / span);
+}
+
+void GameHUD::UpdateComboLevel(int comboNumber, bool isEnable) {
+    Transform& node = comboLabel->transform();
+    if (isEnable) {
+        comboLabel->alpha = 255.0f;
+        node.SetLocalPosition({0.0f, 240.0f, 0.0f});
+        comboLabelTweenScale->SetTweenFactor(0.0f);
+        comboLabelTweenScale->SetEnabled(true);
+        comboLabel->SetText("Combo x " + std::to_string(comboNumber));
+        return;
+    }
+    // Parked off screen: there is nothing to fade.
+    if (node.localPosition().x > 100.0f) {
+        return;
+    }
+    comboLabelTweenAlpha->SetTweenFactor(0.0f);
+    comboLabelTweenAlpha->SetEnabled(true);
+}
+
+void GameHUD::ComboLabelTweenAlphaOver() {
+    comboLabel->transform().SetLocalPosition({500.0f, 240.0f, 0.0f});
+}
+
+void GameHUD::SetThemeColors() {
+    const ThemeElement& theme = ColorThemeManager::instance->currentTheme;
+    leftCircleSprite->SetColor(theme.color1);
+    progressionBar->SetColor(theme.color1);
+    rightCircleSprite->SetColor(theme.color2);
+    ProgressBG->SetColor(theme.color2);
+}
+
+void GameHUD::SoundBtn() {
+    PlayerPrefs::SetInt("Sound", PlayerPrefs::GetInt("Sound", 1) == 0 ? 1 : 0);
+    SetSoundBtn();
+}
+
+void GameHUD::SetSoundBtn() {
+    soundCrossSprite->gameObject().SetActive(PlayerPrefs::GetInt("Sound", 1) == 0);
+}
+
+void GameHUD::HapticBtn() {
+    PlayerPrefs::SetInt("Haptic", PlayerPrefs::GetInt("Haptic", 1) == 0 ? 1 : 0);
+    SetHapticBtn();
+}
+
+void GameHUD::SetHapticBtn() {
+    hapticCrossSprite->gameObject().SetActive(PlayerPrefs::GetInt("Haptic", 1) == 0);
+}
+
+void GameHUD::DarkModeBtn() {
+    PlayerPrefs::SetInt("DayMode", PlayerPrefs::GetInt("DayMode", 1) == 1 ? 0 : 1);
+    SetDarkBtn();
+}
+
+void GameHUD::SetDarkBtn() {
+    const bool day = PlayerPrefs::GetInt("DayMode", 1) == 1;
+    const Color look = day ? Color::White() : Color::Black();
+    darkModeSprite->SetSpriteName(day ? "sun" : "night");
+    RenderSettings::SetFogColor(look);
+    if (Camera* camera = Engine::Current().scene().FindObjectOfType<Camera>()) {
+        camera->SetBackgroundColor(look);
+    }
+    OnDarkModeChanged.Raise();
+}
+
+// Whether the panel is open is told only by the sound button's scale, so a press while
+// the buttons are still growing closes it.
+void GameHUD::SettingsBtn() {
+    ActivateSettingsBtn(soundBtnTweenScale->transform().localScale().x <= 0.0f);
+}
+
+void GameHUD::ActivateSettingsBtn(bool open) {
+    for (TweenScale* tween :
+         {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale, privacyPolicyTweenScale}) {
+        if (open) {
+            tween->SetTweenFactor(0.0f);
+            tween->SetEnabled(true);
+        } else {
+            tween->SetEnabled(false);
+            tween->transform().SetLocalScale(glm::vec3(0.0f));
+        }
+    }
+}
+
+void GameHUD::Custom_Ostra_IsShowGDPRButton(bool show) {
+    Debug::Log(std::string("GDPR Btn Obj  ") + (show ? "True" : "False"));
+    GDPRBtnObj->SetActive(show);
+}
+
+void GameHUD::GDPR() {
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        services->ShowGDPRMenu();
+    }
+}
+
+void GameHUD::CharacterBtn() {
+    CharacterSelection::instance->EnableScreen(true);
+}
+
+void GameHUD::CheckForDailyGift() {
+    DailyGift::instance->CheckForDailyGift();
+}

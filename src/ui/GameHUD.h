@@ -1,18 +1,85 @@
 #pragma once
 
+#include "platform/event/Event.h"
+#include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
 
-// The HUD between and during runs, and the settings panel.
+class GameObject;
+class TweenAlpha;
+class TweenScale;
+class UILabel;
+class UISprite;
+
+// The HUD between and during runs, and the settings panel. It owns the player's toggles
+// and does the first start's set-up of the saved progress.
 class GameHUD : public Behaviour<GameHUD> {
 public:
+    using ChangeDarkModeActiom = Event<>;
+
     static GameHUD* instance;
+    // Raised once the day or night look is applied; listeners read "DayMode" themselves.
+    static ChangeDarkModeActiom OnDarkModeChanged;
+
+    GameHUD();
+
+    UILabel* BestScoreLabel = nullptr;
+    UILabel* ScoreLabel = nullptr;
+    UISprite* progressionBar = nullptr;
+    UISprite* ProgressBG = nullptr;
+    UILabel* leftLevelNoLabel = nullptr;
+    UILabel* rightLevelNoLabel = nullptr;
+    UILabel* comboLabel = nullptr;
+    UISprite* leftCircleSprite = nullptr;
+    UISprite* rightCircleSprite = nullptr;
+    UISprite* soundCrossSprite = nullptr;
+    UISprite* hapticCrossSprite = nullptr;
+    // Found on comboLabel at start-up.
+    TweenScale* comboLabelTweenScale = nullptr;
+    TweenAlpha* comboLabelTweenAlpha = nullptr;
+    TweenScale* soundBtnTweenScale = nullptr;
+    TweenScale* hapticBtnTweenScale = nullptr;
+    TweenScale* darkModeTweenScale = nullptr;
+    TweenScale* privacyPolicyTweenScale = nullptr;
+    UISprite* darkModeSprite = nullptr;
+    UILabel* DiamondLable = nullptr;
+    GameObject* PlayBtnObj = nullptr;
+    GameObject* notifObj = nullptr;
+    GameObject* GDPRBtnObj = nullptr;
+    GameObject* LeaderboardBtnObj = nullptr;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void ShowBestScore();
     void HideBestScore();
-    void UpdateProgressionBar();
     void UpdateScore(int score);
     void UpdateComboLevel(int comboNumber, bool isEnable);
+    void UpdateProgressionBar();
+    void UpdateDiamondLabel();
+    void UpdateBestScore();
+    void SetNotifObj();
+    void SetThemeColors();
+
+    void SoundBtn();
+    void HapticBtn();
+    void DarkModeBtn();
+    void SettingsBtn();
+    void CharacterBtn();
+    void GDPR();
+    void ComboLabelTweenAlphaOver();
+    void CheckForDailyGift();
+
+    void SetSoundBtn();
+    void SetHapticBtn();
+    void SetDarkBtn();
+    void ActivateSettingsBtn(bool open);
+    void Custom_Ostra_IsShowGDPRButton(bool show);
+
+private:
+    void FirstStart();
+
+    Subscription themeChanged_;
+    Subscription showGDPRButton_;
 };

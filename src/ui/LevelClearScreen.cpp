@@ -1,11 +1,25 @@
 #include "ui/LevelClearScreen.h"
 
+#include "core/Game_Manager.h"
+#include "fx/ColorThemeManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UILabel.h"
+#include "services/Custom_Ostra.h"
+
+#include <string>
+
 LevelClearScreen* LevelClearScreen::instance = nullptr;
+
+LevelClearScreen::LevelClearScreen() {
+    Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
+}
 
 void LevelClearScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
+    gameObject().SetActive(false);
 }
 
 void LevelClearScreen::OnDestroy() {
@@ -14,4 +28,23 @@ void LevelClearScreen::OnDestroy() {
     }
 }
 
-void LevelClearScreen::EnableScreen(bool) {}
+void LevelClearScreen::EnableScreen(bool isEnable) {
+    if (isEnable) {
+        LevelClearLabel->SetText(
+            "Level " + std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)) + " Passed");
+    }
+    gameObject().SetActive(isEnable);
+}
+
+// The theme follows the stored level number, so the number is raised before the theme
+// changes and the next level starts.
+void LevelClearScreen::StartNewLevel() {
+    const int cleared = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        services->LevelClear(Custom_Ostra::ProgressionState::Complete, std::to_string(cleared));
+    }
+    PlayerPrefs::SetInt("CurrentLevelNumber", cleared + 1);
+    EnableScreen(false);
+    ColorThemeManager::instance->ChangeTheme();
+    Game_Manager::instance->StartGame();
+}

@@ -2,13 +2,20 @@
 
 #include "platform/scene/Component.h"
 
+class UILabel;
+
 // Shown after a cleared level; leads to the next one.
 class LevelClearScreen : public Behaviour<LevelClearScreen> {
 public:
     static LevelClearScreen* instance;
 
+    LevelClearScreen();
+
+    UILabel* LevelClearLabel = nullptr;
+
     void Start() override;
     void OnDestroy() override;
 
-    void EnableScreen(bool show);
+    void EnableScreen(bool isEnable);
+    void StartNewLevel();
 };

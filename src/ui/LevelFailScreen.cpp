@@ -1,11 +1,25 @@
 #include "ui/LevelFailScreen.h"
 
+#include "core/Game_Manager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UILabel.h"
+#include "services/Custom_Ostra.h"
+#include "ui/LevelProgress.h"
+
+#include <string>
+
 LevelFailScreen* LevelFailScreen::instance = nullptr;
+
+LevelFailScreen::LevelFailScreen() {
+    Define("RestartButton", &LevelFailScreen::RestartButton);
+}
 
 void LevelFailScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
+    gameObject().SetActive(false);
 }
 
 void LevelFailScreen::OnDestroy() {
@@ -14,4 +28,18 @@ void LevelFailScreen::OnDestroy() {
     }
 }
 
-void LevelFailScreen::EnableScreen(bool) {}
+void LevelFailScreen::EnableScreen(bool isEnable) {
+    if (isEnable) {
+        LevelCompletedLabel->SetText(LevelProgress::CompletedText());
+    }
+    gameObject().SetActive(isEnable);
+}
+
+void LevelFailScreen::RestartButton() {
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        services->GameOver(Custom_Ostra::ProgressionState::Fail,
+                           std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
+    }
+    EnableScreen(false);
+    Game_Manager::instance->StartGame();
+}

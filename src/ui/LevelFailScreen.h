@@ -2,13 +2,21 @@
 
 #include "platform/scene/Component.h"
 
+class UILabel;
+
 // Shown after a lost run; retries the level.
 class LevelFailScreen : public Behaviour<LevelFailScreen> {
 public:
     static LevelFailScreen* instance;
 
+    LevelFailScreen();
+
+    UILabel* LevelCompletedLabel = nullptr;
+
     void Start() override;
     void OnDestroy() override;
 
-    void EnableScreen(bool show);
+    // Read the ball's step before the run is reset.
+    void EnableScreen(bool isEnable);
+    void RestartButton();
 };

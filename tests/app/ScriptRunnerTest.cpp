@@ -142,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunFailure{"finger2 up", "script line 1: the second finger is not down", 0},
         RunFailure{"touch down 1080 5", "script line 1: the point is off the 1080x1920 screen", 0},
         RunFailure{"touch down 5 1920", "script line 1: the point is off the 1080x1920 screen", 0},
-        RunFailure{"wait 0.5\npress PlayBtn\nwait 1",
-                   "script line 2: cannot tap PlayBtn: no such visible control", 30},
+        RunFailure{"wait 0.5\npress RestartBtn\nwait 1",
+                   "script line 2: cannot tap RestartBtn: it is inactive", 30},
+        RunFailure{"wait 0.5\npress NoSuchBtn\nwait 1",
+                   "script line 2: cannot tap NoSuchBtn: no such visible control", 30},
         RunFailure{"press Game_Manager",
                    "script line 1: cannot tap Game_Manager: it is not a control", 0}));
 

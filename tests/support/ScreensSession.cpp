@@ -1,0 +1,68 @@
+#include "support/ScreensSession.h"
+
+#include "TapControl.h"
+#include "platform/storage/PrefsStore.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+ScreensSession::ScreensSession(const SavedInts& saved, SessionOptions options)
+    : game_(std::move(options)) {
+    for (const auto& [key, value] : saved) {
+        engine().prefs().SetInt(key, value);
+    }
+    Frames(3);
+}
+
+void ScreensSession::Seconds(double seconds, float frameTime) {
+    Frames(static_cast<int>(std::ceil(seconds / frameTime - 1e-6)), frameTime);
+}
+
+void ScreensSession::Press(const std::string& control) {
+    if (auto failure = TapControl(engine(), control)) {
+        ADD_FAILURE() << *failure;
+    }
+}
+
+void ScreensSession::OpenSettings() {
+    Press("SettingsBtn");
+    Seconds(1.0);
+}
+
+void ScreensSession::Mark() {
+    mark_ = game_.Records().size();
+}
+
+std::vector<nlohmann::json> ScreensSession::Since(std::string_view ev) const {
+    std::vector<nlohmann::json> found;
+    const std::vector<nlohmann::json> all = game_.Records();
+    for (std::size_t i = mark_; i < all.size(); ++i) {
+        if (all[i]["ev"] == ev) {
+            nlohmann::json record = all[i];
+            record.erase("t");
+            record.erase("ev");
+            found.push_back(std::move(record));
+        }
+    }
+    return found;
+}
+
+std::vector<bool> ScreensSession::ShownSince(std::string_view name) const {
+    std::vector<bool> values;
+    for (const nlohmann::json& record : Since("active")) {
+        if (record["name"] == name) {
+            values.push_back(record["value"].get<bool>());
+        }
+    }
+    return values;
+}
+
+std::vector<nlohmann::json> ScreensSession::WritesSince(std::string_view key) const {
+    std::vector<nlohmann::json> writes;
+    for (const nlohmann::json& record : Since("pref")) {
+        if (record["key"] == key) {
+            writes.push_back(record);
+        }
+    }
+    return writes;
+}

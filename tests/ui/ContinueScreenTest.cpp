@@ -1,0 +1,158 @@
+#include "ui/ContinueScreen.h"
+
+#include "core/PlayerParent_Handler.h"
+#include "core/Player_Handler.h"
+#include "level/Platform_Manager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "services/Custom_Ostra.h"
+#include "support/ScreensSession.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using Result = Custom_Ostra::RewardedVideoAdResult;
+using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
+
+ContinueScreen& Screen() {
+    return *ContinueScreen::instance;
+}
+
+bool Up() {
+    return Screen().gameObject().activeInHierarchy();
+}
+
+// As the game flow offers a continue: steering stops, then the screen comes up.
+void Offer() {
+    PlayerParent_Handler::instance->StopPlayerMovement();
+    Screen().EnableScreen(true);
+}
+
+class ContinueScreenTest : public ::testing::Test {
+protected:
+    ScreensSession game_;
+};
+
+TEST_F(ContinueScreenTest, IsRegisteredAndHiddenAtStartUp) {
+    ASSERT_NE(ContinueScreen::instance, nullptr);
+    EXPECT_FALSE(Up());
+}
+
+TEST_F(ContinueScreenTest, ShowsHowFarTheRunGot) {
+    Player_Handler::instance->currentStep = 41;
+    Platform_Manager::instance->totalStepCount = 83;
+
+    Offer();
+
+    EXPECT_TRUE(Up());
+    EXPECT_EQ(Screen().LevelCompletedLabel->text(), "48% Completed");
+}
+
+class ContinueScreenCountdown : public ContinueScreenTest,
+                                public ::testing::WithParamInterface<float> {};
+
+TEST_P(ContinueScreenCountdown, LeftAloneForFourSecondsEndsInExactlyOneGameOver) {
+    const float dt = GetParam();
+    const int framesInFourSeconds = static_cast<int>(std::lround(4.0 / dt));
+    Player_Handler::instance->score = 30;
+    Offer();
+    game_.Mark();
+
+    game_.Frames(framesInFourSeconds - 1, dt);
+    const bool upBeforeTheEnd = Up();
+    game_.Frames(2, dt);
+    const bool upAfterTheEnd = Up();
+    game_.Seconds(3.0, dt);
+
+    EXPECT_TRUE(upBeforeTheEnd);
+    EXPECT_FALSE(upAfterTheEnd);
+    EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
+    EXPECT_EQ(game_.ShownSince("ContinueScreen"), std::vector<bool>{false});
+    EXPECT_EQ(Player_Handler::instance->score, 0) << "the game over reset the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, ContinueScreenCountdown,
+                         ::testing::Values(1.0f / 60, 1.0f / 30, 0.1f, 0.25f));
+
+TEST_F(ContinueScreenTest, TheBarDrainsAQuarterPerSecond) {
+    Offer();
+
+    game_.Frames(4, 0.25f);
+
+    EXPECT_FLOAT_EQ(Screen().barValue, 0.75f);
+    EXPECT_FLOAT_EQ(Screen().barSprite->fillAmount(), 0.75f);
+}
+
+TEST_F(ContinueScreenTest, ASecondShowingRestartsTheBarAtFull) {
+    Offer();
+    game_.Frames(8, 0.25f);
+    const float halfway = Screen().barValue;
+
+    Offer();
+    const float restarted = Screen().barValue;
+    game_.Frames(15, 0.25f);
+
+    EXPECT_FLOAT_EQ(halfway, 0.5f);
+    EXPECT_FLOAT_EQ(restarted, 1.0f);
+    EXPECT_TRUE(Up()) << "the second countdown has a quarter second left";
+}
+
+struct VideoEnd {
+    Result result;
+    Purpose purpose;
+    bool continues;
+};
+
+class ContinueScreenVideo : public ContinueScreenTest,
+                            public ::testing::WithParamInterface<VideoEnd> {};
+
+TEST_P(ContinueScreenVideo, OnlyARewardedContinueVideoResumesTheRun) {
+    Offer();
+    game_.Mark();
+
+    Custom_Ostra::RewardedVideoAdComplete.Raise(GetParam().result, GetParam().purpose);
+    game_.Frames(1);
+
+    EXPECT_EQ(Up(), !GetParam().continues);
+    EXPECT_EQ(PlayerParent_Handler::instance->thisUpdate ==
+                  &PlayerParent_Handler::StartInput_Continue,
+              GetParam().continues);
+    EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ContinueScreenVideo,
+                         ::testing::Values(VideoEnd{Result::Success, Purpose::CountinueGame, true},
+                                           VideoEnd{Result::Fail, Purpose::CountinueGame, false},
+                                           VideoEnd{Result::Success, Purpose::Character, false},
+                                           VideoEnd{Result::Success, Purpose::Gift, false}));
+
+TEST_F(ContinueScreenTest, DecliningEndsTheRunAndALateVideoChangesNothing) {
+    Offer();
+    game_.Mark();
+
+    game_.Press("ContinueCancelBtn");
+    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::CountinueGame);
+    game_.Seconds(5.0);
+
+    EXPECT_FALSE(Up());
+    EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
+    EXPECT_EQ(PlayerParent_Handler::instance->thisUpdate, nullptr);
+}
+
+TEST_F(ContinueScreenTest, AskingForAVideoKeepsTheCountdownRunning) {
+    Offer();
+    game_.Frames(4, 0.25f);
+    game_.Mark();
+
+    game_.Press("ContinueAdBtn");
+    const bool upAfterThePress = Up();
+    game_.Frames(12, 0.25f);
+
+    EXPECT_TRUE(upAfterThePress);
+    EXPECT_FALSE(Up());
+    EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
+}
+} // namespace
