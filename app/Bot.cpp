@@ -120,7 +120,7 @@ BotLevel Bot::PlayLevel() {
     current_.level = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
     WaitUntil("the level to be laid out", kScreenLimit, &Bot::Ready);
     double start = engine_.clock().time();
-    PressControlOr(play_, &Bot::PressPlay);
+    PressControl(*play_);
     WaitUntil("play to start", kScreenLimit, &Bot::Playing);
     while (!Ended()) {
         if (engine_.clock().time() - start > kLevelLimit) {
@@ -134,10 +134,10 @@ BotLevel Bot::PlayLevel() {
     BotLevel result = current_;
     if (result.cleared) {
         WaitUntil("the clear screen", kScreenLimit, &Bot::ClearShown);
-        PressControlOr(nextLevel_, &Bot::StartNextLevel);
+        PressControl(*nextLevel_);
     } else {
         PlayerPrefs::SetInt("CurrentLevelNumber", current_.level + 1);
-        PressControlOr(restart_, &Bot::RestartAfterLoss);
+        PressControl(*restart_);
     }
     return result;
 }
@@ -194,35 +194,31 @@ bool Bot::Ended() {
         current_.score = ball.score;
         return true;
     }
-    if (continueCancel_ != nullptr && Tappable(*continueCancel_)) {
+    if (Tappable(*continueCancel_)) {
         UIRoot::instance->Tap(*continueCancel_);
     }
     return false;
 }
 
-// Taps the game's own control when the scene has one, waiting for it to come up; a scene
-// without that control gets what the control would do.
-void Bot::PressControlOr(GameObject* control, void (Bot::*fallback)()) {
-    if (control == nullptr) {
-        (this->*fallback)();
-        return;
-    }
+// Taps the game's own control, waiting for it to come up.
+void Bot::PressControl(GameObject& control) {
     double until = engine_.clock().time() + kScreenLimit;
-    while (!Tappable(*control)) {
+    while (!Tappable(control)) {
         if (engine_.clock().time() > until) {
-            throw std::runtime_error("cannot tap " + control->name() + ": " +
-                                     *control->GetComponent<UIButton>()->WhyNotTappable());
+            throw std::runtime_error("cannot tap " + control.name() + ": " +
+                                     *control.GetComponent<UIButton>()->WhyNotTappable());
         }
         Frame();
     }
-    UIRoot::instance->Tap(*control);
+    UIRoot::instance->Tap(control);
 }
 
 bool Bot::Tappable(const GameObject& control) const {
     return !control.GetComponent<UIButton>()->WhyNotTappable();
 }
 
-// The controls are looked up once: the screens stay in the scene, shown and hidden.
+// The controls are looked up once: the screens stay in the scene, shown and hidden. A scene
+// without one cannot be played by the bot.
 GameObject* Bot::FindControl(const std::string& name) const {
     GameObject* found = nullptr;
     engine_.scene().ForEachObject([&](GameObject& object) {
@@ -230,23 +226,13 @@ GameObject* Bot::FindControl(const std::string& name) const {
             found = &object;
         }
     });
-    if (found != nullptr && UIRoot::instance == nullptr) {
+    if (found == nullptr) {
+        throw std::runtime_error("the scene has no " + name + " to tap");
+    }
+    if (UIRoot::instance == nullptr) {
         throw std::runtime_error("the scene has a " + name + " but no UI root to tap it");
     }
     return found;
-}
-
-void Bot::PressPlay() {
-    Steering().PlayButton();
-}
-
-void Bot::StartNextLevel() {
-    PlayerPrefs::SetInt("CurrentLevelNumber", current_.level + 1);
-    Game_Manager::instance->StartGame();
-}
-
-void Bot::RestartAfterLoss() {
-    Game_Manager::instance->StartGame();
 }
 
 void Bot::Steer() {

@@ -23,8 +23,8 @@ struct BotLevel {
 };
 
 // A built-in player. It sees the track as a player would (where the dots, pads and tiles
-// are) and acts only through the game's own input: it taps the game's controls where the
-// scene has them and drags the first finger to steer. It never moves anything itself.
+// are) and acts only through the game's own input: it taps the game's controls and drags
+// the first finger to steer. It never moves anything itself.
 class Bot {
 public:
     Bot(Engine& engine, float frameTime);
@@ -40,12 +40,9 @@ private:
     bool Playing();
     bool ClearShown();
     bool Ended();
-    void PressControlOr(GameObject* control, void (Bot::*fallback)());
+    void PressControl(GameObject& control);
     bool Tappable(const GameObject& control) const;
     GameObject* FindControl(const std::string& name) const;
-    void PressPlay();
-    void StartNextLevel();
-    void RestartAfterLoss();
     void Steer();
     float TargetX();
     const GameObject* AimTile(int step);
@@ -55,7 +52,7 @@ private:
 
     Engine& engine_;
     float frameTime_;
-    // The game's controls, null for those the scene does not have.
+    // The game's controls; the constructor throws when the scene lacks one.
     GameObject* play_ = nullptr;
     GameObject* nextLevel_ = nullptr;
     GameObject* restart_ = nullptr;
