@@ -31,7 +31,8 @@ Touch* TouchInput::FindTouch(int fingerId) {
     return it != touches_.end() ? &*it : nullptr;
 }
 
-// A finger that went down and up between two frames is still seen for one frame, as Ended.
+// A finger that goes down and up between two frames is seen as Began in one frame and as
+// Ended in the next, so a quick tap is never missed by code that waits for Began.
 void TouchInput::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -40,7 +41,9 @@ void TouchInput::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
     }
-    std::vector<RawEvent> events = std::move(queued_);
+    std::vector<RawEvent> events = std::move(deferred_);
+    deferred_.clear();
+    events.insert(events.end(), queued_.begin(), queued_.end());
     queued_.clear();
     for (const RawEvent& event : events) {
         Apply(event);
@@ -71,10 +74,12 @@ void TouchInput::Apply(const RawEvent& event) {
         break;
     }
     case Kind::Up:
-        touch->phase = TouchPhase::Ended;
-        break;
     case Kind::Cancel:
-        touch->phase = TouchPhase::Canceled;
+        if (touch->phase == TouchPhase::Began) {
+            deferred_.push_back(event);
+        } else {
+            touch->phase = event.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        }
         break;
     case Kind::Down:
         break;

@@ -33,5 +33,7 @@ private:
     void Apply(const RawEvent& event);
 
     std::vector<RawEvent> queued_;
+    // Lifts of fingers that went down in the same frame, applied in the next one.
+    std::vector<RawEvent> deferred_;
     std::vector<Touch> touches_;
 };

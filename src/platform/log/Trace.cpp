@@ -18,7 +18,8 @@ void Trace::Record(std::string_view ev, const Fields& fields) {
 }
 
 double Trace::Num(float value) {
-    if (!std::isfinite(value)) {
+    // Non-finite values have no JSON form; -0 would print as "-0.0".
+    if (!std::isfinite(value) || value == 0.0f) {
         return 0.0;
     }
     char buf[32];

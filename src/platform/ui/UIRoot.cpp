@@ -95,8 +95,8 @@ void UIRoot::Began(const Touch& touch) {
     presses_.push_back({touch.fingerId, lastHit_});
 }
 
-// A finger put down and lifted between two frames is first seen lifted; it went down
-// where it was lifted.
+// A finger whose going down was not seen here (the root was not running yet) is taken to
+// have gone down where it was lifted.
 void UIRoot::Lifted(const Touch& touch, bool canceled) {
     if (FindPress(touch.fingerId) == nullptr) {
         Began(touch);

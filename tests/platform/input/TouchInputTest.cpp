@@ -121,6 +121,19 @@ TEST_F(TouchInputLifeTest, IndexZeroIsTheFirstFingerDownAndTheSecondTakesItsPlac
     EXPECT_FALSE(input.IsDown(0));
 }
 
+TEST_F(TouchInputLifeTest, AQuickTapBetweenTwoFramesIsSeenAsBeganThenEnded) {
+    input.Down(0, {10, 10});
+    input.Up(0);
+    input.BeginFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    input.BeginFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    input.BeginFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
 TEST_F(TouchInputLifeTest, ASecondDownOfAHeldFingerChangesNothing) {
     input.Down(0, {10, 10});
     input.BeginFrame();

@@ -160,6 +160,8 @@ TEST_F(UIRootTest, AFingerDownAndUpWithinOneFrameStillTaps) {
     engine.input().Down(0, Pixel({0, 0}));
     engine.input().Up(0);
     Step();
+    EXPECT_EQ(root.lastHit(), &next);
+    Step();
     EXPECT_EQ(clicks, Clicks{"NextLevelBtn"});
     EXPECT_EQ(root.lastHit(), &next);
 }
@@ -170,6 +172,7 @@ TEST_F(UIRootTest, ASecondFingerTapsAControlWhileTheFirstIsHeld) {
     Step();
     engine.input().Down(1, Pixel({200, 0}));
     engine.input().Up(1);
+    Step();
     Step();
     EXPECT_EQ(clicks, Clicks{"SoundBtn"});
 }
