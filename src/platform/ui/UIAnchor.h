@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Holds its node a fixed distance from the top or bottom edge of the canvas, whose height
+// follows the screen's aspect, so a HUD keeps to the screen's edges on tall and short
+// screens alike and after a resize. Only the world y is set; x and z stay as placed.
+class UIAnchor : public Behaviour<UIAnchor> {
+public:
+    enum class Edge { Top, Bottom };
+
+    Edge edge = Edge::Top;
+    // Canvas units from the edge to the node's position, measured into the screen.
+    float distance = 0.0f;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    // Puts the node where it belongs for the current screen.
+    void Apply();
+};
