@@ -4,6 +4,7 @@
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
+#include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -58,6 +59,9 @@ constexpr std::array<std::pair<const char*, Ease>, 4> kEases = {{{"linear", Ease
                                                                  {"inOutSine", Ease::InOutSine}}};
 constexpr std::array<std::pair<const char*, TweenStyle>, 3> kStyles = {
     {{"once", TweenStyle::Once}, {"loop", TweenStyle::Loop}, {"pingPong", TweenStyle::PingPong}}};
+
+constexpr std::array<std::pair<const char*, UIAnchor::Edge>, 2> kEdges = {
+    {{"top", UIAnchor::Edge::Top}, {"bottom", UIAnchor::Edge::Bottom}}};
 
 constexpr float kCanvasReach = 5000.0f;
 
@@ -122,6 +126,12 @@ GameObject& UiLayout::Build(const ContentReader& node, GameObject& parent) {
     }
     if (node.Has("scale")) {
         object.transform().SetLocalScale(node.Vec3("scale"));
+    }
+    if (node.Has("anchor")) {
+        const ContentReader settings = node.Child("anchor");
+        UIAnchor& anchor = object.AddComponent<UIAnchor>();
+        anchor.edge = Choice(settings, "edge", kEdges, UIAnchor::Edge::Top);
+        anchor.distance = settings.Float("distance", -kCanvasReach, kCanvasReach);
     }
     if (node.Has("rotation")) {
         object.transform().SetLocalEulerAngles({0.0f, 0.0f, node.Float("rotation", -360, 360)});
