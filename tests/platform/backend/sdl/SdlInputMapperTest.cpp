@@ -116,8 +116,12 @@ TEST_F(SdlInputMapperTest, QuickTapWithinOneFrameIsStillSeen) {
     mapper.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     Frame();
     ASSERT_EQ(input.touchCount(), 2);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
+    Frame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Stationary);
 }
 
 TEST_F(SdlInputMapperTest, LosingFocusCancelsEveryTouch) {
