@@ -15,8 +15,13 @@ struct Bounds {
 
 // An axis-aligned box in the object's local space. Only enabled colliders on active
 // objects take part in ray tests and contacts.
-class BoxCollider : public Behaviour<BoxCollider> {
+class BoxCollider final : public Behaviour<BoxCollider> {
 public:
+    BoxCollider() = default;
+    // A copy starts outside the physics list, whatever the original's place in it.
+    BoxCollider(const BoxCollider& other)
+        : Behaviour(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
+
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;
@@ -34,7 +39,13 @@ public:
     }
 
 private:
+    friend class Physics;
+    static constexpr std::size_t kUnlisted = ~std::size_t{0};
+
     void RefreshBounds() const;
+
+    // Index in the physics list while enabled, so leaving it takes constant time.
+    std::size_t listSlot_ = kUnlisted;
 
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};

@@ -2,7 +2,6 @@
 
 #include "platform/event/Dispatch.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -55,23 +54,50 @@ void NotifyContact(BoxCollider& self, BoxCollider& other) {
 } // namespace
 
 void Physics::Add(BoxCollider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+    if (collider.listSlot_ == BoxCollider::kUnlisted) {
+        CompactIfSparse();
+        collider.listSlot_ = colliders_.size();
         colliders_.push_back(&collider);
     }
     RefreshBody(collider);
 }
 
+// Compacting keeps the order, so which of two equally near boxes a ray meets never
+// depends on what was removed before.
+void Physics::CompactIfSparse() {
+    if (vacant_ == 0 || vacant_ * 2 < colliders_.size()) {
+        return;
+    }
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        colliders_[i]->listSlot_ = i;
+    }
+    vacant_ = 0;
+}
+
 void Physics::RefreshBody(BoxCollider& collider) {
     std::erase(bodies_, &collider);
-    bool listed = std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end();
-    Rigidbody* body = collider.gameObject().GetComponent<Rigidbody>();
-    if (listed && body != nullptr && body->isActiveAndEnabled()) {
+    const bool listed = collider.listSlot_ != BoxCollider::kUnlisted;
+    const GameObject* owner = &collider.gameObject();
+    if (listed &&
+        std::find(bodyObjects_.begin(), bodyObjects_.end(), owner) != bodyObjects_.end()) {
         bodies_.push_back(&collider);
     }
 }
 
+void Physics::SetBody(const GameObject& object, bool isBody) {
+    std::erase(bodyObjects_, &object);
+    if (isBody) {
+        bodyObjects_.push_back(&object);
+    }
+}
+
 void Physics::Remove(BoxCollider& collider) {
-    std::erase(colliders_, &collider);
+    if (collider.listSlot_ != BoxCollider::kUnlisted) {
+        colliders_[collider.listSlot_] = nullptr;
+        collider.listSlot_ = BoxCollider::kUnlisted;
+        ++vacant_;
+    }
     std::erase(bodies_, &collider);
     std::erase_if(touching_, [&collider](const auto& pair) {
         return pair.first == &collider || pair.second == &collider;
@@ -89,6 +115,9 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     BoxCollider* nearest = nullptr;
     float distance = 0.0f;
     for (BoxCollider* collider : colliders_) {
+        if (collider == nullptr) {
+            continue;
+        }
         std::optional<float> t = Enter(collider->worldBounds(), origin, dir, inv);
         if (t && (nearest == nullptr ? *t <= maxDistance : *t < distance)) {
             nearest = collider;
@@ -106,7 +135,7 @@ void Physics::StepContacts() {
     std::set<std::pair<const BoxCollider*, const BoxCollider*>> now;
     for (BoxCollider* body : bodies_) {
         for (BoxCollider* other : colliders_) {
-            if (other == body || !(other->isTrigger || body->isTrigger) ||
+            if (other == nullptr || other == body || !(other->isTrigger || body->isTrigger) ||
                 &other->gameObject() == &body->gameObject()) {
                 continue;
             }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BoxCollider;
+class GameObject;
 
 // Ray tests and trigger contacts over the enabled box colliders.
 class Physics {
@@ -16,6 +17,8 @@ public:
     void Remove(BoxCollider& collider);
     // Colliders on an object with a Rigidbody are the ones that meet triggers.
     void RefreshBody(BoxCollider& collider);
+    // Told by a Rigidbody when it goes live or stops, so a collider need not look for one.
+    void SetBody(const GameObject& object, bool isBody);
 
     // The nearest collider the ray meets within maxDistance; a collider that contains the
     // origin is not met, as a ray starting inside a box does not see it.
@@ -25,10 +28,16 @@ public:
     // Reports contacts that began since the last step to both objects' components.
     void StepContacts();
 
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return colliders_.size() - vacant_; }
 
 private:
+    void CompactIfSparse();
+
+    // In the order they were enabled. A removed collider leaves a null until the list is
+    // compacted, so taking a whole track away costs linear time, not quadratic.
     std::vector<BoxCollider*> colliders_;
+    std::size_t vacant_ = 0;
     std::vector<BoxCollider*> bodies_;
+    std::vector<const GameObject*> bodyObjects_;
     std::set<std::pair<const BoxCollider*, const BoxCollider*>> touching_;
 };

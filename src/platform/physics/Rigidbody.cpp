@@ -5,9 +5,11 @@
 #include "platform/scene/GameObject.h"
 
 void Rigidbody::Refresh() {
+    Physics& physics = Engine::Current().physics();
+    physics.SetBody(gameObject(), isActiveAndEnabled());
     for (const auto& component : gameObject().components()) {
         if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
-            Engine::Current().physics().RefreshBody(*collider);
+            physics.RefreshBody(*collider);
         }
     }
 }

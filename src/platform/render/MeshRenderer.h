@@ -7,7 +7,7 @@
 #include <string>
 
 // Draws a built-in mesh (named by the content) with a material.
-class MeshRenderer : public Behaviour<MeshRenderer> {
+class MeshRenderer final : public Behaviour<MeshRenderer> {
 public:
     MeshRenderer() = default;
     // A copied renderer shares the material but makes its own copy when asked for one.

@@ -1,21 +1,40 @@
 #pragma once
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class GameObject;
 
 // Original object to its copy, for the references a cloned component must point at the
-// copy's own objects rather than the template's.
+// copy's own objects rather than the template's. A sorted array: the trees copied are
+// small, and building one costs one allocation instead of one per object.
 class CloneMap {
 public:
-    void Add(const GameObject* original, GameObject* copy) { map_[original] = copy; }
+    CloneMap() { pairs_.reserve(16); }
+
+    void Add(const GameObject* original, GameObject* copy) {
+        auto at = std::lower_bound(pairs_.begin(), pairs_.end(), original, Before);
+        if (at != pairs_.end() && at->first == original) {
+            at->second = copy;
+        } else {
+            pairs_.insert(at, {original, copy});
+        }
+    }
 
     // A reference into the cloned tree maps to its copy; any other stays as it was.
     GameObject* Map(GameObject* original) const {
-        auto it = map_.find(original);
-        return it != map_.end() ? it->second : original;
+        auto at = std::lower_bound(pairs_.begin(), pairs_.end(), original, Before);
+        return at != pairs_.end() && at->first == original ? at->second : original;
     }
 
 private:
-    std::unordered_map<const GameObject*, GameObject*> map_;
+    using Pair = std::pair<const GameObject*, GameObject*>;
+
+    static bool Before(const Pair& pair, const GameObject* object) {
+        return std::less<const GameObject*>{}(pair.first, object);
+    }
+
+    std::vector<Pair> pairs_;
 };

@@ -48,14 +48,15 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node == this ? nullptr : node);
 }
 
+// Searched from the back: a parent emptied last child first pays constant time a child.
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
+    auto it = std::find_if(children_.rbegin(), children_.rend(),
                            [&child](const auto& c) { return c.get() == &child; });
-    if (it == children_.end()) {
+    if (it == children_.rend()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
-    children_.erase(it);
+    children_.erase(std::next(it).base());
     owned->parent_ = nullptr;
     return owned;
 }

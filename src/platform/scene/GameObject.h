@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,18 @@ public:
         return ref;
     }
 
+    // A final class can only be itself, so looking one up compares types and never walks
+    // the class hierarchy of every other component.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyed_) {
+            if (c->destroyed_) {
+                continue;
+            }
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
                 return typed;
             }
         }

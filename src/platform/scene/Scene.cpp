@@ -56,6 +56,8 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
     copy->activeSelf_ = original.activeSelf_;
     copy->transform_.CopyLocalFrom(original.transform_);
     map.Add(&original, copy.get());
+    copy->components_.reserve(original.components_.size());
+    copy->children_.reserve(original.children_.size());
     for (const auto& component : original.components_) {
         if (component->destroyed_) {
             continue;
@@ -132,15 +134,18 @@ void Scene::RequestStart(Component& component) {
     starting_.push_back(&component);
 }
 
+// Both lists keep their capacity from frame to frame, so a burst of new objects (a whole
+// track) grows them once rather than at every level start.
 void Scene::RunStarts() {
-    std::vector<Component*> batch = std::move(starting_);
+    startBatch_.swap(starting_);
     starting_.clear();
-    for (Component* c : batch) {
+    for (Component* c : startBatch_) {
         if (c != nullptr && !c->destroyed_ && c->live_ && !c->started_) {
             c->started_ = true;
             Dispatch("Start", [c] { c->Start(); });
         }
     }
+    startBatch_.clear();
 }
 
 void Scene::RunUpdates() {

@@ -83,6 +83,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     GameObject* templates_ = nullptr;
     std::vector<Component*> starting_;
+    std::vector<Component*> startBatch_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<PendingDestroy> pendingDestroys_;

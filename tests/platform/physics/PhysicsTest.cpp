@@ -234,4 +234,55 @@ TEST_F(PhysicsContactTest, DisabledComponentsOfATouchedObjectAreNotTold) {
     Step();
     EXPECT_EQ(log, Log{"ball<-diamond"});
 }
+TEST_F(PhysicsTest, ACopyOfALiveColliderIsMetOnItsOwnOnceTheOriginalIsGone) {
+    BoxCollider& original = Box("tile", {0, -2, 0});
+    GameObject& copy = scene.Instantiate(original.gameObject());
+    copy.transform().SetLocalPosition({5, -2, 0});
+    scene.Destroy(original.gameObject());
+    Step();
+    EXPECT_EQ(physics.colliderCount(), 1u);
+    EXPECT_EQ(Below({5, 0, 0}), "tile(Clone)");
+    EXPECT_EQ(Below({0, 0, 0}), "nothing");
+}
+
+TEST_F(PhysicsTest, OfTwoEquallyNearBoxesTheEarlierEnabledIsMetWhateverLeftMeanwhile) {
+    std::vector<BoxCollider*> others;
+    for (int i = 0; i < 20; ++i) {
+        others.push_back(&Box("other" + std::to_string(i), {10.0f + 3.0f * i, -2, 0}));
+    }
+    BoxCollider& first = Box("first", {0, -2, 0});
+    Box("second", {0, -2, 0});
+    for (BoxCollider* other : others) {
+        other->SetEnabled(false);
+    }
+    Box("late", {-10, -2, 0});
+    EXPECT_EQ(physics.colliderCount(), 3u);
+    EXPECT_EQ(Below({0, 0, 0}), "first");
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(Below({0, 0, 0}), "second");
+    for (BoxCollider* other : others) {
+        other->SetEnabled(true);
+    }
+    EXPECT_EQ(physics.colliderCount(), 23u);
+    EXPECT_EQ(Below({13, 0, 0}), "other1");
+    EXPECT_EQ(Below({-10, 0, 0}), "late");
+}
+
+TEST_F(PhysicsContactTest, ABodysCollidersMeetTriggersWhicheverWasAddedFirst) {
+    GameObject& ball = scene.CreateObject("ball");
+    ball.AddComponent<Rigidbody>();
+    ball.AddComponent<ContactProbe>(&log);
+    BoxCollider& box = ball.AddComponent<BoxCollider>();
+    box.size = {0.5f, 0.5f, 0.5f};
+    Diamond({0, 0, 0});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+    log.clear();
+    box.SetEnabled(false);
+    Step();
+    box.SetEnabled(true);
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+}
 } // namespace
