@@ -12,6 +12,7 @@
 #include "platform/ui/TweenPosition.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -109,11 +110,10 @@ void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond,
 }
 
 std::vector<int> Platform_Element::GetPositions(int _number, int listLength) {
-    std::vector<int> candidates;
-    for (int k = 0; k < listLength; ++k) {
-        candidates.push_back(k);
-    }
+    std::vector<int> candidates(static_cast<std::size_t>(std::max(0, listLength)));
+    std::iota(candidates.begin(), candidates.end(), 0);
     std::vector<int> spikes;
+    spikes.reserve(static_cast<std::size_t>(std::max(0, _number)));
     for (int j = 0;; ++j) {
         const int at = Random::Range(0, static_cast<int>(candidates.size()));
         const int pick = candidates[static_cast<std::size_t>(at)];
@@ -153,6 +153,7 @@ void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) 
 // A spike tile may carry the pad; its collider stays at the spike height.
 void Platform_Element::PlaceJumper() {
     std::vector<int> candidates;
+    candidates.reserve(childs.size());
     for (int k = 0; k < static_cast<int>(childs.size()); ++k) {
         if (k != perfectPos) {
             candidates.push_back(k);

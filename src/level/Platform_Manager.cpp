@@ -95,7 +95,8 @@ void Platform_Manager::Fill(Platform_Element& platform, int step, int kind, bool
     }
 }
 
-// Colouring by role undoes whatever a tank of the previous level left swapped.
+// Colouring by role undoes whatever a tank of the previous level left swapped. The old
+// platforms go last first, which lets the engine take each off the end of the child list.
 void Platform_Manager::clearPlatforms() {
     const ThemeElement& theme = ColorThemeManager::instance->currentTheme;
     correctMat->SetColor(theme.color1);
@@ -103,8 +104,8 @@ void Platform_Manager::clearPlatforms() {
     incorrectMat->SetColor(theme.color2);
     Cracked2Mat->SetColor(theme.color2);
     Scene& scene = gameObject().scene();
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-        scene.Destroy(*gameObject().GetChild(i));
+    for (std::size_t i = gameObject().childCount(); i > 0; --i) {
+        scene.Destroy(*gameObject().GetChild(i - 1));
     }
     PlatformList.clear();
 }

@@ -1,0 +1,81 @@
+#include "AllocationCounter.h"
+#include "GameSession.h"
+#include "core/Game_Manager.h"
+#include "level/Platform_Manager.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+SessionOptions RealContent() {
+    SessionOptions options;
+    options.assetDir = SKIPSTONE_ASSET_DIR;
+    return options;
+}
+
+void StartLevel(int level) {
+    PlayerPrefs::SetInt("CurrentLevelNumber", level);
+    Game_Manager::instance->currentLevelNumber = level;
+}
+
+// The level with the most platforms among the first thousand.
+int LongestLevel() {
+    Platform_Manager& manager = *Platform_Manager::instance;
+    int best = 1;
+    std::size_t most = 0;
+    for (int level = 1; level <= 1000; ++level) {
+        StartLevel(level);
+        manager.SetDifficultyList();
+        if (manager.LevelDifficulty.size() > most) {
+            most = manager.LevelDifficulty.size();
+            best = level;
+        }
+    }
+    return best;
+}
+
+// A level start as the game makes it: the new track built, the previous one destroyed at the
+// end of the frame. The frame in between (Start of the new components and the rest of the
+// game) is not measured.
+void MeasureLevel(benchmark::State& state, GameSession& session, int level) {
+    Platform_Manager& manager = *Platform_Manager::instance;
+    Scene& scene = session.engine().scene();
+    StartLevel(level);
+    manager.GeneratePlatform();
+    session.Step(kFrame);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        AllocationCounter::Start();
+        manager.GeneratePlatform();
+        scene.ProcessDestroys();
+        allocations += AllocationCounter::Stop();
+        state.PauseTiming();
+        session.Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["level"] = level;
+    state.counters["platforms"] = static_cast<double>(manager.PlatformList.size());
+    state.counters["allocs_per_track"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_GeneratePlatform(benchmark::State& state) {
+    GameSession session(RealContent());
+    for (int i = 0; i < 6; ++i) {
+        session.Step(kFrame);
+    }
+    MeasureLevel(state, session, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_GeneratePlatform)->Arg(1)->Arg(36)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_GeneratePlatformLongest(benchmark::State& state) {
+    GameSession session(RealContent());
+    for (int i = 0; i < 6; ++i) {
+        session.Step(kFrame);
+    }
+    MeasureLevel(state, session, LongestLevel());
+}
+BENCHMARK(BM_GeneratePlatformLongest)->Unit(benchmark::kMicrosecond);
+} // namespace
