@@ -20,7 +20,7 @@ commands:
   prefs list | get KEY | set KEY INT | set-text KEY TEXT
                             read and write the saved state
   level N                   the generated track of level N as JSON
-  bot --levels N [--from L] [--trace FILE]
+  bot --levels N [--from L] [--dt S] [--trace FILE]
                             a built-in player plays N levels headless, one JSON line each
 options:
   --data-dir DIR            where the saved state lives
