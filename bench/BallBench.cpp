@@ -17,12 +17,13 @@ SessionOptions Options() {
     return options;
 }
 
-// The level from 36 on with the most platforms; 110 is the most a level can have.
+// The first level with 110 platforms, the most a track can have: 110 steps with a tank
+// drawn on the step before the end, which is otherwise left empty.
 int LongestLevel() {
     Platform_Manager& track = *Platform_Manager::instance;
     int best = 36;
     std::size_t most = 0;
-    for (int level = 36; level < 3000 && most < 110; ++level) {
+    for (int level = 36; level < 200000 && most < 110; ++level) {
         PlayerPrefs::SetInt("CurrentLevelNumber", level);
         track.SetDifficultyList();
         if (track.LevelDifficulty.size() > most) {
@@ -50,7 +51,8 @@ void BM_BoostFrame(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         engine.Step(kFrame);
     }
-    PlayerPrefs::SetInt("CurrentLevelNumber", LongestLevel());
+    const int level = LongestLevel();
+    PlayerPrefs::SetInt("CurrentLevelNumber", level);
     StartBoost();
     engine.Step(kFrame);
     Player_Handler& ball = *Player_Handler::instance;
@@ -68,6 +70,7 @@ void BM_BoostFrame(benchmark::State& state) {
     state.counters["platforms"] =
         static_cast<double>(Platform_Manager::instance->PlatformList.size());
     state.counters["boostFrames"] = static_cast<double>(boostFrames);
+    state.counters["level"] = level;
 }
 BENCHMARK(BM_BoostFrame);
 
