@@ -515,6 +515,43 @@ TEST_F(Player_HandlerTest, EndPlatformScoresLAsANormalLandingAndClearsTheLevel) 
     EXPECT_TRUE(Game_Manager::instance->IsInvoking("goLevelClearDelay"));
     EXPECT_FALSE(game_.engine().tweens().IsTweening(ball().gameObject()));
 }
+TEST_F(Player_HandlerTest, AContinueRestartsAboveTheLostPlatformWithTheRunKept) {
+    auto [step, k] = UndottedSafeTile();
+    Tile(step, k).SetActive(false);
+    ball().score = 21;
+    ball().isBoost = true;
+    ball().boostCounter = 3;
+    ball().perfectCounter = 7;
+    ball().ballSpeed = 25.0f;
+    const Color colour = ball().gameObject().GetComponent<MeshRenderer>()->material().color();
+
+    DescendOnto(step, TileX(step, k));
+    const float rest = ball().yPos;
+    RunFor(0.5f);
+    ASSERT_TRUE(ball().IsInvoking("DelayedGameOver"));
+    ball().CancelInvoke("DelayedGameOver");
+    Game_Manager::instance->ContinueGame();
+    RunFor(0.5f);
+
+    const glm::vec3 platform = Platform(step).transform().localPosition();
+    EXPECT_EQ(BallAt(), glm::vec3(0.0f, rest + 0.05f, platform.z));
+    EXPECT_EQ(ball().currentStep, step + 1);
+    EXPECT_EQ(ball().score, 21);
+    EXPECT_EQ(ball().perfectCounter, 0);
+    EXPECT_FALSE(ball().isBoost);
+    EXPECT_EQ(ball().boostCounter, 0);
+    EXPECT_EQ(ball().ballSpeed, 9.0f);
+    EXPECT_EQ(ball().gameObject().GetComponent<MeshRenderer>()->material().color(), colour);
+    EXPECT_FLOAT_EQ(PerfectTile(step).transform().position().x, 0.0f);
+    EXPECT_EQ(PerfectTile(step).childCount(), 0u);
+
+    game_.engine().input().Down(0, {540.0f, 900.0f});
+    Frames(1);
+
+    EXPECT_GT(BallAt().y, rest);
+    EXPECT_GT(BallAt().z, platform.z);
+}
+
 TEST(Player_HandlerLevelStart, BallRestsOnPlatform1InTheColourOfTheSafeTiles) {
     TracedSession game;
     std::vector<std::string> events;
