@@ -19,6 +19,7 @@
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
 
+#include <cstdint>
 #include <string>
 
 GameHUD* GameHUD::instance = nullptr;
@@ -84,7 +85,7 @@ void GameHUD::FirstStart() {
 void GameHUD::ShowBestScore() {
     const int level = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
     leftLevelNoLabel->SetText(std::to_string(level));
-    rightLevelNoLabel->SetText(std::to_string(level + 1));
+    rightLevelNoLabel->SetText(std::to_string(std::int64_t{level} + 1));
     UpdateDiamondLabel();
     Invoke("UpdateProgressionBar", 0.02f);
     UpdateBestScore();

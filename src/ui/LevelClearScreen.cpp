@@ -7,9 +7,17 @@
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 
+#include <limits>
 #include <string>
 
 LevelClearScreen* LevelClearScreen::instance = nullptr;
+
+namespace {
+// No level number lies beyond the largest the store holds; that level is played again.
+int NextLevel(int cleared) {
+    return cleared < std::numeric_limits<int>::max() ? cleared + 1 : cleared;
+}
+} // namespace
 
 LevelClearScreen::LevelClearScreen() {
     Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
@@ -43,7 +51,7 @@ void LevelClearScreen::StartNewLevel() {
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->LevelClear(Custom_Ostra::ProgressionState::Complete, std::to_string(cleared));
     }
-    PlayerPrefs::SetInt("CurrentLevelNumber", cleared + 1);
+    PlayerPrefs::SetInt("CurrentLevelNumber", NextLevel(cleared));
     EnableScreen(false);
     ColorThemeManager::instance->ChangeTheme();
     Game_Manager::instance->StartGame();

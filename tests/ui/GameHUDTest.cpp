@@ -16,7 +16,9 @@
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,10 +96,11 @@ TEST_P(GameHUDLevelLabels, ShowTheLevelAndTheNext) {
     ScreensSession game({{"CurrentLevelNumber", level}});
 
     EXPECT_EQ(Hud().leftLevelNoLabel->text(), std::to_string(level));
-    EXPECT_EQ(Hud().rightLevelNoLabel->text(), std::to_string(level + 1));
+    EXPECT_EQ(Hud().rightLevelNoLabel->text(), std::to_string(std::int64_t{level} + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameHUDLevelLabels, ::testing::Values(1, 7, 99, 12345));
+INSTANTIATE_TEST_SUITE_P(Levels, GameHUDLevelLabels,
+                         ::testing::Values(1, 7, 99, 12345, std::numeric_limits<int>::max()));
 
 struct Toggle {
     const char* control;

@@ -9,6 +9,7 @@
 #include "ui/GameHUD.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -48,6 +49,20 @@ TEST(LevelClearScreenTest, ClearingLevelSevenStoresEightAndTheNextClearSaysEight
     EXPECT_EQ(GameHUD::instance->leftLevelNoLabel->text(), "8");
     EXPECT_EQ(GameHUD::instance->rightLevelNoLabel->text(), "9");
     EXPECT_EQ(LevelClearScreen::instance->LevelClearLabel->text(), "Level 8 Passed");
+}
+
+TEST(LevelClearScreenTest, TheLargestLevelNumberIsPlayedAgainRatherThanWrappedAround) {
+    const int last = std::numeric_limits<int>::max();
+    ScreensSession game({{"CurrentLevelNumber", last}});
+    LevelClearScreen::instance->EnableScreen(true);
+    game.Mark();
+
+    game.Press("NextLevelBtn");
+
+    EXPECT_EQ(game.WritesSince("CurrentLevelNumber"),
+              (std::vector<json>{{{"key", "CurrentLevelNumber"}, {"int", last}}}));
+    EXPECT_EQ(LevelClearScreen::instance->LevelClearLabel->text(),
+              "Level " + std::to_string(last) + " Passed");
 }
 
 TEST(LevelClearScreenTest, TheNextLevelKeepsTheScoreAndWaitsForPlay) {
