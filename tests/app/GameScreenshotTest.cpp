@@ -49,8 +49,9 @@ protected:
 
     // Where a world point lands in the picture, rows counted from the top.
     glm::ivec2 OnScreen(glm::vec3 world) {
-        const RenderFrame& frame = RenderFrameBuilder().Build(
-            session->engine().scene(), session->engine().display(), 540, 960);
+        RenderFrameBuilder frames;
+        const RenderFrame& frame =
+            frames.Build(session->engine().scene(), session->engine().display(), 540, 960);
         glm::vec4 clip = frame.projection * frame.view * glm::vec4(world, 1.0f);
         glm::vec2 ndc = glm::vec2(clip) / clip.w;
         return {static_cast<int>((ndc.x + 1.0f) * 0.5f * 540.0f),

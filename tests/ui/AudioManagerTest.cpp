@@ -31,24 +31,24 @@ protected:
 };
 
 struct Effect {
-    void (AudioManager::*play)();
+    void (*play)(AudioManager&);
     const char* clip;
     double volume;
 };
 
 const Effect kEffects[] = {
-    {&AudioManager::PlayTouchSpike, "pitch0", 0.12},
-    {&AudioManager::PlayDeathSound, "death", 1.0},
-    {&AudioManager::PlayLevelClearSound, "levelClear", 1.4},
-    {&AudioManager::PlayWaterSplashSound, "splash0", 0.3},
-    {&AudioManager::PlayDiamondCollectSound, "diamond", 0.2},
-    {&AudioManager::PlayHighJumpSound, "highJump", 1.4},
-    {&AudioManager::PlayBrickBreakSound, "brickBreak", 0.25},
+    {[](AudioManager& m) { m.PlayTouchSpike(); }, "pitch0", 0.12},
+    {[](AudioManager& m) { m.PlayDeathSound(); }, "death", 1.0},
+    {[](AudioManager& m) { m.PlayLevelClearSound(); }, "levelClear", 1.4},
+    {[](AudioManager& m) { m.PlayWaterSplashSound(); }, "splash0", 0.3},
+    {[](AudioManager& m) { m.PlayDiamondCollectSound(); }, "diamond", 0.2},
+    {[](AudioManager& m) { m.PlayHighJumpSound(); }, "highJump", 1.4},
+    {[](AudioManager& m) { m.PlayBrickBreakSound(); }, "brickBreak", 0.25},
 };
 
 TEST_F(AudioManagerTest, EachEffectPlaysItsClipAtItsVolumeScale) {
     for (const Effect& effect : kEffects) {
-        (manager->*effect.play)();
+        effect.play(*manager);
     }
 
     auto sounds = TraceRecords(trace.str(), "sound");
@@ -64,7 +64,7 @@ TEST_F(AudioManagerTest, EachEffectPlaysItsClipAtItsVolumeScale) {
 TEST_F(AudioManagerTest, SoundOffSilencesEveryEffect) {
     PlayerPrefs::SetInt("Sound", 0);
     for (const Effect& effect : kEffects) {
-        (manager->*effect.play)();
+        effect.play(*manager);
     }
     EXPECT_TRUE(TraceRecords(trace.str(), "sound").empty());
 }

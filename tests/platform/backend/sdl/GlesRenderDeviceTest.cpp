@@ -96,7 +96,8 @@ TEST_F(GlesRenderDeviceTest, NearerSurfaceHidesTheFartherOne) {
     Put("cube", {0, 0, 8}, Color{1, 0, 0, 1}, {3, 3, 1});
     Put("cube", {0, 0, 5}, Color{0, 0, 1, 1}, {1, 1, 1});
 
-    const std::uint8_t* middle = Draw().Pixel(32, 32);
+    Image image = Draw();
+    const std::uint8_t* middle = image.Pixel(32, 32);
     EXPECT_GT(middle[2], 100);
     EXPECT_LT(middle[0], 30);
 }

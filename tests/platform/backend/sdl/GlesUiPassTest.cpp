@@ -102,7 +102,8 @@ TEST_F(GlesUiPassTest, LaterWidgetsDrawOverEarlierOnesAndAlphaBlends) {
     UIDrawItem under = Sprite("rect", {600, 600});
     UIDrawItem over = Sprite("rect", {600, 600});
     over.color = Color{0, 0, 1, 0.5f};
-    const std::uint8_t* p = Draw({under, over}).Pixel(36, 36);
+    Image image = Draw({under, over});
+    const std::uint8_t* p = image.Pixel(36, 36);
     EXPECT_NEAR(p[0], 128, 2);
     EXPECT_NEAR(p[2], 128, 2);
 }
