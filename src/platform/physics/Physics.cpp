@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -58,6 +59,7 @@ void Physics::Add(BoxCollider& collider) {
         CompactIfSparse();
         collider.listSlot_ = colliders_.size();
         colliders_.push_back(&collider);
+        triggersStale_ = true;
     }
     RefreshBody(collider);
 }
@@ -97,6 +99,7 @@ void Physics::Remove(BoxCollider& collider) {
         colliders_[collider.listSlot_] = nullptr;
         collider.listSlot_ = BoxCollider::kUnlisted;
         ++vacant_;
+        triggersStale_ = true;
     }
     std::erase(bodies_, &collider);
     std::erase_if(touching_, [&collider](const auto& pair) {
@@ -130,11 +133,23 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     return RaycastHit{nearest, origin + dir * distance, distance};
 }
 
+const std::vector<BoxCollider*>& Physics::Triggers() {
+    if (triggersStale_) {
+        triggers_.clear();
+        std::copy_if(colliders_.begin(), colliders_.end(), std::back_inserter(triggers_),
+                     [](const BoxCollider* c) { return c != nullptr && c->isTrigger; });
+        triggersStale_ = false;
+    }
+    return triggers_;
+}
+
+// A body that is not a trigger itself can only meet triggers, which are few.
 void Physics::StepContacts() {
     std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
     std::set<std::pair<const BoxCollider*, const BoxCollider*>> now;
     for (BoxCollider* body : bodies_) {
-        for (BoxCollider* other : colliders_) {
+        const std::vector<BoxCollider*>& candidates = body->isTrigger ? colliders_ : Triggers();
+        for (BoxCollider* other : candidates) {
             if (other == nullptr || other == body || !(other->isTrigger || body->isTrigger) ||
                 &other->gameObject() == &body->gameObject()) {
                 continue;

@@ -32,12 +32,18 @@ public:
 
 private:
     void CompactIfSparse();
+    const std::vector<BoxCollider*>& Triggers();
 
     // In the order they were enabled. A removed collider leaves a null until the list is
     // compacted, so taking a whole track away costs linear time, not quadratic.
     std::vector<BoxCollider*> colliders_;
     std::size_t vacant_ = 0;
     std::vector<BoxCollider*> bodies_;
+    // The enabled triggers, gathered again after every change of the collider set; a
+    // collider's isTrigger is read then, so it is set before the collider is enabled or
+    // in the same frame.
+    std::vector<BoxCollider*> triggers_;
+    bool triggersStale_ = true;
     std::vector<const GameObject*> bodyObjects_;
     std::set<std::pair<const BoxCollider*, const BoxCollider*>> touching_;
 };
