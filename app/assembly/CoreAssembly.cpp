@@ -1,5 +1,6 @@
 #include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "assembly/ContentChoice.h"
 #include "core/Camera_Handler.h"
 #include "core/Character_Effect.h"
 #include "core/Game_Manager.h"
@@ -27,31 +28,10 @@ void AddRenderer(GameObject& object, const std::string& mesh, const std::string&
     renderer.SetSharedMaterial(std::move(material));
 }
 
-template <class T, std::size_t N>
-T Choice(const ContentReader& node, const std::string& key,
-         const std::array<std::pair<const char*, T>, N>& choices) {
-    const std::string value = node.String(key);
-    std::string names;
-    for (const auto& [name, choice] : choices) {
-        if (value == name) {
-            return choice;
-        }
-        names += names.empty() ? name : std::string(", ") + name;
-    }
-    node.Fail(key, "one of " + names);
-}
-
-constexpr std::array<std::pair<const char*, TweenStyle>, 3> kStyles = {
-    {{"once", TweenStyle::Once}, {"loop", TweenStyle::Loop}, {"pingPong", TweenStyle::PingPong}}};
-constexpr std::array<std::pair<const char*, Ease>, 4> kEases = {{{"linear", Ease::Linear},
-                                                                 {"inSine", Ease::InSine},
-                                                                 {"outSine", Ease::OutSine},
-                                                                 {"inOutSine", Ease::InOutSine}}};
-
 // Idle until a movement sets it up and enables it.
 void AddSpin(GameObject& model, const ContentReader& spin) {
     TweenRotation& tween = model.AddComponent<TweenRotation>();
-    tween.style = Choice(spin, "style", kStyles);
+    tween.style = Choice(spin, "style", kTweenStyles);
     tween.ease = Choice(spin, "ease", kEases);
     tween.SetEnabled(false);
 }

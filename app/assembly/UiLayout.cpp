@@ -1,5 +1,6 @@
 #include "assembly/UiLayout.h"
 
+#include "assembly/ContentChoice.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
@@ -28,23 +29,6 @@ glm::vec2 Vec2(const ContentReader& node, const std::string& key, float min, flo
     return {field[0].get<float>(), field[1].get<float>()};
 }
 
-template <class T, std::size_t N>
-T Choice(const ContentReader& node, const std::string& key,
-         const std::array<std::pair<const char*, T>, N>& choices, T fallback) {
-    if (!node.Has(key)) {
-        return fallback;
-    }
-    const std::string value = node.String(key);
-    std::string names;
-    for (const auto& [name, choice] : choices) {
-        if (value == name) {
-            return choice;
-        }
-        names += names.empty() ? name : std::string(", ") + name;
-    }
-    node.Fail(key, "one of " + names);
-}
-
 constexpr std::array<std::pair<const char*, TextAlignment>, 3> kAlignments = {
     {{"left", TextAlignment::Left},
      {"center", TextAlignment::Center},
@@ -53,12 +37,6 @@ constexpr std::array<std::pair<const char*, FillDirection>, 3> kFills = {
     {{"horizontal", FillDirection::Horizontal},
      {"vertical", FillDirection::Vertical},
      {"radial", FillDirection::Radial360}}};
-constexpr std::array<std::pair<const char*, Ease>, 4> kEases = {{{"linear", Ease::Linear},
-                                                                 {"inSine", Ease::InSine},
-                                                                 {"outSine", Ease::OutSine},
-                                                                 {"inOutSine", Ease::InOutSine}}};
-constexpr std::array<std::pair<const char*, TweenStyle>, 3> kStyles = {
-    {{"once", TweenStyle::Once}, {"loop", TweenStyle::Loop}, {"pingPong", TweenStyle::PingPong}}};
 
 constexpr std::array<std::pair<const char*, UIAnchor::Edge>, 2> kEdges = {
     {{"top", UIAnchor::Edge::Top}, {"bottom", UIAnchor::Edge::Bottom}}};
@@ -210,7 +188,7 @@ void UiLayout::ReadTweener(const ContentReader& settings, UITweener& tween) cons
         tween.delay = settings.Float("delay", 0.0f, 60.0f);
     }
     tween.ease = Choice(settings, "ease", kEases, Ease::Linear);
-    tween.style = Choice(settings, "style", kStyles, TweenStyle::Once);
+    tween.style = Choice(settings, "style", kTweenStyles, TweenStyle::Once);
     if (settings.Has("onFinished")) {
         const ContentReader binding = settings.Child("onFinished");
         Component& target = Target(binding);

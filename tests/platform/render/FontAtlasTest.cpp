@@ -1,6 +1,7 @@
 #include "platform/render/FontAtlas.h"
 
 #include "platform/render/RenderError.h"
+#include "support/GameFontForTests.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,35 +9,27 @@
 #include <iterator>
 
 namespace {
-const FontAtlas& Font() {
-    static const FontAtlas font = [] {
-        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
-                         std::ios::binary);
-        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
-    }();
-    return font;
-}
-
 TEST(FontAtlasTest, TextWidthGrowsWithLengthAndSize) {
-    EXPECT_EQ(Font().Measure("", 40), 0.0f);
-    EXPECT_GT(Font().Measure("00", 40), Font().Measure("0", 40));
-    EXPECT_NEAR(Font().Measure("Combo x 3", 80), 2 * Font().Measure("Combo x 3", 40), 1e-3f);
-    EXPECT_GT(Font().ascent(), 0.5f);
-    EXPECT_LT(Font().descent(), 0.0f);
+    EXPECT_EQ(GameFontForTests().Measure("", 40), 0.0f);
+    EXPECT_GT(GameFontForTests().Measure("00", 40), GameFontForTests().Measure("0", 40));
+    EXPECT_NEAR(GameFontForTests().Measure("Combo x 3", 80),
+                2 * GameFontForTests().Measure("Combo x 3", 40), 1e-3f);
+    EXPECT_GT(GameFontForTests().ascent(), 0.5f);
+    EXPECT_LT(GameFontForTests().descent(), 0.0f);
 }
 
 TEST(FontAtlasTest, CharactersOutsideTheSetDrawAsQuestionMarks) {
-    auto accented = Font().Layout("\xC3\xA9!", 40);
-    auto plain = Font().Layout("?!", 40);
+    auto accented = GameFontForTests().Layout("\xC3\xA9!", 40);
+    auto plain = GameFontForTests().Layout("?!", 40);
     ASSERT_EQ(accented.size(), 2u);
     EXPECT_EQ(accented[0].glyph, plain[0].glyph);
-    auto broken = Font().Layout("\xC3", 40);
+    auto broken = GameFontForTests().Layout("\xC3", 40);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0].glyph, plain[0].glyph);
 }
 
 TEST(FontAtlasTest, GlyphsLieInsideTheTextureWithInkInside) {
-    for (const auto& placed : Font().Layout("Level 12 Passed", 40)) {
+    for (const auto& placed : GameFontForTests().Layout("Level 12 Passed", 40)) {
         const FontAtlas::Glyph& g = *placed.glyph;
         if (g.size.x == 0.0f) {
             continue;
@@ -45,11 +38,12 @@ TEST(FontAtlasTest, GlyphsLieInsideTheTextureWithInkInside) {
         EXPECT_LE(g.uvMax.x, 1.0f);
         EXPECT_LE(g.uvMax.y, 1.0f);
         int maxValue = 0;
-        for (int y = static_cast<int>(g.uvMin.y * Font().height());
-             y < static_cast<int>(g.uvMax.y * Font().height()); ++y) {
-            for (int x = static_cast<int>(g.uvMin.x * Font().width());
-                 x < static_cast<int>(g.uvMax.x * Font().width()); ++x) {
-                maxValue = std::max<int>(maxValue, Font().pixels()[y * Font().width() + x]);
+        for (int y = static_cast<int>(g.uvMin.y * GameFontForTests().height());
+             y < static_cast<int>(g.uvMax.y * GameFontForTests().height()); ++y) {
+            for (int x = static_cast<int>(g.uvMin.x * GameFontForTests().width());
+                 x < static_cast<int>(g.uvMax.x * GameFontForTests().width()); ++x) {
+                maxValue = std::max<int>(
+                    maxValue, GameFontForTests().pixels()[y * GameFontForTests().width() + x]);
             }
         }
         EXPECT_GT(maxValue, 128);

@@ -2,24 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/GameFontForTests.h"
 #include "support/TraceRecords.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 
 namespace {
-const FontAtlas& Font() {
-    static const FontAtlas font = [] {
-        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
-                         std::ios::binary);
-        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
-    }();
-    return font;
-}
-
 UIDrawItem Sprite(const std::string& name, glm::vec2 center, glm::vec2 size) {
     UIDrawItem item;
     item.kind = WidgetKind::Sprite;
@@ -65,7 +54,7 @@ protected:
     }
 
     Engine engine{PrefsStore::InMemory()};
-    UiQuadBuilder builder{Font()};
+    UiQuadBuilder builder{GameFontForTests()};
 };
 
 TEST_F(UiQuadBuilderTest, SpriteCoversItsRectangleInScreenPixels) {

@@ -2,23 +2,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/UiQuadBuilder.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/GameFontForTests.h"
 #include "support/OffscreenGl.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace {
-const FontAtlas& Font() {
-    static const FontAtlas font = [] {
-        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
-                         std::ios::binary);
-        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
-    }();
-    return font;
-}
-
 // A 72 x 72 pixel screen: ten canvas units to the pixel, the canvas origin in the middle.
 class GlesUiPassTest : public ::testing::Test {
 protected:
@@ -43,7 +32,7 @@ protected:
         frame.width = 72;
         frame.height = 72;
         frame.ui = builder.Build(items, 72, 72);
-        frame.font = &Font();
+        frame.font = &GameFontForTests();
         frame.icons = &IconAtlas::BuiltIn();
         device->Render(frame);
         return device->ReadPixels();
@@ -54,7 +43,7 @@ protected:
     OffscreenGl gl{72, 72};
     Engine engine{PrefsStore::InMemory()};
     std::unique_ptr<GlesRenderDevice> device;
-    UiQuadBuilder builder{Font()};
+    UiQuadBuilder builder{GameFontForTests()};
 };
 
 TEST_F(GlesUiPassTest, RectangleCoversItsPixelsInItsColour) {

@@ -5,25 +5,14 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/RenderError.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/GameFontForTests.h"
 #include "support/OffscreenGl.h"
 #include "support/TempDir.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <stb_image.h>
 
 namespace {
-const FontAtlas& Font() {
-    static const FontAtlas font = [] {
-        std::ifstream in(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "DejaVuSans.ttf",
-                         std::ios::binary);
-        return FontAtlas::Bake({std::istreambuf_iterator<char>(in), {}});
-    }();
-    return font;
-}
-
 TEST(ScreenshotTest, LastFrameIsWrittenAsPngOfTheScreenSize) {
     if (OffscreenGl probe; !probe.made()) {
         GTEST_SKIP() << probe.why();
@@ -37,7 +26,7 @@ TEST(ScreenshotTest, LastFrameIsWrittenAsPngOfTheScreenSize) {
         .SetBackgroundColor(Color{1, 0.5f, 0, 1});
     engine.Step(1.0f / 60);
 
-    RenderScreenshot(engine, Font(), dir.Path() / "shot.png");
+    RenderScreenshot(engine, GameFontForTests(), dir.Path() / "shot.png");
 
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels =
@@ -59,7 +48,7 @@ TEST(ScreenshotTest, UnwritableFileIsAnErrorNamingIt) {
     Engine engine(PrefsStore::InMemory());
     engine.SetScreenSize(8, 8);
     try {
-        RenderScreenshot(engine, Font(), "/nonexistent-dir/shot.png");
+        RenderScreenshot(engine, GameFontForTests(), "/nonexistent-dir/shot.png");
         FAIL() << "no error";
     } catch (const RenderError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/shot.png"), std::string::npos);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/render/FontAtlas.h"
+
+// The bundled font, baked once for the whole test run.
+const FontAtlas& GameFontForTests();
