@@ -5,7 +5,7 @@
 #include "platform/ui/Widget.h"
 
 void TweenAlpha::Apply(float easedFactor) {
-    float value = from * (1.0f - easedFactor) + to * easedFactor;
+    float value = Lerp(from, to, easedFactor);
     if (Widget* widget = gameObject().GetComponent<Widget>()) {
         widget->alpha = value;
     } else if (UIPanel* panel = gameObject().GetComponent<UIPanel>()) {

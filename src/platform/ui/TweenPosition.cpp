@@ -3,5 +3,5 @@
 #include "platform/scene/Transform.h"
 
 void TweenPosition::Apply(float easedFactor) {
-    transform().SetLocalPosition(from * (1.0f - easedFactor) + to * easedFactor);
+    transform().SetLocalPosition(Lerp(from, to, easedFactor));
 }

@@ -3,5 +3,5 @@
 #include "platform/scene/Transform.h"
 
 void TweenRotation::Apply(float easedFactor) {
-    transform().SetLocalEulerAngles(from * (1.0f - easedFactor) + to * easedFactor);
+    transform().SetLocalEulerAngles(Lerp(from, to, easedFactor));
 }

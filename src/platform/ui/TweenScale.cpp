@@ -3,5 +3,5 @@
 #include "platform/scene/Transform.h"
 
 void TweenScale::Apply(float easedFactor) {
-    transform().SetLocalScale(from * (1.0f - easedFactor) + to * easedFactor);
+    transform().SetLocalScale(Lerp(from, to, easedFactor));
 }

@@ -45,6 +45,10 @@ public:
     void Update() override;
 
 protected:
+    // Exact at both ends, and an axis whose ends agree never moves by a rounding step.
+    template <class T> static T Lerp(const T& from, const T& to, float t) {
+        return t >= 1.0f ? to : from + (to - from) * t;
+    }
     // Applies the value for an eased factor (0 at from, 1 at to).
     virtual void Apply(float easedFactor) = 0;
 
