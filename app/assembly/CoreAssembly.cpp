@@ -43,9 +43,13 @@ GameObject& MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
     return mark;
 }
 
-void MakeCharacter(Player_Handler& ball, const ContentReader& model, const ContentReader& spin) {
+// The ball's rest height puts its centre below the tile tops; the models sit higher by
+// modelLift (ball units) so they are drawn standing on the tiles.
+void MakeCharacter(Player_Handler& ball, const ContentReader& model, const ContentReader& spin,
+                   float lift) {
     GameObject& object =
         ball.gameObject().scene().CreateObject(model.String("name"), &ball.gameObject());
+    object.transform().SetLocalPosition({0.0f, lift, 0.0f});
     AddRenderer(object, model.String("mesh"), model.String("name") + "Mat", Color::White());
     AddSpin(object, spin);
     Character_Effect& effect = object.AddComponent<Character_Effect>();
@@ -75,8 +79,9 @@ Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader
     object.AddComponent<Rigidbody>();
     Player_Handler& player = object.AddComponent<Player_Handler>();
     player.SplashEffectObj = &MakeSplashTemplate(scene, ball.Child("splash"));
+    const float lift = ball.Has("modelLift") ? ball.Float("modelLift", 0.0f, 2.0f) : 0.0f;
     for (const ContentReader& model : content.Elements("characters", 6)) {
-        MakeCharacter(player, model, ball.Child("spin"));
+        MakeCharacter(player, model, ball.Child("spin"), lift);
     }
     return player;
 }
