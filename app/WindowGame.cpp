@@ -2,6 +2,7 @@
 
 #include "ContentReader.h"
 #include "GameFont.h"
+#include "SystemLocalTime.h"
 #include "WindowSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/event/Dispatch.h"
@@ -43,6 +44,7 @@ SessionOptions SessionFor(const WindowGameOptions& options) {
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
+    session.localClockStart = SystemLocalTime();
     return session;
 }
 } // namespace
