@@ -3,8 +3,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 
-#include <stdexcept>
-
 AudioManager* AudioManager::instance = nullptr;
 
 void AudioManager::Awake() {
@@ -12,13 +10,6 @@ void AudioManager::Awake() {
         instance = this;
     }
     audioSource = gameObject().GetComponent<AudioSource>();
-}
-
-AudioSource& AudioManager::source() const {
-    if (audioSource == nullptr) {
-        throw std::logic_error(gameObject().name() + " has no audio source");
-    }
-    return *audioSource;
 }
 
 void AudioManager::OnDestroy() {
@@ -60,28 +51,4 @@ void AudioManager::PlayHighJumpSound() {
 
 void AudioManager::PlayBrickBreakSound() {
     PlayEffect(brickBreakClip, 0.25f);
-}
-
-void AudioManager::SetClip(const Clip& clip) {
-    source().clip = clip;
-}
-
-void AudioManager::PlaySingleSound(const Clip& clip, float volume) {
-    source().PlayOneShot(clip, volume);
-}
-
-void AudioManager::PlayMusic() {
-    source().Play();
-}
-
-void AudioManager::StopMusic() {
-    source().Stop();
-}
-
-void AudioManager::PauseMusic() {
-    source().Pause();
-}
-
-void AudioManager::SetVolume(float volume) {
-    source().SetVolume(volume);
 }

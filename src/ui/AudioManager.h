@@ -1,20 +1,13 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/scene/Component.h"
-
-#include <memory>
+#include "ui/SoundPlayer.h"
 
 // Plays the game's general sound effects through the audio source on its object, each at
 // its own volume scale and only while "Sound" is on.
-class AudioManager : public Behaviour<AudioManager> {
+class AudioManager : public Behaviour<AudioManager, SoundPlayer> {
 public:
-    using Clip = std::shared_ptr<const AudioClip>;
-
     static AudioManager* instance;
 
-    AudioSource* audioSource = nullptr;
     Clip touchSpikeClip;
     Clip deathClip;
     Clip levelClearClip;
@@ -34,17 +27,6 @@ public:
     void PlayHighJumpSound();
     void PlayBrickBreakSound();
 
-    // Plain playback of the source; these ignore "Sound".
-    void SetClip(const Clip& clip);
-    void PlaySingleSound(const Clip& clip, float volume = 1.0f);
-    void PlayMusic();
-    void StopMusic();
-    void PauseMusic();
-    // Clamped to 0..1.
-    void SetVolume(float volume);
-
 private:
-    // Throws when the object has no audio source, which ends only the calling handler.
-    AudioSource& source() const;
     void PlayEffect(const Clip& clip, float volumeScale);
 };
