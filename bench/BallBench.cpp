@@ -1,5 +1,5 @@
-#include "Bot.h"
-#include "GameSession.h"
+#include "assembly/GameSession.h"
+#include "bot/Bot.h"
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"

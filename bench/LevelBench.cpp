@@ -1,5 +1,5 @@
 #include "AllocationCounter.h"
-#include "GameSession.h"
+#include "assembly/GameSession.h"
 #include "core/Game_Manager.h"
 #include "level/Platform_Manager.h"
 #include "platform/storage/PlayerPrefs.h"

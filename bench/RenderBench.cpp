@@ -1,13 +1,13 @@
-#include "GameFont.h"
-#include "GameSession.h"
-#include "Paths.h"
-#include "WindowGame.h"
+#include "assembly/GameSession.h"
+#include "content/GameFont.h"
+#include "content/Paths.h"
 #include "platform/backend/sdl/GlesRenderDevice.h"
 #include "platform/backend/sdl/SdlVideo.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/RenderFrameBuilder.h"
 #include "platform/storage/PrefsStore.h"
+#include "window/WindowGame.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentReader.h"
+#include "content/ContentReader.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/UITweener.h"
 

@@ -1,6 +1,6 @@
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
 #include "assembly/ContentChoice.h"
+#include "content/ContentReader.h"
 #include "core/Camera_Handler.h"
 #include "core/Character_Effect.h"
 #include "core/Game_Manager.h"

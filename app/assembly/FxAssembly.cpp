@@ -1,5 +1,5 @@
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "content/ContentReader.h"
 #include "fx/ColorThemeManager.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"

@@ -1,5 +1,5 @@
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "content/ContentReader.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"

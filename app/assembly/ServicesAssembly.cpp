@@ -1,5 +1,5 @@
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "content/ContentReader.h"
 #include "platform/scene/Scene.h"
 #include "services/Custom_Ostra.h"
 

@@ -1,6 +1,6 @@
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
 #include "assembly/UiLayout.h"
+#include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TweenScale.h"

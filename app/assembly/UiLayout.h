@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentReader.h"
+#include "content/ContentReader.h"
 #include "platform/scene/GameObject.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "fx/ColorThemeManager.h"
 
-#include "ContentError.h"
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "content/ContentError.h"
+#include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
 

@@ -1,7 +1,7 @@
 #include "support/ScreensSession.h"
 
-#include "TapControl.h"
 #include "platform/storage/PrefsStore.h"
+#include "script/TapControl.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

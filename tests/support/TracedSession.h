@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameSession.h"
+#include "assembly/GameSession.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>

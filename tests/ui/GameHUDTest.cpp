@@ -1,6 +1,5 @@
 #include "ui/GameHUD.h"
 
-#include "TapControl.h"
 #include "core/Player_Handler.h"
 #include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "script/TapControl.h"
 #include "services/Custom_Ostra.h"
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"

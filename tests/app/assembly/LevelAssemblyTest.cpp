@@ -1,6 +1,6 @@
-#include "ContentError.h"
-#include "ContentReader.h"
 #include "assembly/Assembly.h"
+#include "content/ContentError.h"
+#include "content/ContentReader.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"

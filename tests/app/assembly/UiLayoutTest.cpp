@@ -1,6 +1,6 @@
 #include "assembly/UiLayout.h"
 
-#include "ContentError.h"
+#include "content/ContentError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"

@@ -1,0 +1,22 @@
+#include "commands/ArgList.h"
+#include "commands/Commands.h"
+#include "content/Paths.h"
+#include "window/WindowGame.h"
+
+int PlayCommand(const CommandContext& context) {
+    ArgList args(context.args);
+    WindowGameOptions options;
+    options.assetDir = AssetDirectory(context.argv0);
+    options.soundDir = SoundDirectory(context.argv0);
+    auto dataDir = args.TakeValue("--data-dir");
+    options.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory();
+    if (auto window = args.TakeValue("--window")) {
+        auto [width, height] = ArgList::ParseSize(*window, "--window");
+        options.windowSize = glm::ivec2(width, height);
+    }
+    options.fullscreen = args.TakeFlag("--fullscreen");
+    args.ExpectEmpty();
+    WindowGame game(options);
+    game.Run();
+    return 0;
+}

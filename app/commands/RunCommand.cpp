@@ -1,0 +1,144 @@
+#include "assembly/GameSession.h"
+#include "commands/ArgList.h"
+#include "commands/Commands.h"
+#include "commands/UsageError.h"
+#include "content/ContentReader.h"
+#include "content/GameFont.h"
+#include "content/Paths.h"
+#include "content/SoundBank.h"
+#include "platform/backend/sdl/Screenshot.h"
+#include "script/Script.h"
+#include "script/ScriptError.h"
+#include "script/ScriptRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+struct RunOptions {
+    SessionOptions session;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> traceFile;
+    float frameTime = 1.0f / 60.0f;
+};
+
+float ParseFrameTime(const std::string& text) {
+    auto seconds = Script::ParseFrameTime(text);
+    if (!seconds) {
+        throw UsageError("--dt must be a number above 0 and at most 1, not '" + text + "'");
+    }
+    return *seconds;
+}
+
+std::string ParseCountry(const std::string& text) {
+    if (text.size() != 2 || text[0] < 'A' || text[0] > 'Z' || text[1] < 'A' || text[1] > 'Z') {
+        throw UsageError("--country must be two capital letters, not '" + text + "'");
+    }
+    return text;
+}
+
+DateTime ParseClock(const std::string& text) {
+    auto clock = DateTime::Parse(text);
+    if (!clock) {
+        throw UsageError("--clock must be a real date and time written YYYY-MM-DDTHH:MM:SS, not '" +
+                         text + "'");
+    }
+    return *clock;
+}
+
+bool ParseAds(const std::string& text) {
+    if (text != "fill" && text != "none") {
+        throw UsageError("--ads must be 'fill' or 'none', not '" + text + "'");
+    }
+    return text == "fill";
+}
+
+RunOptions ParseOptions(const CommandContext& context) {
+    ArgList args(context.args);
+    RunOptions run;
+    SessionOptions& session = run.session;
+    session.assetDir = AssetDirectory(context.argv0);
+    run.scriptFile = args.TakeValue("--script");
+    run.traceFile = args.TakeValue("--trace");
+    auto dataDir = args.TakeValue("--data-dir");
+    session.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory();
+    if (auto dt = args.TakeValue("--dt")) {
+        run.frameTime = ParseFrameTime(*dt);
+    }
+    if (auto screen = args.TakeValue("--screen")) {
+        std::tie(session.screenWidth, session.screenHeight) =
+            ArgList::ParseSize(*screen, "--screen");
+    }
+    if (auto country = args.TakeValue("--country")) {
+        session.country = ParseCountry(*country);
+    }
+    if (auto clock = args.TakeValue("--clock")) {
+        session.localClockStart = ParseClock(*clock);
+    }
+    if (auto ads = args.TakeValue("--ads")) {
+        session.adsFill = ParseAds(*ads);
+    }
+    if (auto screenshot = args.TakeValue("--screenshot")) {
+        session.screenshot = *screenshot;
+    }
+    session.offline = args.TakeFlag("--offline");
+    session.audio = args.TakeFlag("--audio");
+    args.ExpectEmpty();
+    return run;
+}
+
+std::string ReadScript(const std::optional<std::string>& file) {
+    if (!file) {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        throw UsageError("cannot read the script " + *file);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+int RunCommand(const CommandContext& context) {
+    RunOptions run = ParseOptions(context);
+    try {
+        const Script script = Script::Parse(ReadScript(run.scriptFile));
+        std::ofstream traceFile;
+        if (run.traceFile) {
+            traceFile.open(*run.traceFile, std::ios::binary | std::ios::trunc);
+            if (!traceFile) {
+                throw std::runtime_error("cannot write the trace to " + *run.traceFile);
+            }
+        }
+        run.session.trace = run.traceFile ? static_cast<std::ostream*>(&traceFile) : &std::cout;
+        // The font is checked before the run, so a broken one never costs a whole run.
+        std::optional<FontAtlas> font;
+        if (!run.session.screenshot.empty()) {
+            font = LoadGameFont(run.session.assetDir);
+        }
+        GameSession session(run.session);
+        if (run.session.audio) {
+            session.engine().audio().SetDevice(
+                SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
+                                SoundDirectory(context.argv0))
+                    .OpenOutput());
+        }
+        ScriptRunner runner(session, run.frameTime);
+        runner.Run(script);
+        if (font) {
+            RenderScreenshot(session.engine(), *font, run.session.screenshot);
+        }
+        run.session.trace->flush();
+    } catch (const ScriptError& e) {
+        std::cout.flush();
+        std::cerr << "skipstone: " << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,263 @@
+#include "script/Script.h"
+
+#include "script/ScriptError.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+// One line split into words, with where each word starts so a message can take the rest.
+class Line {
+public:
+    Line(int number, std::string_view text) : number_(number), text_(text) {
+        std::size_t at = 0;
+        while (true) {
+            at = text_.find_first_not_of(" \t\r", at);
+            if (at == std::string_view::npos) {
+                break;
+            }
+            std::size_t end = text_.find_first_of(" \t\r", at);
+            if (end == std::string_view::npos) {
+                end = text_.size();
+            }
+            starts_.push_back(at);
+            words_.push_back(text_.substr(at, end - at));
+            at = end;
+        }
+    }
+
+    int number() const { return number_; }
+    bool empty() const { return words_.empty(); }
+    std::size_t size() const { return words_.size(); }
+    std::string word(std::size_t i) const { return std::string(words_.at(i)); }
+    // Everything from word i to the end of the line, spaces inside kept.
+    std::string RestFrom(std::size_t i) const {
+        std::string_view rest = text_.substr(starts_.at(i));
+        return std::string(rest.substr(0, rest.find_last_not_of(" \t\r") + 1));
+    }
+
+    [[noreturn]] void Fail(const std::string& reason) const { throw ScriptError(number_, reason); }
+
+    void ExpectWords(std::size_t count, const std::string& usage) const {
+        if (words_.size() != count) {
+            Fail("expected '" + usage + "'");
+        }
+    }
+    void ExpectAtLeast(std::size_t count, const std::string& usage) const {
+        if (words_.size() < count) {
+            Fail("expected '" + usage + "'");
+        }
+    }
+
+    double Number(std::size_t i, const std::string& what, double min, double max) const {
+        const std::string text = word(i);
+        double value = 0.0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+            value < min || value > max) {
+            Fail(what + " must be a number from " + Shortest(min) + " to " + Shortest(max) +
+                 ", not '" + text + "'");
+        }
+        return value;
+    }
+
+    std::int64_t Whole(std::size_t i, const std::string& what, std::int64_t min,
+                       std::int64_t max) const {
+        const std::string text = word(i);
+        std::int64_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+            Fail(what + " must be a whole number from " + std::to_string(min) + " to " +
+                 std::to_string(max) + ", not '" + text + "'");
+        }
+        return value;
+    }
+
+    bool OnOff(std::size_t i) const {
+        const std::string text = word(i);
+        if (text != "on" && text != "off") {
+            Fail("expected 'on' or 'off', not '" + text + "'");
+        }
+        return text == "on";
+    }
+
+private:
+    static std::string Shortest(double value) {
+        char buffer[32];
+        auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, written.ptr);
+    }
+
+    int number_;
+    std::string_view text_;
+    std::vector<std::string_view> words_;
+    std::vector<std::size_t> starts_;
+};
+
+using Action = decltype(ScriptCommand::action);
+using Parser = std::function<Action(const Line&)>;
+
+// The largest screen side in pixels; no touch starts or moves further.
+constexpr double kMaxPixels = 16384.0;
+
+Action Finger(const Line& line, int finger, bool canHold) {
+    const std::string name = line.word(0);
+    const std::string usage =
+        name + (canHold ? " down X Y | move DX DY | hold | up" : " down X Y | move DX DY | up");
+    line.ExpectAtLeast(2, usage);
+    const std::string verb = line.word(1);
+    if (verb == "down") {
+        line.ExpectWords(4, name + " down X Y");
+        return command::TouchDown{finger,
+                                  {static_cast<float>(line.Number(2, "X", 0.0, kMaxPixels)),
+                                   static_cast<float>(line.Number(3, "Y", 0.0, kMaxPixels))}};
+    }
+    if (verb == "move") {
+        line.ExpectWords(4, name + " move DX DY");
+        return command::TouchMove{
+            finger,
+            {static_cast<float>(line.Number(2, "DX", -kMaxPixels, kMaxPixels)),
+             static_cast<float>(line.Number(3, "DY", -kMaxPixels, kMaxPixels))}};
+    }
+    if (verb == "hold" && canHold) {
+        line.ExpectWords(2, name + " hold");
+        return command::TouchHold{};
+    }
+    if (verb == "up") {
+        line.ExpectWords(2, name + " up");
+        return command::TouchUp{finger};
+    }
+    line.Fail("expected '" + usage + "', not '" + verb + "'");
+}
+
+Action Ad(const Line& line) {
+    const std::string usage = "ad ready | reward | close | fail-load MSG | fail-show MSG";
+    line.ExpectAtLeast(2, usage);
+    const std::string what = line.word(1);
+    using Kind = ServiceScript::Kind;
+    static const std::map<std::string, Kind> plain = {
+        {"ready", Kind::AdReady}, {"reward", Kind::AdReward}, {"close", Kind::AdClose}};
+    static const std::map<std::string, Kind> failures = {{"fail-load", Kind::AdFailLoad},
+                                                         {"fail-show", Kind::AdFailShow}};
+    if (auto it = plain.find(what); it != plain.end()) {
+        line.ExpectWords(2, "ad " + what);
+        return command::Service{{it->second, "", "", false}};
+    }
+    if (auto it = failures.find(what); it != failures.end()) {
+        line.ExpectAtLeast(3, "ad " + what + " MSG");
+        return command::Service{{it->second, "", line.RestFrom(2), false}};
+    }
+    line.Fail("expected '" + usage + "', not '" + what + "'");
+}
+
+Action Clock(const Line& line) {
+    line.ExpectWords(2, "clock YYYY-MM-DDTHH:MM:SS");
+    auto now = DateTime::Parse(line.word(1));
+    if (!now) {
+        line.Fail("'" + line.word(1) + "' is not a real date and time written YYYY-MM-DDTHH:MM:SS");
+    }
+    return command::Clock{*now};
+}
+
+const std::map<std::string, Parser>& Parsers() {
+    static const std::map<std::string, Parser> parsers = {
+        {"wait",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "wait SECONDS");
+             return command::Wait{line.Number(1, "SECONDS", 0.0, Script::kMaxWaitSeconds)};
+         }},
+        {"frames",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "frames N");
+             return command::Frames{line.Whole(1, "N", 0, Script::kMaxFrames)};
+         }},
+        {"press",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "press NAME");
+             return command::Press{line.word(1)};
+         }},
+        {"touch", [](const Line& line) { return Finger(line, 0, true); }},
+        {"finger2", [](const Line& line) { return Finger(line, 1, false); }},
+        {"ad", Ad},
+        {"network",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "network on|off");
+             return command::Service{{ServiceScript::Kind::Network, "", "", line.OnOff(1)}};
+         }},
+        {"remote",
+         [](const Line& line) -> Action {
+             line.ExpectAtLeast(3, "remote KEY VALUE");
+             return command::Service{
+                 {ServiceScript::Kind::Remote, line.word(1), line.RestFrom(2), false}};
+         }},
+        {"clock", Clock},
+        {"frame-time",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "frame-time SECONDS");
+             auto seconds = Script::ParseFrameTime(line.word(1));
+             if (!seconds) {
+                 line.Fail("SECONDS must be a number above 0 and at most 1, not '" + line.word(1) +
+                           "'");
+             }
+             return command::FrameTime{*seconds};
+         }},
+        {"pause",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "pause on|off");
+             return command::Pause{line.OnOff(1)};
+         }},
+        {"dump",
+         [](const Line& line) -> Action {
+             line.ExpectWords(1, "dump");
+             return command::Dump{};
+         }},
+        {"quit",
+         [](const Line& line) -> Action {
+             line.ExpectWords(1, "quit");
+             return command::Quit{};
+         }},
+    };
+    return parsers;
+}
+
+std::string_view WithoutComment(std::string_view text) {
+    return text.substr(0, text.find('#'));
+}
+} // namespace
+
+std::optional<float> Script::ParseFrameTime(std::string_view text) {
+    double seconds = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds <= 1.0) ||
+        !(static_cast<float>(seconds) > 0.0f)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(seconds);
+}
+
+Script Script::Parse(std::string_view text) {
+    Script script;
+    int number = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        ++number;
+        const Line line(number, WithoutComment(text.substr(at, end - at)));
+        at = end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        auto parser = Parsers().find(line.word(0));
+        if (parser == Parsers().end()) {
+            line.Fail("unknown command '" + line.word(0) + "'");
+        }
+        script.commands_.push_back({number, parser->second(line)});
+    }
+    return script;
+}

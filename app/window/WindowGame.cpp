@@ -1,0 +1,253 @@
+#include "window/WindowGame.h"
+
+#include "content/ContentReader.h"
+#include "content/GameFont.h"
+#include "platform/engine/Application.h"
+#include "platform/event/Dispatch.h"
+#include "platform/log/Debug.h"
+#include "platform/render/IconAtlas.h"
+#include "platform/render/RenderError.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "ui/GameHUD.h"
+#include "window/SystemLocalTime.h"
+#include "window/WindowSettings.h"
+
+#include <algorithm>
+#include <future>
+#include <string>
+
+namespace {
+void Log(const std::string& line) {
+    Debug::Log(line);
+}
+
+WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
+    WindowOptions window;
+    // Offscreen surfaces have no multisampling; asking first would only cost time.
+    if (driver == "offscreen") {
+        window.samples = 0;
+    }
+    std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
+    if (last) {
+        window.size = last->size;
+        window.position = last->position;
+    }
+    if (options.windowSize) {
+        window.size = *options.windowSize;
+    }
+    window.fullscreen = options.fullscreen;
+    return window;
+}
+
+SessionOptions SessionFor(const WindowGameOptions& options) {
+    SessionOptions session;
+    session.assetDir = options.assetDir;
+    session.dataDir = options.dataDir;
+    session.echoLog = true;
+    session.localClockStart = SystemLocalTime();
+    return session;
+}
+} // namespace
+
+// The font and the icons are baked on another thread while the window and its GL context
+// come up, the two slowest steps of starting.
+WindowGame::WindowGame(const WindowGameOptions& options)
+    : options_(options),
+      sounds_(SoundBank::Load(ContentReader::Load(options.assetDir / "content.json"),
+                              options.soundDir)) {
+    std::future<FontAtlas> font =
+        std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
+            IconAtlas::BuiltIn();
+            return FontAtlas::Bake(bytes);
+        });
+    session_ = std::make_unique<GameSession>(SessionFor(options));
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
+    window_ = std::make_unique<SdlWindow>(ChooseWindow(options, video_->driver()));
+    device_ = std::make_unique<GlesRenderDevice>();
+    input_ = std::make_unique<SdlInputMapper>(engine().input());
+    Resize();
+    engine().audio().SetDevice(sounds_.OpenOutput());
+    font_.emplace(font.get());
+    frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
+    engine().SetPresenter([this] { Present(); });
+    window_->Show();
+}
+
+WindowGame::~WindowGame() {
+    engine().SetPresenter(nullptr);
+    Uint32 flags = SDL_GetWindowFlags(window_->handle());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
+        WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()}, Log);
+    }
+    engine().audio().SetDevice(nullptr);
+    input_.reset();
+    frames_.reset();
+    device_.reset();
+    window_.reset();
+    video_.reset();
+    session_.reset();
+}
+
+void WindowGame::Run() {
+    while (Frame()) {
+    }
+}
+
+bool WindowGame::Frame() {
+    SDL_Event event;
+    if (paused_ && SDL_WaitEventTimeout(&event, 100) != 0) {
+        HandleEvent(event);
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+    if (quit_) {
+        return false;
+    }
+    if (paused_) {
+        return true;
+    }
+    session_->Step(TakeFrameTime());
+    WaitForNextFrame();
+    return !quit_;
+}
+
+// Real time since the last frame, so a stall (a dragged window, a slow disk) never moves
+// the game on by more than a third of a second.
+float WindowGame::TakeFrameTime() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = lastTick_ == 0 ? 1.0f / 60.0f
+                              : static_cast<float>(now - lastTick_) /
+                                    static_cast<float>(SDL_GetPerformanceFrequency());
+    lastTick_ = now;
+    return std::clamp(dt, 0.0f, kLongestFrame);
+}
+
+// With vsync the swap keeps time; without it the game's target frame rate does.
+void WindowGame::WaitForNextFrame() const {
+    int target = Application::targetFrameRate();
+    if (window_->vsync() || target <= 0) {
+        return;
+    }
+    double frame = 1.0 / target;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < frame) {
+        SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    }
+}
+
+void WindowGame::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        Pause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        Pause(false);
+        break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
+    default:
+        if (!paused_) {
+            input_->Handle(event);
+        }
+        break;
+    }
+}
+
+void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Pause(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Pause(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Resize();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowGame::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) {
+        return;
+    }
+    if (key.keysym.sym == SDLK_F12) {
+        screenshotWanted_ = true;
+    } else if (key.keysym.sym == SDLK_m) {
+        ToggleSound();
+    }
+}
+
+// Touches in progress end as cancelled, as they do when a phone app loses the screen.
+void WindowGame::Pause(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused) {
+        input_->CancelAll();
+    }
+    engine().ApplicationPause(paused);
+    lastTick_ = 0;
+}
+
+void WindowGame::Resize() {
+    glm::ivec2 pixels = window_->drawableSize();
+    engine().SetScreenSize(pixels.x, pixels.y);
+    input_->SetGeometry(window_->size(), pixels);
+}
+
+void WindowGame::Present() {
+    glm::ivec2 pixels = window_->drawableSize();
+    device_->Render(frames_->Build(engine().scene(), engine().display(), pixels.x, pixels.y));
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        SaveScreenshot();
+    }
+    window_->Swap();
+}
+
+void WindowGame::SaveScreenshot() {
+    std::filesystem::path file;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        file = options_.dataDir / ("screenshot-" + std::to_string(n) + ".png");
+        if (!std::filesystem::exists(file, ec)) {
+            break;
+        }
+    }
+    try {
+        device_->ReadPixels().WritePng(file);
+        Debug::Log("screenshot saved to " + file.string());
+    } catch (const RenderError& e) {
+        Debug::Log(e.what());
+    }
+}
+
+// Exactly what the HUD's sound button does when the HUD is there to do it.
+void WindowGame::ToggleSound() {
+    Dispatch("toggle sound", [] {
+        if (GameHUD::instance != nullptr && GameHUD::instance->HasOperation("SoundBtn")) {
+            GameHUD::instance->CallByName("SoundBtn");
+            return;
+        }
+        PlayerPrefs::SetInt("Sound", PlayerPrefs::GetInt("Sound", 1) == 0 ? 1 : 0);
+    });
+}

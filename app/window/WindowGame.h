@@ -1,0 +1,78 @@
+#pragma once
+
+#include "assembly/GameSession.h"
+#include "content/SoundBank.h"
+#include "platform/backend/sdl/GlesRenderDevice.h"
+#include "platform/backend/sdl/SdlInputMapper.h"
+#include "platform/backend/sdl/SdlVideo.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/RenderFrameBuilder.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+
+struct WindowGameOptions {
+    std::filesystem::path assetDir;
+    std::filesystem::path soundDir;
+    std::filesystem::path dataDir;
+    // Overrides the size remembered from last time.
+    std::optional<glm::ivec2> windowSize;
+    bool fullscreen = false;
+};
+
+// The game in a portrait window: the frame loop that reads SDL's events, steps the engine
+// by the time that really passed (never more than a third of a second at once) and draws
+// and plays what each frame produced. Losing focus or going to the background pauses the
+// game clock and raises the pause notification; F12 saves a screenshot into the data
+// directory; M switches sound as the HUD's sound button does.
+class WindowGame {
+public:
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+
+    // Content, sounds and font are checked before any window opens (ContentError); no
+    // display is a RenderError that says what to do instead.
+    explicit WindowGame(const WindowGameOptions& options);
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+    // Remembers the window's size and place and checkpoints the saved state.
+    ~WindowGame();
+
+    // Until the window is closed.
+    void Run();
+    // One pass of the loop; false once the game should end.
+    bool Frame();
+
+    Engine& engine() { return session_->engine(); }
+    bool paused() const { return paused_; }
+    int drawCalls() const { return device_->drawCalls(); }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void Pause(bool paused);
+    void Resize();
+    void Present();
+    void SaveScreenshot();
+    void ToggleSound();
+    float TakeFrameTime();
+    void WaitForNextFrame() const;
+
+    WindowGameOptions options_;
+    std::optional<FontAtlas> font_;
+    SoundBank sounds_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<SdlVideo> video_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<GlesRenderDevice> device_;
+    std::unique_ptr<RenderFrameBuilder> frames_;
+    std::unique_ptr<SdlInputMapper> input_;
+    bool quit_ = false;
+    bool paused_ = false;
+    bool screenshotWanted_ = false;
+    Uint64 lastTick_ = 0;
+};

@@ -1,0 +1,193 @@
+#include "script/Script.h"
+
+#include "script/ScriptError.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+namespace {
+std::string KindName(ServiceScript::Kind kind) {
+    switch (kind) {
+    case ServiceScript::Kind::AdReady:
+        return "ad-ready";
+    case ServiceScript::Kind::AdReward:
+        return "ad-reward";
+    case ServiceScript::Kind::AdClose:
+        return "ad-close";
+    case ServiceScript::Kind::AdFailLoad:
+        return "ad-fail-load";
+    case ServiceScript::Kind::AdFailShow:
+        return "ad-fail-show";
+    case ServiceScript::Kind::Network:
+        return "network";
+    case ServiceScript::Kind::Remote:
+        return "remote";
+    }
+    return "?";
+}
+
+// One command as a line of text, every field spelled out, so a table can compare them.
+std::string Describe(const ScriptCommand& command) {
+    std::ostringstream out;
+    std::visit(
+        [&out](const auto& a) {
+            using T = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<T, command::Wait>) {
+                out << "wait " << a.seconds;
+            } else if constexpr (std::is_same_v<T, command::Frames>) {
+                out << "frames " << a.count;
+            } else if constexpr (std::is_same_v<T, command::Press>) {
+                out << "press [" << a.name << "]";
+            } else if constexpr (std::is_same_v<T, command::TouchDown>) {
+                out << "down " << a.finger << " " << a.position.x << " " << a.position.y;
+            } else if constexpr (std::is_same_v<T, command::TouchMove>) {
+                out << "move " << a.finger << " " << a.delta.x << " " << a.delta.y;
+            } else if constexpr (std::is_same_v<T, command::TouchHold>) {
+                out << "hold";
+            } else if constexpr (std::is_same_v<T, command::TouchUp>) {
+                out << "up " << a.finger;
+            } else if constexpr (std::is_same_v<T, command::Service>) {
+                out << KindName(a.cue.kind) << " key[" << a.cue.key << "] text[" << a.cue.text
+                    << "] on " << a.cue.on;
+            } else if constexpr (std::is_same_v<T, command::Clock>) {
+                out << "clock " << a.now.ToString();
+            } else if constexpr (std::is_same_v<T, command::FrameTime>) {
+                out << "frame-time " << a.seconds;
+            } else if constexpr (std::is_same_v<T, command::Pause>) {
+                out << "pause " << a.on;
+            } else if constexpr (std::is_same_v<T, command::Dump>) {
+                out << "dump";
+            } else {
+                static_assert(std::is_same_v<T, command::Quit>);
+                out << "quit";
+            }
+        },
+        command.action);
+    return out.str();
+}
+
+struct GoodLine {
+    std::string text;
+    std::string parsed;
+};
+
+class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(ScriptGoodLine, ParsesIntoItsCommand) {
+    const Script script = Script::Parse(GetParam().text);
+
+    ASSERT_EQ(script.commands().size(), 1u);
+    EXPECT_EQ(Describe(script.commands()[0]), GetParam().parsed);
+    EXPECT_EQ(script.commands()[0].line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, ScriptGoodLine,
+    ::testing::Values(
+        GoodLine{"wait 0.5", "wait 0.5"}, GoodLine{"wait 0", "wait 0"},
+        GoodLine{"wait 86400", "wait 86400"}, GoodLine{"frames 12", "frames 12"},
+        GoodLine{"frames 0", "frames 0"}, GoodLine{"press PlayBtn", "press [PlayBtn]"},
+        GoodLine{"touch down 540 960", "down 0 540 960"},
+        GoodLine{"touch move -20.5 0", "move 0 -20.5 0"}, GoodLine{"touch hold", "hold"},
+        GoodLine{"touch up", "up 0"}, GoodLine{"finger2 down 10 20", "down 1 10 20"},
+        GoodLine{"finger2 move 3 -4", "move 1 3 -4"}, GoodLine{"finger2 up", "up 1"},
+        GoodLine{"ad ready", "ad-ready key[] text[] on 0"},
+        GoodLine{"ad reward", "ad-reward key[] text[] on 0"},
+        GoodLine{"ad close", "ad-close key[] text[] on 0"},
+        GoodLine{"ad fail-load No  fill ", "ad-fail-load key[] text[No  fill] on 0"},
+        GoodLine{"ad fail-show Timeout", "ad-fail-show key[] text[Timeout] on 0"},
+        GoodLine{"network on", "network key[] text[] on 1"},
+        GoodLine{"network off", "network key[] text[] on 0"},
+        GoodLine{"remote RateFrequency 3", "remote key[RateFrequency] text[3] on 0"},
+        GoodLine{"remote IsAds a b", "remote key[IsAds] text[a b] on 0"},
+        GoodLine{"clock 2028-02-29T23:59:59", "clock 2028-02-29T23:59:59"},
+        GoodLine{"frame-time 0.05", "frame-time 0.05"}, GoodLine{"frame-time 1", "frame-time 1"},
+        GoodLine{"pause on", "pause 1"}, GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"},
+        GoodLine{"quit", "quit"}, GoodLine{"\twait\t2  # two seconds", "wait 2"},
+        GoodLine{"dump\r", "dump"},
+        GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"}));
+
+struct BadLine {
+    std::string text;
+    std::string reason;
+};
+
+class ScriptBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptBadLine, IsRefusedWithTheReason) {
+    try {
+        Script::Parse(GetParam().text);
+        FAIL() << "parsed: " << GetParam().text;
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 1);
+        EXPECT_EQ(std::string(e.what()), "script line 1: " + GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMistake, ScriptBadLine,
+    ::testing::Values(
+        BadLine{"jump", "unknown command 'jump'"}, BadLine{"Wait 1", "unknown command 'Wait'"},
+        BadLine{"wait", "expected 'wait SECONDS'"}, BadLine{"wait 1 2", "expected 'wait SECONDS'"},
+        BadLine{"wait -1", "SECONDS must be a number from 0 to 86400, not '-1'"},
+        BadLine{"wait soon", "SECONDS must be a number from 0 to 86400, not 'soon'"},
+        BadLine{"wait nan", "SECONDS must be a number from 0 to 86400, not 'nan'"},
+        BadLine{"wait inf", "SECONDS must be a number from 0 to 86400, not 'inf'"},
+        BadLine{"wait 86401", "SECONDS must be a number from 0 to 86400, not '86401'"},
+        BadLine{"wait 1s", "SECONDS must be a number from 0 to 86400, not '1s'"},
+        BadLine{"frames 1.5", "N must be a whole number from 0 to 5184000, not '1.5'"},
+        BadLine{"frames -1", "N must be a whole number from 0 to 5184000, not '-1'"},
+        BadLine{"press", "expected 'press NAME'"}, BadLine{"press A B", "expected 'press NAME'"},
+        BadLine{"touch", "expected 'touch down X Y | move DX DY | hold | up'"},
+        BadLine{"touch tap", "expected 'touch down X Y | move DX DY | hold | up', not 'tap'"},
+        BadLine{"touch down 1", "expected 'touch down X Y'"},
+        BadLine{"touch down -1 5", "X must be a number from 0 to 16384, not '-1'"},
+        BadLine{"touch move 1 x", "DY must be a number from -16384 to 16384, not 'x'"},
+        BadLine{"touch hold 3", "expected 'touch hold'"},
+        BadLine{"touch up now", "expected 'touch up'"},
+        BadLine{"finger2 hold", "expected 'finger2 down X Y | move DX DY | up', not 'hold'"},
+        BadLine{"ad", "expected 'ad ready | reward | close | fail-load MSG | fail-show MSG'"},
+        BadLine{"ad skip",
+                "expected 'ad ready | reward | close | fail-load MSG | fail-show MSG', not 'skip'"},
+        BadLine{"ad fail-load", "expected 'ad fail-load MSG'"},
+        BadLine{"ad ready now", "expected 'ad ready'"},
+        BadLine{"network maybe", "expected 'on' or 'off', not 'maybe'"},
+        BadLine{"network", "expected 'network on|off'"},
+        BadLine{"remote IsAds", "expected 'remote KEY VALUE'"},
+        BadLine{"clock 2026-02-29T00:00:00",
+                "'2026-02-29T00:00:00' is not a real date and time written YYYY-MM-DDTHH:MM:SS"},
+        BadLine{"clock 2026-01-01 12:00:00", "expected 'clock YYYY-MM-DDTHH:MM:SS'"},
+        BadLine{"frame-time 0", "SECONDS must be a number above 0 and at most 1, not '0'"},
+        BadLine{"frame-time 1.5", "SECONDS must be a number above 0 and at most 1, not '1.5'"},
+        BadLine{"frame-time 1e-50", "SECONDS must be a number above 0 and at most 1, not '1e-50'"},
+        BadLine{"pause", "expected 'pause on|off'"},
+        BadLine{"pause yes", "expected 'on' or 'off', not 'yes'"},
+        BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"}));
+
+TEST(Script, CommentsAndBlankLinesAreSkippedButCountAsLines) {
+    const Script script =
+        Script::Parse("# start\n\nwait 1\n   # indented\nframes 2 # trailing\r\n\n\ndump");
+
+    ASSERT_EQ(script.commands().size(), 3u);
+    EXPECT_EQ(script.commands()[0].line, 3);
+    EXPECT_EQ(script.commands()[1].line, 5);
+    EXPECT_EQ(script.commands()[2].line, 8);
+}
+
+TEST(Script, FirstBadLineIsNamedEvenAfterCommentsAndGoodLines) {
+    try {
+        Script::Parse("# setup\nwait 1\n\npress PlayBtn\nhop\nalso wrong\n");
+        FAIL();
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 5);
+        EXPECT_EQ(std::string(e.what()), "script line 5: unknown command 'hop'");
+    }
+}
+
+TEST(Script, EmptyTextIsAnEmptyScript) {
+    EXPECT_TRUE(Script::Parse("").commands().empty());
+    EXPECT_TRUE(Script::Parse("\n# nothing\n\n").commands().empty());
+}
+} // namespace

@@ -1,0 +1,199 @@
+#include "window/WindowGame.h"
+
+#include "content/ContentError.h"
+#include "platform/render/RenderError.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/OpenAlTestOutput.h"
+#include "support/TempDir.h"
+#include "window/WindowSettings.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old != nullptr) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+WindowGameOptions Options(const fs::path& dataDir) {
+    WindowGameOptions options;
+    options.assetDir = SKIPSTONE_ASSET_DIR;
+    options.soundDir = SKIPSTONE_SOUND_DIR;
+    options.dataDir = dataDir;
+    options.windowSize = glm::ivec2(270, 480);
+    return options;
+}
+
+void Push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_KEYDOWN) {
+        event.key.keysym.sym = key;
+    } else if (type == SDL_WINDOWEVENT) {
+        event.window.event = windowEvent;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The game on SDL's offscreen driver, as SDL_VIDEODRIVER asks, sound into a file.
+class WindowGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenAlTestOutput::Configure();
+        try {
+            game = std::make_unique<WindowGame>(Options(data.Path()));
+        } catch (const RenderError& e) {
+            GTEST_SKIP() << "no GL ES 3 context on the offscreen driver: " << e.what();
+        }
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(game->Frame());
+        }
+    }
+
+    TempDir data;
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    std::unique_ptr<WindowGame> game;
+};
+
+TEST_F(WindowGameTest, FramesAdvanceTheGameClockAndDrawTheScene) {
+    // Long enough for the level to be laid out.
+    while (game->engine().clock().time() < 0.1) {
+        Frames(1);
+    }
+    EXPECT_GT(game->drawCalls(), 0);
+    EXPECT_EQ(game->engine().screenWidth(), 270);
+    EXPECT_EQ(game->engine().screenHeight(), 480);
+}
+
+TEST_F(WindowGameTest, StallNeverMovesTheGameOnByMoreThanAThirdOfASecond) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    Frames(1);
+    EXPECT_FLOAT_EQ(game->engine().clock().deltaTime(), WindowGame::kLongestFrame);
+}
+
+TEST_F(WindowGameTest, FocusLossPausesTheClockUntilFocusComesBack) {
+    Frames(2);
+    Push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(1);
+    ASSERT_TRUE(game->paused());
+    auto frames = game->engine().clock().frameCount();
+    Frames(2);
+    EXPECT_EQ(game->engine().clock().frameCount(), frames);
+
+    Push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(1);
+    EXPECT_FALSE(game->paused());
+    EXPECT_EQ(game->engine().clock().frameCount(), frames + 1);
+    // Coming back starts from a fresh frame, not from the time spent away.
+    EXPECT_LT(game->engine().clock().deltaTime(), 0.02f);
+}
+
+TEST_F(WindowGameTest, KeyMSwitchesSoundOffAndOn) {
+    Frames(1);
+    Push(SDL_KEYDOWN, SDLK_m);
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound", 1), 0);
+    Push(SDL_KEYDOWN, SDLK_m);
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound", 1), 1);
+}
+
+TEST_F(WindowGameTest, F12SavesNumberedScreenshotsIntoTheDataDirectory) {
+    Push(SDL_KEYDOWN, SDLK_F12);
+    Frames(1);
+    Push(SDL_KEYDOWN, SDLK_F12);
+    Frames(1);
+    EXPECT_TRUE(fs::exists(data.Path() / "screenshot-1.png"));
+    EXPECT_TRUE(fs::exists(data.Path() / "screenshot-2.png"));
+}
+
+TEST_F(WindowGameTest, ClosingEndsTheLoopAndRemembersTheWindow) {
+    Frames(1);
+    Push(SDL_QUIT);
+    EXPECT_FALSE(game->Frame());
+    game.reset();
+    auto placement = WindowSettings::Load(data.Path(), [](const std::string&) {});
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->size, glm::ivec2(270, 480));
+}
+
+TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {
+    TempDir data;
+    TempDir assets;
+    fs::copy_file(fs::path(SKIPSTONE_ASSET_DIR) / "content.json", assets.Path() / "content.json");
+    WindowGameOptions options = Options(data.Path());
+    options.assetDir = assets.Path();
+    // A driver that cannot exist: reaching the window would be a different error.
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    for (const char* fontBytes : {static_cast<const char*>(nullptr), "not a font at all"}) {
+        if (fontBytes != nullptr) {
+            std::ofstream(assets.Path() / "DejaVuSans.ttf") << fontBytes;
+        }
+        try {
+            WindowGame game(options);
+            FAIL() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("DejaVuSans.ttf"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(WindowGameStartTest, MissingSoundStopsBeforeAnyWindowOpens) {
+    TempDir data;
+    TempDir sounds;
+    WindowGameOptions options = Options(data.Path());
+    options.soundDir = sounds.Path();
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    try {
+        WindowGame game(options);
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(".wav"), std::string::npos) << e.what();
+    }
+}
+
+TEST(WindowGameStartTest, NoDisplayNamesTheHeadlessWaysToRun) {
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv x11("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    try {
+        SdlVideo video(SdlVideo::Use::Window);
+        GTEST_SKIP() << "this machine opens windows without a display (" << video.driver() << ")";
+    } catch (const RenderError& e) {
+        EXPECT_NE(std::string(e.what()).find("skipstone run"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("SDL_VIDEODRIVER=offscreen"), std::string::npos);
+    }
+}
+} // namespace
