@@ -3,35 +3,130 @@
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
 
-#include <functional>
+#include <algorithm>
+#include <array>
 #include <iostream>
-#include <map>
+#include <string_view>
 
 namespace {
-const char* kUsage = R"(usage: skipstone [COMMAND] [OPTIONS]
+constexpr const char* kUsage = R"(usage: skipstone [COMMAND] [OPTIONS]
 
 commands:
-  play [--window WxH] [--fullscreen]
-                            the game in a portrait window (default)
-  run                       the game headless, driven by a script, writing a trace
-  prefs list | get KEY | set KEY INT | set-text KEY TEXT
-                            read and write the saved state
-  level N                   the generated track of level N as JSON
-  bot --levels N [--from L] [--dt S] [--trace FILE]
-                            a built-in player plays N levels headless, one JSON line each
+  play      the game in a portrait window (the default)
+  run       the game headless, driven by a script, writing a trace
+  level     the generated track of a level as JSON
+  bot       a built-in player plays levels headless, one JSON line each
+  prefs     read and write the saved state
+
 options:
-  --data-dir DIR            where the saved state lives
-  --help, --version
+  --help, -h                every command also takes --help: skipstone COMMAND --help
+  --version
 )";
 
-using Command = std::function<int(const CommandContext&)>;
+constexpr const char* kPlayUsage = R"(usage: skipstone [play] [OPTIONS]
 
-const std::map<std::string, Command>& CommandTable() {
-    static const std::map<std::string, Command> table = {
-        {"play", PlayCommand}, {"prefs", PrefsCliCommand}, {"level", LevelCommand},
-        {"run", RunCommand},   {"bot", BotCommand},
-    };
-    return table;
+The game in a portrait window.
+
+options:
+  --window WxH              the window's size in pixels (else the last size used)
+  --fullscreen              fill the screen
+  --data-dir DIR            where the saved state lives
+)";
+
+constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
+
+The game loop headless, driven by a script, writing one JSON record per output.
+
+options:
+  --script FILE             the script (default: standard input)
+  --trace FILE              the trace (default: standard output)
+  --data-dir DIR            where the saved state lives
+  --dt S                    frame length in seconds (default 1/60)
+  --screen WxH              screen size in pixels (default 1080x1920)
+  --clock YYYY-MM-DDTHH:MM:SS
+                            the local date and time at start
+  --screenshot FILE.png     render the last frame to a PNG
+  --audio                   play the sound, frames paced in real time
+  --country CC              the device's country (default US)    [not yet in effect]
+  --offline                 no internet                           [not yet in effect]
+  --ads fill|none           whether video requests fill          [not yet in effect]
+
+script commands, one per line, # starts a comment:
+  wait S | frames N         advance game time
+  press NAME                tap the control of that name
+  touch down X Y | touch move DX DY | touch hold | touch up
+  finger2 down X Y | finger2 move DX DY | finger2 up
+  frame-time S              the length of the following frames
+  clock YYYY-MM-DDTHH:MM:SS set the local date and time
+  pause on|off              the application pause notification
+  dump                      write the game's state to the trace
+  quit                      end the run (also at the end of the script)
+  ad ready|reward|close|fail-load MSG|fail-show MSG               [not yet in effect]
+  network on|off | remote KEY VALUE                               [not yet in effect]
+)";
+
+constexpr const char* kLevelUsage = R"(usage: skipstone level N
+
+The generated track of level N as JSON: platforms, tiles, tanks, jump pads, diamonds.
+)";
+
+constexpr const char* kBotUsage = R"(usage: skipstone bot --levels N [OPTIONS]
+
+A built-in player plays N levels headless and prints one JSON line per level.
+
+options:
+  --levels N                how many levels to play
+  --from L                  the first level (else the saved one)
+  --data-dir DIR            where the saved state lives (default: kept in memory)
+  --dt S                    frame length in seconds (default 1/60)
+  --trace FILE              also write the trace of the whole session
+)";
+
+constexpr const char* kPrefsUsage = R"(usage: skipstone prefs list
+       skipstone prefs get KEY
+       skipstone prefs set KEY INT
+       skipstone prefs set-text KEY TEXT
+
+Read and write the saved state.
+
+options:
+  --data-dir DIR            where the saved state lives
+)";
+
+struct CommandEntry {
+    std::string_view name;
+    int (*run)(const CommandContext&);
+    const char* usage;
+    // A command whose words may be free text takes --help only as its first word.
+    bool freeText;
+};
+
+constexpr std::array<CommandEntry, 5> kCommands = {{
+    {"play", PlayCommand, kPlayUsage, false},
+    {"run", RunCommand, kRunUsage, false},
+    {"level", LevelCommand, kLevelUsage, false},
+    {"bot", BotCommand, kBotUsage, false},
+    {"prefs", PrefsCliCommand, kPrefsUsage, true},
+}};
+
+bool IsHelp(const std::string& word) {
+    return word == "--help" || word == "-h";
+}
+
+bool WantsHelp(const CommandEntry& command, const std::vector<std::string>& args) {
+    if (command.freeText) {
+        return !args.empty() && IsHelp(args.front());
+    }
+    return std::any_of(args.begin(), args.end(), IsHelp);
+}
+
+const CommandEntry& FindCommand(const std::string& name) {
+    auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                           [&](const CommandEntry& entry) { return entry.name == name; });
+    if (it == kCommands.end()) {
+        throw UsageError("unknown command: " + name, kUsage);
+    }
+    return *it;
 }
 } // namespace
 
@@ -40,7 +135,7 @@ const char* ProgramUsage() {
 }
 
 int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
-    if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+    if (!words.empty() && IsHelp(words[0])) {
         std::cout << kUsage;
         return 0;
     }
@@ -49,11 +144,18 @@ int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
         return 0;
     }
     bool named = !words.empty() && words[0].rfind("--", 0) != 0;
-    std::string name = named ? words[0] : "play";
-    auto it = CommandTable().find(name);
-    if (it == CommandTable().end()) {
-        throw UsageError("unknown command: " + name);
-    }
+    const CommandEntry& command = FindCommand(named ? words[0] : "play");
     CommandContext context{argv0, {words.begin() + (named ? 1 : 0), words.end()}};
-    return it->second(context);
+    if (WantsHelp(command, context.args)) {
+        std::cout << command.usage;
+        return 0;
+    }
+    try {
+        return command.run(context);
+    } catch (const UsageError& e) {
+        if (e.usage() != nullptr) {
+            throw;
+        }
+        throw UsageError(e.what(), command.usage);
+    }
 }

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
-// A bad command line: the program prints it with the usage and exits with 2.
+// A bad command line: the program prints it with the usage of the command it was for and
+// exits with 2. The command line fills in the usage when the thrower leaves it out.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message, const char* usage = nullptr)
+        : std::runtime_error(message), usage_(usage) {}
+
+    const char* usage() const { return usage_; }
+
+private:
+    const char* usage_;
 };
