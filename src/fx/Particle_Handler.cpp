@@ -14,6 +14,7 @@ void Particle_Handler::OnDestroy() {
     }
 }
 
+// Particles come with the effects (issue 12); until then every burst is a no-op.
 void Particle_Handler::PlayColorParticle(glm::vec3, Color) {}
 
 void Particle_Handler::PlayCrackParticle(glm::vec3, Color) {}

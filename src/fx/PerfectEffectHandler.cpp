@@ -14,6 +14,7 @@ void PerfectEffectHandler::OnDestroy() {
     }
 }
 
+// The perfect glow comes with the effects (issue 12); until then the ball keeps its look.
 void PerfectEffectHandler::ResetMaterial() {}
 
 void PerfectEffectHandler::HighlightEffect() {}

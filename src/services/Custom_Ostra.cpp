@@ -21,6 +21,8 @@ void Custom_Ostra::OnDestroy() {
     }
 }
 
+// The outside services are not wired yet (issues 11 and 14): until then nothing is sent, no
+// video is ever available, and haptics and the consent menu do nothing.
 void Custom_Ostra::LevelStart(ProgressionState, const std::string&) {}
 void Custom_Ostra::LevelClear(ProgressionState, const std::string&) {}
 void Custom_Ostra::GameOver(ProgressionState, const std::string&) {}

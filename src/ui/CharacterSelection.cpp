@@ -17,4 +17,5 @@ void CharacterSelection::OnDestroy() {
     }
 }
 
+// The carousel comes with issue 13; until then the character button opens nothing.
 void CharacterSelection::EnableScreen(bool) {}

@@ -17,4 +17,5 @@ void DailyGift::OnDestroy() {
     }
 }
 
+// The gift screen comes with issue 13; until then no gift is ever offered.
 void DailyGift::CheckForDailyGift() {}
