@@ -8,6 +8,8 @@ if ! command -v clang-format >/dev/null; then
         echo "  sudo apt-get install -y clang-format" >&2
         exit 1
     fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-format
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq clang-format
 fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
