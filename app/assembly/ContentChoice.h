@@ -2,7 +2,7 @@
 
 #include "content/ContentReader.h"
 #include "platform/tween/Ease.h"
-#include "platform/ui/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 #include <array>
 #include <string>

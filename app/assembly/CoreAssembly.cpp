@@ -12,7 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/TweenRotation.h"
+#include "platform/tween/TweenRotation.h"
 
 #include <array>
 #include <memory>

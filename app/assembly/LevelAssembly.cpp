@@ -6,7 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/TweenPosition.h"
+#include "platform/tween/TweenPosition.h"
 
 #include <memory>
 #include <string>

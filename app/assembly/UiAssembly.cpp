@@ -3,7 +3,7 @@
 #include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/TweenScale.h"
+#include "platform/tween/TweenScale.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "ui/CharacterSelection.h"

@@ -2,9 +2,9 @@
 
 #include "assembly/ContentChoice.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenScale.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
-#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"

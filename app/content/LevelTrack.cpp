@@ -7,7 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/TweenPosition.h"
+#include "platform/tween/TweenPosition.h"
 
 #include <cmath>
 #include <stdexcept>

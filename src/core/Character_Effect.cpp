@@ -3,7 +3,7 @@
 #include "core/Player_Handler.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/TweenRotation.h"
+#include "platform/tween/TweenRotation.h"
 
 void Character_Effect::Start() {
     tweenRotation = gameObject().GetComponent<TweenRotation>();

@@ -9,7 +9,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/TweenPosition.h"
+#include "platform/tween/TweenPosition.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/TweenRotation.h"
+#include "platform/tween/TweenRotation.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/TweenPosition.h"
+#include "platform/tween/TweenPosition.h"
 #include "support/LevelScene.h"
 #include "support/RandomDraws.h"
 

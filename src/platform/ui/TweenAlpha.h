@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 // Tweens the alpha of the widget on its object, or of its panel when it has no widget.
 class TweenAlpha : public Behaviour<TweenAlpha, UITweener> {

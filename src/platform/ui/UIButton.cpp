@@ -1,6 +1,5 @@
 #include "platform/ui/UIButton.h"
 
-#include "platform/event/Dispatch.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
@@ -11,10 +10,6 @@ void UIButton::Bind(Component& target, std::string operation) {
 
 void UIButton::Click() {
     handler_.Run();
-    if (onClick) {
-        auto callback = onClick;
-        Dispatch("onClick", callback);
-    }
 }
 
 Widget* UIButton::widget() const {

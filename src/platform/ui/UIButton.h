@@ -3,24 +3,16 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/UIHandler.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 class Widget;
 
 // A tappable control. Its hit area is the rectangle of the widget on the same object (a
-// plain Widget serves as an invisible area); a tap runs the handler bound by name and
-// then onClick, the callback of controls wired in code.
+// plain Widget serves as an invisible area); a tap runs the handler bound by name, which
+// a copy re-points into the copied tree.
 class UIButton : public Behaviour<UIButton> {
 public:
-    UIButton() = default;
-    // A copy keeps the bound handler (re-pointed into the copied tree) but not onClick,
-    // whose captures belong to the original.
-    UIButton(const UIButton& other) : Behaviour(other), handler_(other.handler_) {}
-
-    std::function<void()> onClick;
-
     // Throws std::invalid_argument when the target has no such operation.
     void Bind(Component& target, std::string operation);
     const UIHandler& handler() const { return handler_; }

@@ -2,8 +2,8 @@
 
 #include "content/ContentError.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/TweenScale.h"
 #include "platform/ui/TweenAlpha.h"
-#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"

@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "support/Presses.h"
 #include "support/UiTestScene.h"
 
 #include <string>
@@ -14,11 +15,11 @@ protected:
     GameObject& Control(const std::string& name) {
         GameObject& object = scene.CreateObject(name);
         object.AddComponent<Widget>();
-        object.AddComponent<UIButton>().onClick = [this] { ++taps; };
+        object.AddComponent<UIButton>().Bind(handler, "Press");
         return object;
     }
 
-    int taps = 0;
+    Presses& handler = scene.CreateObject("GameHUD").AddComponent<Presses>();
 };
 
 TEST_F(TapControlTest, TapsTheTappableControlOfThatName) {
@@ -27,7 +28,7 @@ TEST_F(TapControlTest, TapsTheTappableControlOfThatName) {
     hidden.SetActive(false);
     GameObject& shown = Control("BackBtn");
     EXPECT_EQ(TapControl(engine, "BackBtn"), std::nullopt);
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(handler.count, 1);
     EXPECT_EQ(root.lastHit(), &shown);
 }
 
@@ -51,12 +52,12 @@ TEST_F(TapControlTest, SaysWhyNothingOfThatNameCanBeTapped) {
     for (const FailureCase& c : cases) {
         EXPECT_EQ(TapControl(engine, c.name), c.message) << c.scenario;
     }
-    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(handler.count, 0);
 }
 
 TEST_F(TapControlTest, RefusesWithoutAUiRoot) {
     Control("PlayBtn");
     EXPECT_EQ(TapControl(engine, "PlayBtn"), "cannot tap PlayBtn: the scene has no UI root");
-    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(handler.count, 0);
 }
 } // namespace

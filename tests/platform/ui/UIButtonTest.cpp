@@ -2,21 +2,13 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "support/Presses.h"
 #include "support/UiTestScene.h"
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
-// Counts the presses bound to it by name.
-class Presses : public Behaviour<Presses> {
-public:
-    Presses() { Define("Press", &Presses::Press); }
-    void Press() { ++count; }
-    int count = 0;
-};
-
 class UIButtonTest : public UiTestScene {};
 
 TEST_F(UIButtonTest, BindingAnOperationTheTargetLacksIsRefusedByName) {
@@ -31,15 +23,12 @@ TEST_F(UIButtonTest, BindingAnOperationTheTargetLacksIsRefusedByName) {
     EXPECT_FALSE(button.handler().bound());
 }
 
-TEST_F(UIButtonTest, ClickRunsTheBoundHandlerThenTheCodeCallback) {
+TEST_F(UIButtonTest, ClickRunsTheBoundHandlerOnce) {
     Presses& target = scene.CreateObject("GameHUD").AddComponent<Presses>();
     UIButton& button = scene.CreateObject("SoundBtn").AddComponent<UIButton>();
     button.Bind(target, "Press");
-    std::vector<int> seen;
-    button.onClick = [&] { seen.push_back(target.count); };
     button.Click();
     EXPECT_EQ(target.count, 1);
-    EXPECT_EQ(seen, std::vector<int>{1});
 }
 
 TEST_F(UIButtonTest, CopyRunsTheCopiedTargetInsideItsTreeAndKeepsOutsideTargets) {
@@ -50,7 +39,6 @@ TEST_F(UIButtonTest, CopyRunsTheCopiedTargetInsideItsTreeAndKeepsOutsideTargets)
     own.AddComponent<UIButton>().Bind(inside, "Press");
     GameObject& hud = scene.CreateObject("HudBtn", &cell);
     hud.AddComponent<UIButton>().Bind(outside, "Press");
-    hud.GetComponent<UIButton>()->onClick = [] { FAIL() << "copied a code callback"; };
 
     GameObject& copy = scene.Instantiate(cell);
     copy.Find("OwnBtn")->GetComponent<UIButton>()->Click();

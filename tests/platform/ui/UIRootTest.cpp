@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/Widget.h"
+#include "support/Presses.h"
 #include "support/UiTestScene.h"
 
 #include <functional>
@@ -21,7 +22,9 @@ protected:
         GameObject& object = scene.CreateObject(name, parent);
         object.transform().SetLocalPosition({at, 0});
         object.AddComponent<Widget>().depth = depth;
-        object.AddComponent<UIButton>().onClick = [this, name] { clicks.push_back(name); };
+        Presses& presses = object.AddComponent<Presses>();
+        presses.log = &clicks;
+        object.AddComponent<UIButton>().Bind(presses, "Press");
         return object;
     }
 

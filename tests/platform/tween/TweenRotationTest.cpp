@@ -1,4 +1,4 @@
-#include "platform/ui/TweenRotation.h"
+#include "platform/tween/TweenRotation.h"
 
 #include "platform/scene/GameObject.h"
 #include "support/UiTestScene.h"

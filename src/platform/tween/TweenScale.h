@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 #include <glm/glm.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/TweenScale.h"
+#include "platform/tween/TweenScale.h"
 
 #include "platform/scene/GameObject.h"
 #include "support/UiTestScene.h"

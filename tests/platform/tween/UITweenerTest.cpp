@@ -1,4 +1,4 @@
-#include "platform/ui/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 #include "platform/scene/GameObject.h"
 #include "support/UiTestScene.h"

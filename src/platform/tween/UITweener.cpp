@@ -1,4 +1,4 @@
-#include "platform/ui/UITweener.h"
+#include "platform/tween/UITweener.h"
 
 #include "platform/event/Dispatch.h"
 #include "platform/time/Time.h"

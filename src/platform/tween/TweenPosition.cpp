@@ -1,4 +1,4 @@
-#include "platform/ui/TweenPosition.h"
+#include "platform/tween/TweenPosition.h"
 
 #include "platform/scene/Transform.h"
 
