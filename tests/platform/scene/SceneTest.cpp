@@ -4,6 +4,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -152,6 +153,10 @@ struct DelayCase {
     int framesAlive; // frames after which the object still exists
 };
 
+void PrintTo(const DelayCase& r, std::ostream* out) {
+    *out << RowName(r.delay, "s_at", 1.0f / r.dt, "fps");
+}
+
 class SceneDelayTest : public SceneTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(SceneDelayTest, ADelayedDestroyTakesEffectAtTheFirstFrameEndPastTheDelay) {
@@ -172,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, SceneDelayTest,
                                            DelayCase{-1.0f, 1.0f / 60, 0},
                                            DelayCase{0.05f, 1.0f / 60, 2},
                                            DelayCase{1.0f, 1.0f / 60, 59}, DelayCase{1.0f, 0.1f, 9},
-                                           DelayCase{0.3f, 0.25f, 1}));
+                                           DelayCase{0.3f, 0.25f, 1}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SceneTest, DestroyingTwiceDestroysOnceAtTheEarlierTime) {
     GameObject& mark = scene.CreateObject("mark");
