@@ -3,6 +3,7 @@
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "platform/render/Camera.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ struct Steer {
     float cameraX;
 };
 
+void PrintTo(const Steer& r, std::ostream* out) {
+    *out << RowName("steer", r.steeringX);
+}
+
 class Camera_HandlerSideways : public ::testing::TestWithParam<Steer> {};
 
 TEST_P(Camera_HandlerSideways, FollowsHalfTheSteeringOffsetWithinPoint8) {
@@ -41,13 +46,18 @@ TEST_P(Camera_HandlerSideways, FollowsHalfTheSteeringOffsetWithinPoint8) {
 INSTANTIATE_TEST_SUITE_P(Offsets, Camera_HandlerSideways,
                          ::testing::Values(Steer{2.5f, 0.8f}, Steer{1.0f, 0.5f},
                                            Steer{-2.5f, -0.8f}, Steer{-1.2f, -0.6f},
-                                           Steer{0.0f, 0.0f}));
+                                           Steer{0.0f, 0.0f}),
+                         ::testing::PrintToStringParamName());
 
 struct Ratio {
     int width;
     int height;
     float fieldOfView;
 };
+
+void PrintTo(const Ratio& r, std::ostream* out) {
+    *out << RowName(r.width, "x", r.height);
+}
 
 class Camera_HandlerScreens : public ::testing::TestWithParam<Ratio> {};
 
@@ -62,7 +72,8 @@ TEST_P(Camera_HandlerScreens, NarrowsTheViewOnlyAboveARatioOf18) {
 INSTANTIATE_TEST_SUITE_P(Screens, Camera_HandlerScreens,
                          ::testing::Values(Ratio{1080, 2340, 45.0f}, Ratio{1080, 1920, 60.0f},
                                            Ratio{1000, 1800, 60.0f}, Ratio{1000, 1801, 45.0f},
-                                           Ratio{1920, 1080, 60.0f}));
+                                           Ratio{1920, 1080, 60.0f}),
+                         ::testing::PrintToStringParamName());
 
 // The same figures as the smoothing formula gives step by step, so a change of constant,
 // easing or order shows up here.
@@ -86,6 +97,10 @@ struct Passing {
     float velocity;
 };
 
+void PrintTo(const Passing& r, std::ostream* out) {
+    *out << RowName("from", r.current, "to", r.target);
+}
+
 class Camera_HandlerOvershoot : public ::testing::TestWithParam<Passing> {};
 
 TEST_P(Camera_HandlerOvershoot, AResultPastTheTargetSnapsToItAndStops) {
@@ -100,7 +115,8 @@ TEST_P(Camera_HandlerOvershoot, AResultPastTheTargetSnapsToItAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Camera_HandlerOvershoot,
                          ::testing::Values(Passing{0.0f, 1.0f, 40.0f}, Passing{1.0f, 0.0f, -40.0f},
-                                           Passing{0.5f, 0.5f, 0.0f}));
+                                           Passing{0.5f, 0.5f, 0.0f}),
+                         ::testing::PrintToStringParamName());
 
 TEST(Camera_HandlerFollow, LagsAHighJumpAlongTheTrackAndCatchesUp) {
     TracedSession game;

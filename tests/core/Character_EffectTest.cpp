@@ -4,6 +4,7 @@
 #include "level/Platform_Manager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenRotation.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ struct Axes {
     glm::vec3 downTo;
 };
 
+void PrintTo(const Axes& r, std::ostream* out) {
+    *out << r.name;
+}
+
 class Character_EffectSpin : public Character_EffectTest,
                              public ::testing::WithParamInterface<Axes> {};
 
@@ -66,13 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Axes{"XAndZ", true, false, true, {0, 0, 180}, {0, 0, 180}, {0, 0, 360}},
                       Axes{"XAndY", true, true, false, {0, 180, 0}, {0, 180, 0}, {0, 360, 0}},
                       Axes{"All", true, true, true, {0, 0, 180}, {0, 0, 180}, {0, 0, 360}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct Speed {
     float rotSpeed;
     float ballSpeed;
     float duration;
 };
+
+void PrintTo(const Speed& r, std::ostream* out) {
+    *out << RowName("turn", r.rotSpeed, "ball", r.ballSpeed);
+}
 
 class Character_EffectSpeed : public Character_EffectTest,
                               public ::testing::WithParamInterface<Speed> {};
@@ -90,7 +99,8 @@ TEST_P(Character_EffectSpeed, AHalfTurnLastsRotSpeedOverTheBallsSpeed) {
 INSTANTIATE_TEST_SUITE_P(Speeds, Character_EffectSpeed,
                          ::testing::Values(Speed{3.0f, 9.0f, 1.0f / 3.0f},
                                            Speed{3.0f, 21.0f, 1.0f / 7.0f},
-                                           Speed{4.5f, 9.0f, 0.5f}));
+                                           Speed{4.5f, 9.0f, 0.5f}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Character_EffectTest, StretchesUpAndSquashesDownByATenth) {
     SetFlags(true, false, false, false);

@@ -5,6 +5,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/storage/PrefsStore.h"
 #include "services/Custom_Ostra.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,10 @@ struct StartDelay {
     int firstFrameAfter;
 };
 
+void PrintTo(const StartDelay& r, std::ostream* out) {
+    *out << RowName(1.0f / r.frameTime, "fps");
+}
+
 class Game_ManagerStartDelay : public Game_ManagerTest,
                                public ::testing::WithParamInterface<StartDelay> {};
 
@@ -83,7 +88,8 @@ TEST_P(Game_ManagerStartDelay, StartGameRunsAtTheFirstFrameAtLeast20msAfterStart
 INSTANTIATE_TEST_SUITE_P(FrameLengths, Game_ManagerStartDelay,
                          ::testing::Values(StartDelay{1.0f / 60, 3}, StartDelay{1.0f / 30, 2},
                                            StartDelay{0.1f, 2}, StartDelay{0.015f, 3},
-                                           StartDelay{0.003f, 8}));
+                                           StartDelay{0.003f, 8}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Game_ManagerTest, StartGamePlaysTheSavedLevel) {
     game_.engine().prefs().SetInt("CurrentLevelNumber", 4);
@@ -98,6 +104,10 @@ struct FrameRate {
     std::vector<json> reaction;
     int hapticAfter;
 };
+
+void PrintTo(const FrameRate& r, std::ostream* out) {
+    *out << RowName(r.fps, "fps");
+}
 
 class Game_ManagerFrameRate : public Game_ManagerTest,
                               public ::testing::WithParamInterface<FrameRate> {};
@@ -128,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Means, Game_ManagerFrameRate,
                          ::testing::Values(FrameRate{55.0f, {kQuality2}, 1},
                                            FrameRate{60.0f, {kQuality2}, 1},
                                            FrameRate{54.9f, {kHapticOff, kQuality0}, 0},
-                                           FrameRate{20.0f, {kHapticOff, kQuality0}, 0}));
+                                           FrameRate{20.0f, {kHapticOff, kQuality0}, 0}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Game_ManagerTest, DisabledControllerDoesNotReactToTheFrameRate) {
     game_.RunFrames(3);
@@ -147,6 +158,11 @@ struct BestScore {
     std::optional<int> written;
     std::optional<int> bestAfter;
 };
+
+void PrintTo(const BestScore& r, std::ostream* out) {
+    *out << RowName(r.savedBest ? "best_" + std::to_string(*r.savedBest) : "no_best", "score",
+                    r.score);
+}
 
 class Game_ManagerGameOver : public Game_ManagerTest,
                              public ::testing::WithParamInterface<BestScore> {};
@@ -179,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, Game_ManagerGameOver,
                                            BestScore{std::nullopt, 7, 7, 7},
                                            BestScore{10, 10, std::nullopt, 10},
                                            BestScore{10, 5, std::nullopt, 10},
-                                           BestScore{10, 11, 11, 11}));
+                                           BestScore{10, 11, 11, 11}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Game_ManagerTest, LossWithNoVideoReadyIsAGameOverAtOnce) {
     game_.RunFrames(3);

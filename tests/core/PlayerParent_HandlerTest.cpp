@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ struct ScreenWidth {
     float moveFactor;
 };
 
+void PrintTo(const ScreenWidth& r, std::ostream* out) {
+    *out << RowName(r.pixels, "wide");
+}
+
 class PlayerParent_HandlerScreens : public ::testing::TestWithParam<ScreenWidth> {};
 
 TEST_P(PlayerParent_HandlerScreens, DragScaleFollowsTheScreenWidthDownTo0008) {
@@ -54,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, PlayerParent_HandlerScreens,
                          ::testing::Values(ScreenWidth{1080, 11.0f / 1080.0f},
                                            ScreenWidth{720, 11.0f / 720.0f},
                                            ScreenWidth{1375, 0.008f}, ScreenWidth{1376, 0.008f},
-                                           ScreenWidth{2160, 0.008f}));
+                                           ScreenWidth{2160, 0.008f}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PlayerParent_HandlerTest, ReadyStateWaitsAndIgnoresDrags) {
     EXPECT_EQ(steering().thisUpdate, &PlayerParent_Handler::StartInput);
@@ -84,6 +90,10 @@ struct Drags {
     float expectedX;
 };
 
+void PrintTo(const Drags& r, std::ostream* out) {
+    *out << RowName("from", r.startX, "by", r.units);
+}
+
 class PlayerParent_HandlerClamp : public PlayerParent_HandlerTest,
                                   public ::testing::WithParamInterface<std::vector<Drags>> {};
 
@@ -101,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, PlayerParent_HandlerClamp,
     ::testing::Values(std::vector<Drags>{{2.0f, 3.0f, 2.5f}, {2.0f, -1.0f, 1.5f}},
                       std::vector<Drags>{{-2.0f, -9.0f, -2.5f}, {-2.0f, 1.0f, -1.5f}},
-                      std::vector<Drags>{{0.0f, 2.5f, 2.5f}, {0.0f, 0.0f, 2.5f}}));
+                      std::vector<Drags>{{0.0f, 2.5f, 2.5f}, {0.0f, 0.0f, 2.5f}}),
+    [](const auto& row) {
+        const auto& p = row.param;
+        return RowName("from", p.front().startX, "by", p.front().units);
+    });
 
 TEST_F(PlayerParent_HandlerTest, OnlyTheFirstFingerSteers) {
     steering().StartPlay();
@@ -169,6 +183,10 @@ struct LatestHit {
     bool starts;
 };
 
+void PrintTo(const LatestHit& r, std::ostream* out) {
+    *out << RowName(*r.control ? r.control : "no_control");
+}
+
 class PlayerParent_HandlerLatestHit : public PlayerParent_HandlerTest,
                                       public ::testing::WithParamInterface<LatestHit> {
 protected:
@@ -202,5 +220,6 @@ TEST_P(PlayerParent_HandlerLatestHit, StartsOnlyWhenTheTouchHitNoOtherControl) {
 
 INSTANTIATE_TEST_SUITE_P(Hits, PlayerParent_HandlerLatestHit,
                          ::testing::Values(LatestHit{"", true}, LatestHit{"PlayBtn", true},
-                                           LatestHit{"SoundBtn", false}));
+                                           LatestHit{"SoundBtn", false}),
+                         ::testing::PrintToStringParamName());
 } // namespace

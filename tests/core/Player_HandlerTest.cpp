@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,10 @@ struct Scoring {
     std::vector<ScoreState> after;
 };
 
+void PrintTo(const Scoring& r, std::ostream* out) {
+    *out << r.name;
+}
+
 class Player_HandlerScoring : public Player_HandlerTest,
                               public ::testing::WithParamInterface<Scoring> {};
 
@@ -185,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Player_HandlerScoring,
                                                {9, true, 0, 27.0f, 0},
                                                {true, false},
                                                {{0, false, 0, 9.0f, 10}, {1, false, 0, 9.0f, 1}}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Player_HandlerTest, BoostStartTurnsSteeringOffAndItsEndTurnsItBackOn) {
     steering().StartPlay();
@@ -205,6 +210,10 @@ struct Offset {
     bool boost;
     bool perfect;
 };
+
+void PrintTo(const Offset& r, std::ostream* out) {
+    *out << RowName(r.d, "off", r.boost ? "in_a_boost" : "");
+}
 
 class Player_HandlerPerfect : public Player_HandlerTest,
                               public ::testing::WithParamInterface<Offset> {};
@@ -229,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, Player_HandlerPerfect,
                          ::testing::Values(Offset{0.19f, false, true}, Offset{-0.19f, false, true},
                                            Offset{0.2f, false, false}, Offset{0.0f, false, true},
                                            Offset{0.45f, false, false}, Offset{0.55f, true, true},
-                                           Offset{0.6f, true, true}));
+                                           Offset{0.6f, true, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Player_HandlerTest, BoostLandingOnAnUndottedSafeTileIsNormalAndKeepsTheBoost) {
     auto [step, k] = UndottedSafeTile();
@@ -323,6 +333,10 @@ struct Changer {
     bool dips;
 };
 
+void PrintTo(const Changer& r, std::ostream* out) {
+    *out << RowName(r.boost ? "boost" : "no_boost", r.boostCounter, "perfect", r.perfectCounter);
+}
+
 class Player_HandlerColourChanger : public Player_HandlerTest,
                                     public ::testing::WithParamInterface<Changer> {};
 
@@ -353,12 +367,17 @@ TEST_P(Player_HandlerColourChanger, TakesTheColourAndDipsOrHopsOnInABoost) {
 INSTANTIATE_TEST_SUITE_P(States, Player_HandlerColourChanger,
                          ::testing::Values(Changer{true, 1, 9, 0, 10, false},
                                            Changer{true, 4, 6, 3, 7, false},
-                                           Changer{false, 0, 3, 0, 3, true}));
+                                           Changer{false, 0, 3, 0, 3, true}),
+                         ::testing::PrintToStringParamName());
 
 struct Fall {
     float ballSpeed;
     float dropIn100ms;
 };
+
+void PrintTo(const Fall& r, std::ostream* out) {
+    *out << RowName("speed", r.ballSpeed);
+}
 
 class Player_HandlerFall : public Player_HandlerTest, public ::testing::WithParamInterface<Fall> {};
 
@@ -374,7 +393,8 @@ TEST_P(Player_HandlerFall, FallsAtTwiceTheHopSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Player_HandlerFall,
-                         ::testing::Values(Fall{9.0f, 1.8f}, Fall{21.0f, 4.2f}, Fall{24.0f, 4.8f}));
+                         ::testing::Values(Fall{9.0f, 1.8f}, Fall{21.0f, 4.2f}, Fall{24.0f, 4.8f}),
+                         ::testing::PrintToStringParamName());
 
 enum class Loss { Spike, Cracked, Gap };
 
@@ -383,6 +403,10 @@ struct LossTiming {
     float offerAfter;
     bool ballStays;
 };
+
+void PrintTo(const LossTiming& r, std::ostream* out) {
+    *out << (r.loss == Loss::Spike ? "Spike" : r.loss == Loss::Cracked ? "Cracked" : "Gap");
+}
 
 class Player_HandlerLoss : public Player_HandlerTest,
                            public ::testing::WithParamInterface<LossTiming> {};
@@ -418,7 +442,8 @@ TEST_P(Player_HandlerLoss, SpikeOffersTheContinueAtOnceAFallOneSecondLater) {
 INSTANTIATE_TEST_SUITE_P(Losses, Player_HandlerLoss,
                          ::testing::Values(LossTiming{Loss::Spike, 0.0f, true},
                                            LossTiming{Loss::Cracked, 1.0f, false},
-                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false}));
+                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false}),
+                         ::testing::PrintToStringParamName());
 
 struct Stray {
     const char* tag;
@@ -426,6 +451,10 @@ struct Stray {
     float d;
     const char* log;
 };
+
+void PrintTo(const Stray& r, std::ostream* out) {
+    *out << RowName(r.tag, r.d, "off");
+}
 
 class Player_HandlerStray : public Player_HandlerTest,
                             public ::testing::WithParamInterface<Stray> {};
@@ -455,7 +484,8 @@ INSTANTIATE_TEST_SUITE_P(Hits, Player_HandlerStray,
                          ::testing::Values(Stray{"Base", 1.5f, 0.65f, "Return Due to out range 14"},
                                            Stray{"Spike", 1.2f, 0.52f, ""},
                                            Stray{"Untagged", 1.0f, 0.0f, ""},
-                                           Stray{"Splash", 1.0f, 0.1f, ""}));
+                                           Stray{"Splash", 1.0f, 0.1f, ""}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Player_HandlerTest, DiamondMetByTheRayIsCollectedAndTheTileBelowDecides) {
     CentrePerfectTile(3);
@@ -580,6 +610,10 @@ struct Selection {
     int shown;
 };
 
+void PrintTo(const Selection& r, std::ostream* out) {
+    *out << RowName("saved", r.saved);
+}
+
 class Player_HandlerCharacters : public ::testing::TestWithParam<Selection> {};
 
 TEST_P(Player_HandlerCharacters, ShowsOnlyTheSavedCharacter) {
@@ -601,5 +635,6 @@ TEST_P(Player_HandlerCharacters, ShowsOnlyTheSavedCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Saved, Player_HandlerCharacters,
                          ::testing::Values(Selection{0, 0}, Selection{3, 3}, Selection{5, 5},
-                                           Selection{99, -1}, Selection{-1, -1}));
+                                           Selection{99, -1}, Selection{-1, -1}),
+                         ::testing::PrintToStringParamName());
 } // namespace

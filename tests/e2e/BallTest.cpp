@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/RowName.h"
 #include "support/TempDir.h"
 #include "support/TraceRecords.h"
 
@@ -83,6 +84,10 @@ struct BadWords {
     std::string message;
 };
 
+void PrintTo(const BadWords& r, std::ostream* out) {
+    *out << RowName(r.args);
+}
+
 class BotUsage : public ::testing::TestWithParam<BadWords> {};
 
 TEST_P(BotUsage, BadWordsPrintUsageAndExit2) {
@@ -100,5 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWords{{"bot", "--levels", "ten"}, "--levels"},
                       BadWords{{"bot", "--levels", "2", "--from", "-3"}, "--from"},
                       BadWords{{"bot", "--levels", "2", "--dt", "0.5"}, "--dt"},
-                      BadWords{{"bot", "--levels", "2", "--fast"}, "--fast"}));
+                      BadWords{{"bot", "--levels", "2", "--fast"}, "--fast"}),
+    ::testing::PrintToStringParamName());
 } // namespace

@@ -1,6 +1,7 @@
 #include "e2e/E2eRunner.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct HelpCase {
     // Lines of the usage the command prints, each a word a user would look for.
     std::vector<std::string> mentions;
 };
+
+void PrintTo(const HelpCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CommandHelp : public ::testing::TestWithParam<HelpCase> {};
 
@@ -61,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{
             "Bot", {"bot", "--help"}, {"usage: skipstone bot", "--levels", "--from", "--trace"}},
         HelpCase{"Prefs", {"prefs", "--help"}, {"usage: skipstone prefs", "set-text"}}),
-    [](const ::testing::TestParamInfo<HelpCase>& row) { return std::string(row.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(CommandLine, BadWordsOfACommandPrintThatCommandsUsageAndExit2) {
     const E2eRun run = E2eRunner::Run({"bot", "--levels", "1", "--bogus"});

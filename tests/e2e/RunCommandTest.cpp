@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/RowName.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -91,6 +92,10 @@ struct BadScript {
     std::string where;
 };
 
+void PrintTo(const BadScript& r, std::ostream* out) {
+    *out << RowName(r.script);
+}
+
 class RunCommandBadScript : public RunCommand, public ::testing::WithParamInterface<BadScript> {};
 
 TEST_P(RunCommandBadScript, StopsBeforeAnyFrameWithTheLineNumberAndExit2) {
@@ -106,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"wait 1\njump\n", "script line 2: unknown command 'jump'"},
                       BadScript{"# setup\n\nwait 1\nframes -3\n", "script line 4: N must be"},
                       BadScript{"clock 2026-02-29T10:00:00\n", "script line 1: '2026-02-29"},
-                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"}));
+                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
     const E2eRun run = E2eRunner::Run(Args(), "wait 0.1\ndump\npress NoSuchBtn\ndump\n");
@@ -141,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--clock", "2026-01-01 12:00:00"},
         std::vector<std::string>{"--ads", "sometimes"},
         std::vector<std::string>{"--script", "/no/such/script"}, std::vector<std::string>{"--fast"},
-        std::vector<std::string>{"extra"}));
+        std::vector<std::string>{"extra"}),
+    [](const auto& row) {
+        const auto& p = row.param;
+        return RowName(p);
+    });
 
 TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,6 +57,10 @@ struct BadTheme {
     std::string path;
 };
 
+void PrintTo(const BadTheme& r, std::ostream* out) {
+    *out << RowName(r.name);
+}
+
 class ThemeContent : public ::testing::TestWithParam<BadTheme> {};
 
 TEST_P(ThemeContent, IsRefusedNamingThePlace) {
@@ -91,5 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadTheme{"no splash colour", With("SplashColors", nlohmann::json::array()),
                  "/themes/0/SplashColors"},
         BadTheme{"a bad splash colour", With("SplashColors", {{1, 1, 1, 255}, {1, 1}}),
-                 "/themes/0/SplashColors/1"}));
+                 "/themes/0/SplashColors/1"}),
+    ::testing::PrintToStringParamName());
 } // namespace

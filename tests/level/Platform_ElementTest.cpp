@@ -11,6 +11,7 @@
 #include "platform/tween/TweenPosition.h"
 #include "support/LevelScene.h"
 #include "support/RandomDraws.h"
+#include "support/RowName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,12 +92,19 @@ TEST_P(SpikeCount, KindKHasKSpikesAndItsDotOnASafeTile) {
     EXPECT_EQ(perfectPlaces.size(), 5u) << "any tile can carry the dot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpikeCount, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Kinds, SpikeCount, ::testing::Values(1, 2, 3, 4), [](const auto& row) {
+    const auto& p = row.param;
+    return RowName("kind", p);
+});
 
 struct PositionsCase {
     int number;
     int length;
 };
+
+void PrintTo(const PositionsCase& r, std::ostream* out) {
+    *out << RowName(r.number, "of", r.length);
+}
 
 class Positions : public Platform_ElementTest,
                   public ::testing::WithParamInterface<PositionsCase> {};
@@ -125,7 +133,8 @@ TEST_P(Positions, AreDistinctTilesAndThePerfectTileIsNoneOfThem) {
 INSTANTIATE_TEST_SUITE_P(Lanes, Positions,
                          ::testing::Values(PositionsCase{0, 5}, PositionsCase{1, 5},
                                            PositionsCase{4, 5}, PositionsCase{1, 2},
-                                           PositionsCase{2, 3}, PositionsCase{3, 4}));
+                                           PositionsCase{2, 3}, PositionsCase{3, 4}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ElementTest, TheOpeningPlatformHasOneOuterSpikeAndItsDotInTheMiddle) {
     AtLevel(50);
@@ -189,6 +198,10 @@ struct ObstacleCase {
     bool obstacles;
 };
 
+void PrintTo(const ObstacleCase& r, std::ostream* out) {
+    *out << RowName("level", r.level);
+}
+
 class Obstacles : public Platform_ElementTest,
                   public ::testing::WithParamInterface<ObstacleCase> {};
 
@@ -229,7 +242,8 @@ TEST_P(Obstacles, TurnOneSpikeIntoACrackedTileOrAHoleFromLevelFour) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Obstacles,
                          ::testing::Values(ObstacleCase{1, false}, ObstacleCase{3, false},
-                                           ObstacleCase{4, true}, ObstacleCase{200, true}));
+                                           ObstacleCase{4, true}, ObstacleCase{200, true}),
+                         ::testing::PrintToStringParamName());
 
 class ObstacleDraw : public Platform_ElementTest, public ::testing::WithParamInterface<int> {};
 
@@ -246,7 +260,10 @@ TEST_P(ObstacleDraw, IsMadeAtEveryLevelAndSucceedsOnOneFromLevelFour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ObstacleDraw, ::testing::Values(1, 3, 4, 90));
+INSTANTIATE_TEST_SUITE_P(Levels, ObstacleDraw, ::testing::Values(1, 3, 4, 90), [](const auto& row) {
+    const auto& p = row.param;
+    return RowName("level", p);
+});
 
 TEST_F(Platform_ElementTest, ADiamondHangsOnThePlatformAboveThePerfectTile) {
     AtLevel(10);
@@ -304,6 +321,10 @@ struct EndsCase {
     bool endMaterial;
 };
 
+void PrintTo(const EndsCase& r, std::ostream* out) {
+    *out << (r.kind == 501 ? "start" : "end");
+}
+
 class Ends : public Platform_ElementTest, public ::testing::WithParamInterface<EndsCase> {};
 
 TEST_P(Ends, AreAllEndTilesWithTheirCollidersAsOnTheTemplate) {
@@ -326,7 +347,8 @@ TEST_P(Ends, AreAllEndTilesWithTheirCollidersAsOnTheTemplate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Ends, ::testing::Values(EndsCase{501, false}, EndsCase{502, true}));
+INSTANTIATE_TEST_SUITE_P(Kinds, Ends, ::testing::Values(EndsCase{501, false}, EndsCase{502, true}),
+                         ::testing::PrintToStringParamName());
 // A tenth-step value drawn as k * 0.1 (+ a fixed offset) lies within rounding of one.
 bool OnTenths(float value) {
     return std::abs(value * 10.0f - std::round(value * 10.0f)) < 1e-3f;
@@ -336,6 +358,10 @@ struct MovingCase {
     int kind;
     int tiles;
 };
+
+void PrintTo(const MovingCase& r, std::ostream* out) {
+    *out << RowName("kind", r.kind);
+}
 
 class Moving : public Platform_ElementTest, public ::testing::WithParamInterface<MovingCase> {
 protected:
@@ -387,7 +413,8 @@ TEST_P(Moving, SlidesWithinTheLaneFromARandomPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, Moving,
-                         ::testing::Values(MovingCase{5, 2}, MovingCase{6, 3}, MovingCase{7, 4}));
+                         ::testing::Values(MovingCase{5, 2}, MovingCase{6, 3}, MovingCase{7, 4}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ElementTest, ATwoTilePlatformSlidesBetweenZeroAndThreeInItsDuration) {
     AtLevel(60);
@@ -429,6 +456,10 @@ struct StopCase {
     bool moving;
 };
 
+void PrintTo(const StopCase& r, std::ostream* out) {
+    *out << RowName("kind", r.kind);
+}
+
 class Stop : public Platform_ElementTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(Stop, HaltsAMovingPlatformWhereItIsAndLeavesOthersAlone) {
@@ -458,7 +489,8 @@ TEST_P(Stop, HaltsAMovingPlatformWhereItIsAndLeavesOthersAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Stop,
                          ::testing::Values(StopCase{6, true}, StopCase{2, false},
-                                           StopCase{3, false}));
+                                           StopCase{3, false}),
+                         ::testing::PrintToStringParamName());
 
 int CopiesNamed(const GameObject& node, const std::string& name) {
     int found = 0;
@@ -480,6 +512,10 @@ struct AlignCase {
     float center;
     bool moves;
 };
+
+void PrintTo(const AlignCase& r, std::ostream* out) {
+    *out << RowName("kind", r.kind, "to", r.center);
+}
 
 class Align : public Platform_ElementTest, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -521,7 +557,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Align,
                                            AlignCase{3, 0.35f, true}, AlignCase{5, 0.0f, true},
                                            AlignCase{7, 1.5f, true}, AlignCase{501, 2.0f, false},
                                            AlignCase{502, -1.0f, false},
-                                           AlignCase{600, 1.0f, false}));
+                                           AlignCase{600, 1.0f, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ElementTest, AnAlignmentToWhereThePlatformIsMakesNoMove) {
     Random::InitState(3);

@@ -11,6 +11,7 @@
 #include "platform/tween/TweenPosition.h"
 #include "support/LevelScene.h"
 #include "support/RandomDraws.h"
+#include "support/RowName.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,6 +81,10 @@ struct CountCase {
     int maxCount;
 };
 
+void PrintTo(const CountCase& r, std::ostream* out) {
+    *out << RowName("level", r.level);
+}
+
 class StepCount : public Platform_ManagerTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(StepCount, FollowsTheLevelUpTo35AndIsDrawnFrom36On) {
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, StepCount,
                                            CountCase{35, 75, 75}, CountCase{36, 80, 110},
                                            CountCase{37, 80, 110}, CountCase{500, 80, 110},
                                            CountCase{INT_MAX - 40, 80, 110},
-                                           CountCase{INT_MAX, 80, 110}));
+                                           CountCase{INT_MAX, 80, 110}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ManagerTest, LevelOneEndsOnStepThirtyNineAfterThreeTanks) {
     game.Generate(1);
@@ -125,6 +131,10 @@ struct BandCase {
     std::vector<float> weights;
 };
 
+void PrintTo(const BandCase& r, std::ostream* out) {
+    *out << RowName("band", r.band, "level", r.level);
+}
+
 class Bands : public Platform_ManagerTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(Bands, GiveTheWeightsOfKindsOneToSeven) {
@@ -143,12 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{3, 3, {0.05f, 0.35f, 0.45f, 0, 0, 0, 0}},
                       BandCase{2, 1, {0.08f, 0.42f, 0.4f, 0, 0, 0, 0}},
                       BandCase{4, 10, {9, 9, 9, 9, 9, 9, 9}},
-                      BandCase{0, 2, {9, 9, 9, 9, 0, 0, 0}}));
+                      BandCase{0, 2, {9, 9, 9, 9, 0, 0, 0}}),
+    ::testing::PrintToStringParamName());
 
 struct ChooseCase {
     std::vector<float> probs;
     std::vector<int> possible;
 };
+
+void PrintTo(const ChooseCase& r, std::ostream* out) {
+    *out << RowName(r.probs);
+}
 
 class Choosing : public Platform_ManagerTest, public ::testing::WithParamInterface<ChooseCase> {};
 
@@ -166,11 +181,12 @@ TEST_P(Choosing, PicksOnlyIndicesWithWeightOrTheLastWhenNoneHasAny) {
     EXPECT_EQ(picked, c.possible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weights, Choosing,
-    ::testing::Values(ChooseCase{{0, 1, 0}, {1}}, ChooseCase{{0.5f, 0, 0.5f}, {0, 2}},
-                      ChooseCase{{0, 0, 0, 0}, {3}},
-                      ChooseCase{{0.1f, 0.45f, 0.45f, 0, 0, 0, 0}, {0, 1, 2}}));
+INSTANTIATE_TEST_SUITE_P(Weights, Choosing,
+                         ::testing::Values(ChooseCase{{0, 1, 0}, {1}},
+                                           ChooseCase{{0.5f, 0, 0.5f}, {0, 2}},
+                                           ChooseCase{{0, 0, 0, 0}, {3}},
+                                           ChooseCase{{0.1f, 0.45f, 0.45f, 0, 0, 0, 0}, {0, 1, 2}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ManagerTest, ChooseFollowsTheWeights) {
     std::vector<int> counts(3, 0);
@@ -206,6 +222,10 @@ struct JumperCase {
     std::size_t kept;
 };
 
+void PrintTo(const JumperCase& r, std::ostream* out) {
+    *out << RowName(r.number, "in", r.totalLength, "after", r.tanks);
+}
+
 class Jumpers : public Platform_ManagerTest, public ::testing::WithParamInterface<JumperCase> {};
 
 TEST_P(Jumpers, FollowTanksBeforeLongStretchesAndAreTrimmedToTheirNumber) {
@@ -231,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Stretches, Jumpers,
                                            JumperCase{{10, 14, 33}, 41, 1, 1, 1},
                                            JumperCase{{10, 14, 18}, 27, 1, 0, 0},
                                            JumperCase{{10, 20, 30, 40, 50, 60}, 90, 3, 6, 3},
-                                           JumperCase{{12, 30}, 60, 2, 2, 2}));
+                                           JumperCase{{12, 30}, 60, 2, 2, 2}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ManagerTest, DiamondsStartOnSevenToElevenAndFollowFourToTenApart) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
@@ -253,6 +274,10 @@ struct TankEndCase {
     int tankFrom;
     bool fillsPosition;
 };
+
+void PrintTo(const TankEndCase& r, std::ostream* out) {
+    *out << RowName("count_minus", r.tankFrom);
+}
 
 class TankNearTheEnd : public Platform_ManagerTest,
                        public ::testing::WithParamInterface<TankEndCase> {
@@ -294,7 +319,8 @@ TEST_P(TankNearTheEnd, FillsTheEmptyPositionButNeverTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TankNearTheEnd,
-                         ::testing::Values(TankEndCase{2, true}, TankEndCase{1, false}));
+                         ::testing::Values(TankEndCase{2, true}, TankEndCase{1, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Platform_ManagerTest, ALevelIsTheSameEveryTimeItIsPlayed) {
     game.Generate(57);
@@ -690,7 +716,10 @@ TEST_P(BoostWindow, LinesUpEightPlatformsBesidesTheTanksAndTakesTheLastDot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tanks, BoostWindow, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Tanks, BoostWindow, ::testing::Values(0, 1, 2), [](const auto& row) {
+    const auto& p = row.param;
+    return RowName(p, "tanks");
+});
 
 TEST_F(SetUps, AWindowReachingTheEndLeavesTheEndPlatformAndSkipsWhatDoesNotExist) {
     game.Generate(12);
@@ -734,6 +763,12 @@ TEST_F(SetUps, AHighJumpLinesUpTheFourPlatformsAheadAndKeepsTheirDots) {
 }
 
 enum class Lost { OnADiamond, OnAJumper, OnASlider };
+
+void PrintTo(const Lost& r, std::ostream* out) {
+    *out << (r == Lost::OnADiamond  ? "OnADiamond"
+             : r == Lost::OnAJumper ? "OnAJumper"
+                                    : "OnASlider");
+}
 
 class ContinueSetUp : public SetUps, public ::testing::WithParamInterface<Lost> {
 protected:
@@ -787,5 +822,9 @@ TEST_P(ContinueSetUp, ClearsAndCentresTheLostPlatformAndCentresTheNextTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ContinueSetUp,
-                         ::testing::Values(Lost::OnADiamond, Lost::OnAJumper, Lost::OnASlider));
+                         ::testing::Values(Lost::OnADiamond, Lost::OnAJumper, Lost::OnASlider),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return ::testing::PrintToString(p);
+                         });
 } // namespace

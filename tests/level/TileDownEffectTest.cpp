@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@ struct DipCase {
     int frames;
     float y;
 };
+
+void PrintTo(const DipCase& r, std::ostream* out) {
+    *out << RowName(r.frames, "frames");
+}
 
 class Dip : public ::testing::TestWithParam<DipCase> {};
 
@@ -41,5 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Frames, Dip,
                          ::testing::Values(DipCase{2, 2.0f - 0.1f * std::sin(kPi / 4.0f)},
                                            DipCase{4, 1.9f},
                                            DipCase{7, 1.9f + 0.1f * (1.0f - std::cos(kPi / 4.0f))},
-                                           DipCase{10, 2.0f}, DipCase{30, 2.0f}));
+                                           DipCase{10, 2.0f}, DipCase{30, 2.0f}),
+                         ::testing::PrintToStringParamName());
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Ostra.h"
+#include "support/RowName.h"
 #include "support/ScreensSession.h"
 
 #include <cmath>
@@ -75,7 +76,10 @@ TEST_P(ContinueScreenCountdown, LeftAloneForFourSecondsEndsInExactlyOneGameOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, ContinueScreenCountdown,
-                         ::testing::Values(1.0f / 60, 1.0f / 30, 0.1f, 0.25f));
+                         ::testing::Values(1.0f / 60, 1.0f / 30, 0.1f, 0.25f), [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName(1.0f / p, "fps");
+                         });
 
 TEST_F(ContinueScreenTest, TheBarDrainsAQuarterPerSecond) {
     Offer();
@@ -106,6 +110,13 @@ struct VideoEnd {
     bool continues;
 };
 
+void PrintTo(const VideoEnd& r, std::ostream* out) {
+    *out << RowName(r.result == Result::Success ? "success" : "fail", "for",
+                    r.purpose == Purpose::CountinueGame ? "continue"
+                    : r.purpose == Purpose::Character   ? "character"
+                                                        : "gift");
+}
+
 class ContinueScreenVideo : public ContinueScreenTest,
                             public ::testing::WithParamInterface<VideoEnd> {};
 
@@ -127,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, ContinueScreenVideo,
                          ::testing::Values(VideoEnd{Result::Success, Purpose::CountinueGame, true},
                                            VideoEnd{Result::Fail, Purpose::CountinueGame, false},
                                            VideoEnd{Result::Success, Purpose::Character, false},
-                                           VideoEnd{Result::Success, Purpose::Gift, false}));
+                                           VideoEnd{Result::Success, Purpose::Gift, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ContinueScreenTest, DecliningEndsTheRunAndALateVideoChangesNothing) {
     Offer();

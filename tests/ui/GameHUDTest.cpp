@@ -13,6 +13,7 @@
 #include "platform/ui/UISprite.h"
 #include "script/TapControl.h"
 #include "services/Custom_Ostra.h"
+#include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"
 
@@ -100,7 +101,11 @@ TEST_P(GameHUDLevelLabels, ShowTheLevelAndTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameHUDLevelLabels,
-                         ::testing::Values(1, 7, 99, 12345, std::numeric_limits<int>::max()));
+                         ::testing::Values(1, 7, 99, 12345, std::numeric_limits<int>::max()),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName("level", p);
+                         });
 
 struct Toggle {
     const char* control;
@@ -108,6 +113,10 @@ struct Toggle {
     // The cross over the button, shown while the setting is off.
     UISprite* GameHUD::*cross;
 };
+
+void PrintTo(const Toggle& r, std::ostream* out) {
+    *out << RowName(r.key);
+}
 
 class GameHUDToggles : public ::testing::TestWithParam<Toggle> {};
 
@@ -132,7 +141,8 @@ TEST_P(GameHUDToggles, FromAFreshInstallGoOffThenOnWithTheCrossFollowing) {
 INSTANTIATE_TEST_SUITE_P(Switches, GameHUDToggles,
                          ::testing::Values(Toggle{"SoundBtn", "Sound", &GameHUD::soundCrossSprite},
                                            Toggle{"HapticBtn", "Haptic",
-                                                  &GameHUD::hapticCrossSprite}));
+                                                  &GameHUD::hapticCrossSprite}),
+                         ::testing::PrintToStringParamName());
 
 TEST(GameHUDTest, AStoredSwitchOffShowsItsCrossAtStartUp) {
     ScreensSession game({{"Sound", 0}, {"Haptic", 0}});
@@ -147,6 +157,10 @@ struct DayNight {
     const char* icon;
     Color look;
 };
+
+void PrintTo(const DayNight& r, std::ostream* out) {
+    *out << (r.stored ? RowName("stored", *r.stored) : "nothing_stored");
+}
 
 class GameHUDDayNight : public ::testing::TestWithParam<DayNight> {};
 
@@ -176,7 +190,8 @@ TEST_P(GameHUDDayNight, ThePressStoresTheOtherModeRecoloursAndNotifiesOnce) {
 INSTANTIATE_TEST_SUITE_P(Modes, GameHUDDayNight,
                          ::testing::Values(DayNight{std::nullopt, 0, "night", Color::Black()},
                                            DayNight{0, 1, "sun", Color::White()},
-                                           DayNight{5, 1, "sun", Color::White()}));
+                                           DayNight{5, 1, "sun", Color::White()}),
+                         ::testing::PrintToStringParamName());
 
 TEST(GameHUDTest, NightStoredShowsTheNightLookAtStartUp) {
     ScreensSession game({{"DayMode", 0}});
@@ -228,6 +243,10 @@ struct Badge {
     bool shown;
 };
 
+void PrintTo(const Badge& r, std::ostream* out) {
+    *out << RowName(r.diamonds, "diamonds");
+}
+
 class GameHUDBadge : public ::testing::TestWithParam<Badge> {};
 
 TEST_P(GameHUDBadge, ShowsFromTheCharacterPriceOn) {
@@ -239,7 +258,8 @@ TEST_P(GameHUDBadge, ShowsFromTheCharacterPriceOn) {
 
 INSTANTIATE_TEST_SUITE_P(Balances, GameHUDBadge,
                          ::testing::Values(Badge{0, false}, Badge{99, false}, Badge{100, true},
-                                           Badge{250, true}));
+                                           Badge{250, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST(GameHUDTest, TheBadgeFollowsTheBalanceOnlyWhenTheDiamondLabelIsUpdated) {
     ScreensSession game({{"Diamonds", 99}});
@@ -309,6 +329,10 @@ struct Progress {
     float fill;
 };
 
+void PrintTo(const Progress& r, std::ostream* out) {
+    *out << RowName("step", r.currentStep, "of", r.totalStepCount);
+}
+
 class GameHUDProgressionBar : public ::testing::TestWithParam<Progress> {};
 
 TEST_P(GameHUDProgressionBar, FillsFromTheFirstStepToTheLastButOne) {
@@ -324,7 +348,8 @@ TEST_P(GameHUDProgressionBar, FillsFromTheFirstStepToTheLastButOne) {
 INSTANTIATE_TEST_SUITE_P(Steps, GameHUDProgressionBar,
                          ::testing::Values(Progress{2, 83, 0.0f}, Progress{42, 83, 0.5f},
                                            Progress{82, 83, 1.0f}, Progress{90, 83, 1.0f},
-                                           Progress{0, 83, 0.0f}, Progress{2, 3, 0.0f}));
+                                           Progress{0, 83, 0.0f}, Progress{2, 3, 0.0f}),
+                         ::testing::PrintToStringParamName());
 
 TEST(GameHUDTest, TheLevelStartEmptiesTheBarShortlyAfter) {
     ScreensSession game;

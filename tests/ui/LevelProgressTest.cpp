@@ -1,5 +1,7 @@
 #include "ui/LevelProgress.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,6 +10,10 @@ struct Case {
     int totalStepCount;
     int percent;
 };
+
+void PrintTo(const Case& r, std::ostream* out) {
+    *out << RowName("step", r.currentStep, "of", r.totalStepCount);
+}
 
 class LevelProgressTest : public ::testing::TestWithParam<Case> {};
 
@@ -19,5 +25,6 @@ TEST_P(LevelProgressTest, IsTheWholePercentOfTheStepsTakenTruncated) {
 INSTANTIATE_TEST_SUITE_P(Steps, LevelProgressTest,
                          ::testing::Values(Case{2, 83, 0}, Case{41, 83, 48}, Case{42, 83, 50},
                                            Case{82, 83, 100}, Case{5, 3, 0}, Case{2, 3, 0},
-                                           Case{1, 83, -1}, Case{0, 41, -5}, Case{45, 41, 113}));
+                                           Case{1, 83, -1}, Case{0, 41, -5}, Case{45, 41, 113}),
+                         ::testing::PrintToStringParamName());
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <cctype>
 #include <cstdint>
@@ -110,6 +111,10 @@ struct BadContent {
     std::string path;
 };
 
+void PrintTo(const BadContent& r, std::ostream* out) {
+    *out << RowName(r.what);
+}
+
 class LevelContent : public ::testing::TestWithParam<BadContent> {};
 
 TEST_P(LevelContent, IsRefusedNamingTheFileAndThePlace) {
@@ -165,11 +170,5 @@ INSTANTIATE_TEST_SUITE_P(
                    "/level/endMat"},
         BadContent{"no dot mesh", [](auto& j) { j["level"]["perfectDot"].erase("mesh"); },
                    "/level/perfectDot/mesh"}),
-    [](const auto& param) {
-        std::string name = param.param.what;
-        for (char& ch : name) {
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return name;
-    });
+    ::testing::PrintToStringParamName());
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "support/RowName.h"
 #include "support/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,10 @@ struct BadLayout {
     const char* message;
 };
 
+void PrintTo(const BadLayout& r, std::ostream* out) {
+    *out << RowName(r.scenario);
+}
+
 class UiLayoutErrors : public UiLayoutTest, public ::testing::WithParamInterface<BadLayout> {};
 
 TEST_P(UiLayoutErrors, StopTheAssemblyNamingThePlaceInTheContent) {
@@ -107,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{
             "bad size",
             R"({"children": [{"name": "A", "size": [1, -4], "sprite": {"iconSet": "ui", "name": "x"}}]})",
-            "content.json: /children/0/size: expected [x, y] numbers from 0 to 5000"}));
+            "content.json: /children/0/size: expected [x, y] numbers from 0 to 5000"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(UiLayoutTest, AMissingObjectTheGameNeedsIsAContentError) {
     GameObject& root = Build(R"({"children": [{"name": "A", "size": [1, 1]}]})");

@@ -2,6 +2,7 @@
 #include "commands/UsageError.h"
 #include "content/LevelTrack.h"
 #include "e2e/E2eRunner.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +21,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"-1"}, std::vector<std::string>{"-2147483648"},
                       std::vector<std::string>{"2147483648"}, std::vector<std::string>{"abc"},
                       std::vector<std::string>{"1.5"}, std::vector<std::string>{"7x"},
-                      std::vector<std::string>{"1", "2"}, std::vector<std::string>{"3", "--fast"}));
+                      std::vector<std::string>{"1", "2"}, std::vector<std::string>{"3", "--fast"}),
+    [](const auto& row) {
+        const auto& p = row.param;
+        return p.empty() ? std::string("nothing") : RowName("given", p);
+    });
 
 TEST(LevelCommandTest, PrintsTheTrackOfTheLevel) {
     const E2eRun run = E2eRunner::Run({"level", "9"});

@@ -4,6 +4,7 @@
 #include "level/Platform_Manager.h"
 #include "platform/log/Trace.h"
 #include "support/LevelScene.h"
+#include "support/RowName.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -98,6 +99,10 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& r, std::ostream* out) {
+    *out << RowName("level", static_cast<int>(nlohmann::json::parse(r.json)["level"]));
+}
+
 class Format : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Format, PutsOnePlatformOnEachLine) {
@@ -117,5 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"level\": 2, \"jumpers\": [],\n \"platforms\": []}\n"},
         FormatCase{R"({"level":3,"platforms":[{"moving":{"from":[0.0,1.5,16.0],"phase":0.3}}]})",
                    "{\"level\": 3,\n \"platforms\": [\n"
-                   "  {\"moving\": {\"from\": [0, 1.5, 16], \"phase\": 0.3}}]}\n"}));
+                   "  {\"moving\": {\"from\": [0, 1.5, 16], \"phase\": 0.3}}]}\n"}),
+    ::testing::PrintToStringParamName());
 } // namespace

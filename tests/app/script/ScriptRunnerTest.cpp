@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "script/ScriptError.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,10 @@ struct Timing {
     double seconds;
 };
 
+void PrintTo(const Timing& r, std::ostream* out) {
+    *out << RowName(r.script);
+}
+
 class ScriptRunnerTiming : public ScriptRunnerTest, public ::testing::WithParamInterface<Timing> {};
 
 TEST_P(ScriptRunnerTiming, AdvancesGameTimeInWholeFrames) {
@@ -97,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Timing{"frames 2\nquit\nframes 5", 2, 2.0 / 60},
                       Timing{"touch down 1 1\ntouch hold\ntouch up", 3, 3.0 / 60},
                       Timing{"dump\nad ready\nnetwork off\nclock 2027-01-01T00:00:00\npause on", 0,
-                             0.0}));
+                             0.0}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScriptRunnerTest, EachTouchCommandIsOneFrameOfThatFinger) {
     Run("touch down 100 200\ntouch move 30 -10\ntouch hold\ntouch up\nframes 1");
@@ -121,6 +127,10 @@ struct RunFailure {
     std::string message;
     std::uint64_t framesBefore;
 };
+
+void PrintTo(const RunFailure& r, std::ostream* out) {
+    *out << RowName(r.script);
+}
 
 class ScriptRunnerFailure : public ScriptRunnerTest,
                             public ::testing::WithParamInterface<RunFailure> {};
@@ -147,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunFailure{"wait 0.5\npress NoSuchBtn\nwait 1",
                    "script line 2: cannot tap NoSuchBtn: no such visible control", 30},
         RunFailure{"press Game_Manager",
-                   "script line 1: cannot tap Game_Manager: it is not a control", 0}));
+                   "script line 1: cannot tap Game_Manager: it is not a control", 0}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScriptRunnerTest, ClockIsSetAndRunsOnWithGameTime) {
     EXPECT_EQ(game_.session().localClock().Now().ToString(), "2026-01-01T12:00:00");

@@ -1,6 +1,7 @@
 #include "script/Script.h"
 
 #include "script/ScriptError.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -73,6 +74,10 @@ struct GoodLine {
     std::string parsed;
 };
 
+void PrintTo(const GoodLine& r, std::ostream* out) {
+    *out << RowName(r.text);
+}
+
 class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(ScriptGoodLine, ParsesIntoItsCommand) {
@@ -107,12 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"pause on", "pause 1"}, GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"},
         GoodLine{"quit", "quit"}, GoodLine{"\twait\t2  # two seconds", "wait 2"},
         GoodLine{"dump\r", "dump"},
-        GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"}));
+        GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"}),
+    ::testing::PrintToStringParamName());
 
 struct BadLine {
     std::string text;
     std::string reason;
 };
+
+void PrintTo(const BadLine& r, std::ostream* out) {
+    *out << RowName(r.text);
+}
 
 class ScriptBadLine : public ::testing::TestWithParam<BadLine> {};
 
@@ -164,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frame-time 1e-50", "SECONDS must be a number above 0 and at most 1, not '1e-50'"},
         BadLine{"pause", "expected 'pause on|off'"},
         BadLine{"pause yes", "expected 'on' or 'off', not 'yes'"},
-        BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"}));
+        BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"}),
+    ::testing::PrintToStringParamName());
 
 TEST(Script, CommentsAndBlankLinesAreSkippedButCountAsLines) {
     const Script script =

@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "support/RowName.h"
 #include "support/TracedSession.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,10 @@ struct ScreensUp {
     std::string named;
 };
 
+void PrintTo(const ScreensUp& r, std::ostream* out) {
+    *out << RowName(r.shown);
+}
+
 class StateRecordScreen : public StateRecordTest,
                           public ::testing::WithParamInterface<ScreensUp> {};
 
@@ -100,5 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreensUp{{"LevelClearScreen", "RateBox"}, "RateBox"},
                       ScreensUp{{"MainMenu_Handler", "DailyGift"}, "DailyGift"},
                       ScreensUp{{"MainMenu_Handler", "CharacterSelection"}, "CharacterSelection"},
-                      ScreensUp{{"MainMenu_Handler"}, "MainMenu_Handler"}));
+                      ScreensUp{{"MainMenu_Handler"}, "MainMenu_Handler"}),
+    ::testing::PrintToStringParamName());
 } // namespace

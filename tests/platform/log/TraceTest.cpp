@@ -1,5 +1,7 @@
 #include "platform/log/Trace.h"
 
+#include "support/RowName.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -11,6 +13,10 @@ struct NumCase {
     float value;
     const char* written;
 };
+
+void PrintTo(const NumCase& r, std::ostream* out) {
+    *out << RowName("value", r.value);
+}
 
 class TraceNumTest : public ::testing::TestWithParam<NumCase> {};
 
@@ -25,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TraceNumTest,
                                            NumCase{16777216.0f, "16777216.0"},
                                            NumCase{1e-7f, "1e-07"},
                                            NumCase{std::numeric_limits<float>::quiet_NaN(), "0.0"},
-                                           NumCase{std::numeric_limits<float>::infinity(), "0.0"}));
+                                           NumCase{std::numeric_limits<float>::infinity(), "0.0"}),
+                         ::testing::PrintToStringParamName());
 
 TEST(TraceTest, ARecordStartsWithTimeAndEventThenTheFieldsInTheirOrder) {
     std::ostringstream out;

@@ -72,6 +72,10 @@ struct RayCase {
     const char* expected;
 };
 
+void PrintTo(const RayCase& r, std::ostream* out) {
+    *out << r.name;
+}
+
 class PhysicsRayTest : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
 
 // A tile at y 0 (x -0.5 to 0.5, top face 0.25) and a wider one 3 below it (x 0 to 2).
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"insideTheUpperSeesTheLower", {0.3f, 0, 0}, 10, "lower"},
                       RayCase{"insideWithNothingUnder", {-0.3f, 0, 0}, 10, "nothing"},
                       RayCase{"belowEverything", {0, -5, 0}, 10, "nothing"}),
-    [](const auto& c) { return std::string(c.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveObjectsAreMet) {
     BoxCollider& top = Box("top", {0, 0, 0});

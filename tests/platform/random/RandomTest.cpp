@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include "support/RowName.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -83,7 +85,11 @@ TEST_P(RandomIntTest, IntegersLieInTheHalfOpenRangeAndReachBothEnds) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
                          ::testing::Values(IntCase{0, 1}, IntCase{0, 2}, IntCase{1, 8},
                                            IntCase{-5, 5}, IntCase{-3, -1},
-                                           IntCase{INT_MIN, INT_MAX}, IntCase{0, INT_MAX}));
+                                           IntCase{INT_MIN, INT_MAX}, IntCase{0, INT_MAX}),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName("from", p.a, "to", p.b);
+                         });
 
 TEST(RandomTest, AnEmptyOrReversedIntegerRangeGivesItsStartWithoutDrawing) {
     Random::InitState(3);

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -79,6 +80,10 @@ struct FindCase {
     const char* expected;
 };
 
+void PrintTo(const FindCase& r, std::ostream* out) {
+    *out << RowName(r.path);
+}
+
 class GameObjectFindTest : public GameObjectTest, public ::testing::WithParamInterface<FindCase> {};
 
 TEST_P(GameObjectFindTest, FindsADirectChildOrAPathOfNames) {
@@ -101,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FindCase{"Panel", "Panel"}, FindCase{"Panel/ScoreLabel", "ScoreLabel"},
                       FindCase{"Hidden", "Hidden"}, FindCase{"ScoreLabel", nullptr},
                       FindCase{"Panel/Missing", nullptr}, FindCase{"Missing/ScoreLabel", nullptr},
-                      FindCase{"", nullptr}));
+                      FindCase{"", nullptr}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(GameObjectTest, GetComponentFindsTheFirstOfItsType) {
     GameObject& object = scene.CreateObject("o");

@@ -4,6 +4,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -152,6 +153,10 @@ struct DelayCase {
     int framesAlive; // frames after which the object still exists
 };
 
+void PrintTo(const DelayCase& r, std::ostream* out) {
+    *out << RowName(r.delay, "s_at", 1.0f / r.dt, "fps");
+}
+
 class SceneDelayTest : public SceneTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(SceneDelayTest, ADelayedDestroyTakesEffectAtTheFirstFrameEndPastTheDelay) {
@@ -172,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, SceneDelayTest,
                                            DelayCase{-1.0f, 1.0f / 60, 0},
                                            DelayCase{0.05f, 1.0f / 60, 2},
                                            DelayCase{1.0f, 1.0f / 60, 59}, DelayCase{1.0f, 0.1f, 9},
-                                           DelayCase{0.3f, 0.25f, 1}));
+                                           DelayCase{0.3f, 0.25f, 1}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SceneTest, DestroyingTwiceDestroysOnceAtTheEarlierTime) {
     GameObject& mark = scene.CreateObject("mark");
@@ -250,20 +256,37 @@ TEST_F(SceneTest, FindObjectOfTypeSkipsDisabledAndInactiveComponents) {
     EXPECT_EQ(scene.FindObjectOfType<Pointer>(), &live);
 }
 
-// Leaves something behind when it goes, as an effect spawning its remains would.
+// Leaves something behind when it goes, as an effect spawning its remains would; enough
+// of it that the scene's list of roots must grow while the scene is ending.
 class Leaver : public Behaviour<Leaver> {
 public:
+    explicit Leaver(Log* log) : log_(log) {}
     void OnDestroy() override {
+        log_->push_back("OnDestroy " + gameObject().name());
         for (int i = 0; i < 8; ++i) {
-            gameObject().scene().CreateObject("remains");
+            gameObject().scene().CreateObject("remains").AddComponent<Waker>(log_);
         }
     }
+
+private:
+    Log* log_;
 };
 
 TEST(SceneTeardownTest, ObjectsCreatedWhileTheSceneEndsDoNotDisturbIt) {
-    Engine engine(PrefsStore::InMemory());
-    engine.scene().CreateObject("a").AddComponent<Leaver>();
-    engine.scene().CreateObject("b").AddComponent<Leaver>();
+    Log log;
+    {
+        Engine engine(PrefsStore::InMemory());
+        engine.scene().CreateObject("a").AddComponent<Leaver>(&log);
+        engine.scene().CreateObject("b").AddComponent<Leaver>(&log);
+        log.clear();
+    }
+    const Log remains(8, "Awake remains");
+    Log expected{"OnDestroy a"};
+    expected.insert(expected.end(), remains.begin(), remains.end());
+    expected.push_back("OnDestroy b");
+    expected.insert(expected.end(), remains.begin(), remains.end());
+    expected.insert(expected.end(), 16, "OnDestroy remains");
+    EXPECT_EQ(log, expected) << "both ends ran and every leftover was torn down in its turn";
 }
 
 TEST(SceneTeardownTest, EndingTheEngineDestroysEveryAwakeComponent) {

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -54,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Orders, TransformEulerTest,
                                            EulerCase{{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
                                            EulerCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},
                                            EulerCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
-                                           EulerCase{{0, 180, 0}, {1, 2, 3}, {-1, 2, -3}}));
+                                           EulerCase{{0, 180, 0}, {1, 2, 3}, {-1, 2, -3}}),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName(p.degrees.x, p.degrees.y, p.degrees.z);
+                         });
 
 TEST_F(TransformTest, WorldPositionGoesThroughEveryParentsScaleRotationAndPosition) {
     GameObject& root = scene.CreateObject("root");

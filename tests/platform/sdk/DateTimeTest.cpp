@@ -1,5 +1,7 @@
 #include "platform/sdk/DateTime.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -18,7 +20,11 @@ INSTANTIATE_TEST_SUITE_P(RealDates, DateTimeValid,
                          ::testing::Values("2026-01-01T12:00:00", "2024-02-29T23:59:59",
                                            "2000-02-29T00:00:00", "0001-01-01T00:00:00",
                                            "9999-12-31T23:59:59", "0042-07-04T05:06:07",
-                                           "2026-04-30T08:00:00"));
+                                           "2026-04-30T08:00:00"),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName(p);
+                         });
 
 class DateTimeInvalid : public ::testing::TestWithParam<std::string> {};
 
@@ -33,13 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "0000-01-01T00:00:00", "2026-01-01T24:00:00", "2026-01-01T12:60:00",
                       "2026-01-01T12:00:60", "2026-01-01 12:00:00", "2026-1-01T12:00:00",
                       "2026-01-01T12:00:00Z", "2026-01-01T12:00", "", "2026-01-01T12:00:0x",
-                      "2026-01-01T-1:00:00", "+026-01-01T12:00:00", "2026-01-01t12:00:00"));
+                      "2026-01-01T-1:00:00", "+026-01-01T12:00:00", "2026-01-01t12:00:00"),
+    [](const auto& row) {
+        const auto& p = row.param;
+        return RowName(p);
+    });
 
 struct Shift {
     std::string from;
     std::int64_t seconds;
     std::string to;
 };
+
+void PrintTo(const Shift& r, std::ostream* out) {
+    *out << RowName(r.from, "by", r.seconds);
+}
 
 class DateTimeShift : public ::testing::TestWithParam<Shift> {};
 
@@ -59,5 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Shift{"2026-01-01T00:00:00", -1, "2025-12-31T23:59:59"},
                       Shift{"2024-03-01T00:30:00", -3600, "2024-02-29T23:30:00"},
                       Shift{"2026-01-01T00:00:00", 365LL * 86400, "2027-01-01T00:00:00"},
-                      Shift{"2028-01-01T00:00:00", 365LL * 86400, "2028-12-31T00:00:00"}));
+                      Shift{"2028-01-01T00:00:00", 365LL * 86400, "2028-12-31T00:00:00"}),
+    ::testing::PrintToStringParamName());
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/sdk/DesktopLocalClock.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,10 @@ struct Elapsed {
     std::string now;
 };
 
+void PrintTo(const Elapsed& r, std::ostream* out) {
+    *out << RowName(r.gameSeconds, "s");
+}
+
 class DesktopLocalClockRuns : public DesktopLocalClockTest,
                               public ::testing::WithParamInterface<Elapsed> {};
 
@@ -32,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Times, DesktopLocalClockRuns,
                          ::testing::Values(Elapsed{5.999, "2026-01-01T12:00:00"},
                                            Elapsed{6.0, "2026-01-01T12:00:01"},
                                            Elapsed{65.5, "2026-01-01T12:01:00"},
-                                           Elapsed{5.0 + 86400 * 31, "2026-02-01T12:00:00"}));
+                                           Elapsed{5.0 + 86400 * 31, "2026-02-01T12:00:00"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(DesktopLocalClockTest, SettingItMovesItAndItRunsOnFromThere) {
     gameSeconds_ = 100.0;

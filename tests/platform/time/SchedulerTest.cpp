@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -93,6 +94,10 @@ struct DueCase {
     int frame; // the frame in which the call runs
 };
 
+void PrintTo(const DueCase& r, std::ostream* out) {
+    *out << RowName(r.delay, "s_at", 1.0f / r.dt, "fps");
+}
+
 class SchedulerDueTest : public SchedulerTest, public ::testing::WithParamInterface<DueCase> {};
 
 TEST_P(SchedulerDueTest, ACallRunsInTheFirstFrameWhoseTimeReachesItsDueTime) {
@@ -106,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, SchedulerDueTest,
                                            DueCase{0.02f, 1.0f / 60, 2},
                                            DueCase{0.05f, 1.0f / 60, 3},
                                            DueCase{1.0f, 1.0f / 60, 60}, DueCase{1.0f, 0.1f, 10},
-                                           DueCase{1.0f, 1.0f / 7, 7}, DueCase{0.3f, 0.25f, 2}));
+                                           DueCase{1.0f, 1.0f / 7, 7}, DueCase{0.3f, 0.25f, 2}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SchedulerTest, CancelInvokeDropsEveryPendingCallOfThatNameOnThatComponentOnly) {
     Caller& x = MakeCaller("x");

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <cmath>
 #include <glm/glm.hpp>
@@ -37,6 +38,10 @@ struct EaseCase {
     float (*expected)(float t);
 };
 
+void PrintTo(const EaseCase& r, std::ostream* out) {
+    *out << RowName(r.name);
+}
+
 class TweenEaseTest : public TweenSystemTest, public ::testing::WithParamInterface<EaseCase> {};
 
 // A 10-unit move at speed 5 lasts 2 s; the curve shapes time along the straight segment.
@@ -60,11 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::Linear, "linear", [](float f) { return f; }},
         EaseCase{Ease::InSine, "in-sine", [](float f) { return 1.0f - std::cos(kPi * f / 2.0f); }},
         EaseCase{Ease::OutSine, "out-sine", [](float f) { return std::sin(kPi * f / 2.0f); }}),
-    [](const auto& c) {
-        std::string name = c.param.name;
-        std::erase(name, '-');
-        return name;
-    });
+    ::testing::PrintToStringParamName());
 
 TEST_F(TweenSystemTest, ScaleToLastsItsDistanceInScaleSpaceOverSpeed) {
     ball.transform().SetLocalScale({1, 1, 1});

@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "support/RowName.h"
 #include "support/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,11 @@ struct Placement {
     float distance;
     float y;
 };
+
+void PrintTo(const Placement& r, std::ostream* out) {
+    *out << RowName(r.screenWidth, "x", r.screenHeight,
+                    r.edge == UIAnchor::Edge::Top ? "top" : "bottom", r.distance);
+}
 
 class UIAnchorPlacement : public UiTestScene, public ::testing::WithParamInterface<Placement> {};
 
@@ -41,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, UIAnchorPlacement,
                                            Placement{1080, 2340, UIAnchor::Edge::Top, 80, 700},
                                            Placement{1080, 1920, UIAnchor::Edge::Bottom, 100, -540},
                                            Placement{1080, 2340, UIAnchor::Edge::Bottom, 100, -680},
-                                           Placement{540, 960, UIAnchor::Edge::Top, 0, 640}));
+                                           Placement{540, 960, UIAnchor::Edge::Top, 0, 640}),
+                         ::testing::PrintToStringParamName());
 
 class UIAnchorTest : public UiTestScene {};
 

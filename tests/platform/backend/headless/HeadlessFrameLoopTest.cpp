@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -12,6 +13,10 @@ struct Span {
     float frameTime;
     std::int64_t frames;
 };
+
+void PrintTo(const Span& r, std::ostream* out) {
+    *out << RowName(r.seconds, "s_at", 1.0f / r.frameTime, "fps");
+}
 
 class HeadlessFrameLoopSpan : public ::testing::TestWithParam<Span> {};
 
@@ -30,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Times, HeadlessFrameLoopSpan,
                                            Span{0.0167, 1.0f / 60, 2}, Span{0.25, 0.1f, 3},
                                            Span{86400.0, 1.0f / 60, 5184000},
                                            Span{86400.0, 0.03f, 2880000},
-                                           Span{3600.0, 0.1f, 36000}));
+                                           Span{3600.0, 0.1f, 36000}),
+                         ::testing::PrintToStringParamName());
 
 TEST(HeadlessFrameLoop, RunsFramesOfTheCurrentLength) {
     Engine engine(PrefsStore::InMemory());
