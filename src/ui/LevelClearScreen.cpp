@@ -20,17 +20,13 @@ int NextLevel(int cleared) {
 } // namespace
 
 LevelClearScreen::LevelClearScreen() {
-    Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
-}
-
-void LevelClearScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
+    Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
 }
 
-void LevelClearScreen::OnDestroy() {
+LevelClearScreen::~LevelClearScreen() {
     if (instance == this) {
         instance = nullptr;
     }
@@ -53,6 +49,10 @@ void LevelClearScreen::StartNewLevel() {
     }
     PlayerPrefs::SetInt("CurrentLevelNumber", NextLevel(cleared));
     EnableScreen(false);
-    ColorThemeManager::instance->ChangeTheme();
-    Game_Manager::instance->StartGame();
+    if (ColorThemeManager* themes = ColorThemeManager::instance) {
+        themes->ChangeTheme();
+    }
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->StartGame();
+    }
 }

@@ -12,17 +12,13 @@
 LevelFailScreen* LevelFailScreen::instance = nullptr;
 
 LevelFailScreen::LevelFailScreen() {
-    Define("RestartButton", &LevelFailScreen::RestartButton);
-}
-
-void LevelFailScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
+    Define("RestartButton", &LevelFailScreen::RestartButton);
 }
 
-void LevelFailScreen::OnDestroy() {
+LevelFailScreen::~LevelFailScreen() {
     if (instance == this) {
         instance = nullptr;
     }
@@ -41,5 +37,7 @@ void LevelFailScreen::RestartButton() {
                            std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
     }
     EnableScreen(false);
-    Game_Manager::instance->StartGame();
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->StartGame();
+    }
 }
