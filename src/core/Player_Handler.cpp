@@ -17,6 +17,7 @@
 #include "ui/AudioManager.h"
 #include "ui/AudioManager_Pitch.h"
 #include "ui/GameHUD.h"
+#include "ui/SavedLevel.h"
 
 #include <charconv>
 #include <climits>
@@ -84,7 +85,7 @@ void Player_Handler::OnDestroy() {
 }
 
 int Player_Handler::LevelFactor() {
-    return PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    return SavedLevel::Current();
 }
 
 void Player_Handler::InitializePlayer() {

@@ -2,10 +2,10 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 #include "ui/LevelProgress.h"
+#include "ui/SavedLevel.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ void LevelFailScreen::EnableScreen(bool isEnable) {
 void LevelFailScreen::RestartButton() {
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->GameOver(Custom_Ostra::ProgressionState::Fail,
-                           std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
+                           std::to_string(SavedLevel::Current()));
     }
     EnableScreen(false);
     if (Game_Manager* flow = Game_Manager::instance) {
