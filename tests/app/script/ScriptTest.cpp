@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"remote IsAds a b", "remote key[IsAds] text[a b] on 0"},
         GoodLine{"clock 2028-02-29T23:59:59", "clock 2028-02-29T23:59:59"},
         GoodLine{"frame-time 0.05", "frame-time 0.05"}, GoodLine{"frame-time 1", "frame-time 1"},
-        GoodLine{"pause on", "pause 1"}, GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"},
-        GoodLine{"quit", "quit"}, GoodLine{"\twait\t2  # two seconds", "wait 2"},
-        GoodLine{"dump\r", "dump"},
+        GoodLine{"frame-time 0.0001", "frame-time 0.0001"}, GoodLine{"pause on", "pause 1"},
+        GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"}, GoodLine{"quit", "quit"},
+        GoodLine{"\twait\t2  # two seconds", "wait 2"}, GoodLine{"dump\r", "dump"},
         GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"}));
 
 struct BadLine {
@@ -159,9 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"clock 2026-02-29T00:00:00",
                 "'2026-02-29T00:00:00' is not a real date and time written YYYY-MM-DDTHH:MM:SS"},
         BadLine{"clock 2026-01-01 12:00:00", "expected 'clock YYYY-MM-DDTHH:MM:SS'"},
-        BadLine{"frame-time 0", "SECONDS must be a number above 0 and at most 1, not '0'"},
-        BadLine{"frame-time 1.5", "SECONDS must be a number above 0 and at most 1, not '1.5'"},
-        BadLine{"frame-time 1e-50", "SECONDS must be a number above 0 and at most 1, not '1e-50'"},
+        BadLine{"frame-time 0", "SECONDS must be a number from 0.0001 to 1, not '0'"},
+        BadLine{"frame-time 1.5", "SECONDS must be a number from 0.0001 to 1, not '1.5'"},
+        BadLine{"frame-time 1e-50", "SECONDS must be a number from 0.0001 to 1, not '1e-50'"},
+        BadLine{"frame-time 1.4e-45", "SECONDS must be a number from 0.0001 to 1, not '1.4e-45'"},
+        BadLine{"frame-time 1e-9", "SECONDS must be a number from 0.0001 to 1, not '1e-9'"},
+        BadLine{"frame-time 0.00009", "SECONDS must be a number from 0.0001 to 1, not '0.00009'"},
         BadLine{"pause", "expected 'pause on|off'"},
         BadLine{"pause yes", "expected 'on' or 'off', not 'yes'"},
         BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"}));
