@@ -42,8 +42,9 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
 }
 } // namespace
 
-// Every UI root is built inactive and switched on once wired, in start-up order: the main
-// menu registers before the HUD's start-up reaches it.
+// Every UI root is built inactive; the main menu and the HUD are switched on once wired, in
+// start-up order (the main menu registers before the HUD's start-up reaches it). Screens stay
+// hidden until the game shows them, so none is ever up, or tappable, before the first frame.
 void AssembleUi(Scene& scene, const ContentReader& content) {
     const ContentReader layout = content.Child("ui");
     UiLayout ui(scene);
@@ -54,6 +55,8 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     GameObject& failRoot = ui.CreateRoot("LevelFailScreen", layout.Child("LevelFailScreen"));
     GameObject& giftRoot = scene.CreateObject("DailyGift");
     GameObject& charactersRoot = scene.CreateObject("CharacterSelection");
+    giftRoot.SetActive(false);
+    charactersRoot.SetActive(false);
     giftRoot.AddComponent<DailyGift>();
     charactersRoot.AddComponent<CharacterSelection>();
 
@@ -79,7 +82,6 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     clearScreen.LevelClearLabel = &ui.Get<UILabel>(clearRoot, "LevelClearLabel");
     failScreen.LevelCompletedLabel = &ui.Get<UILabel>(failRoot, "LevelCompletedLabel");
 
-    for (GameObject* root : {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot}) {
-        root->SetActive(true);
-    }
+    menuRoot.SetActive(true);
+    hudRoot.SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
+#include "ui/SavedLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +118,7 @@ BotLevel Bot::PlayLevel() {
     current_ = {};
     landingPending_ = false;
     descending_ = false;
-    current_.level = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    current_.level = SavedLevel::Current();
     WaitUntil("the level to be laid out", kScreenLimit, &Bot::Ready);
     double start = engine_.clock().time();
     PressControl(*play_);

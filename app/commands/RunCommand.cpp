@@ -29,7 +29,7 @@ struct RunOptions {
 float ParseFrameTime(const std::string& text) {
     auto seconds = Script::ParseFrameTime(text);
     if (!seconds) {
-        throw UsageError("--dt must be a number above 0 and at most 1, not '" + text + "'");
+        throw UsageError("--dt must be a number from 0.0001 to 1, not '" + text + "'");
     }
     return *seconds;
 }

@@ -199,8 +199,7 @@ const std::map<std::string, Parser>& Parsers() {
              line.ExpectWords(2, "frame-time SECONDS");
              auto seconds = Script::ParseFrameTime(line.word(1));
              if (!seconds) {
-                 line.Fail("SECONDS must be a number above 0 and at most 1, not '" + line.word(1) +
-                           "'");
+                 line.Fail("SECONDS must be a number from 0.0001 to 1, not '" + line.word(1) + "'");
              }
              return command::FrameTime{*seconds};
          }},
@@ -231,8 +230,8 @@ std::string_view WithoutComment(std::string_view text) {
 std::optional<float> Script::ParseFrameTime(std::string_view text) {
     double seconds = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || !(seconds <= 1.0) ||
-        !(static_cast<float>(seconds) > 0.0f)) {
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= kMinFrameSeconds) ||
+        !(seconds <= kMaxFrameSeconds)) {
         return std::nullopt;
     }
     return static_cast<float>(seconds);

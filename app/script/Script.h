@@ -8,8 +8,8 @@
 
 // The whole script of a headless run, checked before any of it runs: one command per line,
 // '#' starts a comment, blank lines are skipped. A wait covers at most a day of game time
-// and "frames" at most a day's worth at 60 per second; a frame lasts more than 0 and at
-// most 1 second.
+// and "frames" at most a day's worth at 60 per second; a frame lasts from 0.1 ms to 1 s, so a
+// wait never runs more frames than a day at the shortest frame.
 class Script {
 public:
     static constexpr double kMaxWaitSeconds = 86400.0;
@@ -17,7 +17,10 @@ public:
 
     // Throws ScriptError naming the first bad line.
     static Script Parse(std::string_view text);
-    // A frame length in seconds, above 0 (also as a float) and at most 1.
+    static constexpr double kMinFrameSeconds = 1e-4;
+    static constexpr double kMaxFrameSeconds = 1.0;
+
+    // A frame length in seconds, from kMinFrameSeconds to kMaxFrameSeconds.
     static std::optional<float> ParseFrameTime(std::string_view text);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }

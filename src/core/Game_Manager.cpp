@@ -14,6 +14,7 @@
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
+#include "ui/SavedLevel.h"
 
 #include <string>
 
@@ -63,7 +64,7 @@ void Game_Manager::Custom_Ostra_FPSCheckComplete(float _fps) {
 }
 
 void Game_Manager::StartGame() {
-    currentLevelNumber = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    currentLevelNumber = SavedLevel::Current();
     GameHUD::instance->ShowBestScore();
     GameHUD::instance->UpdateScore(Player_Handler::instance->score);
     PerfectEffectHandler::instance->ResetMaterial();
@@ -74,7 +75,7 @@ void Game_Manager::StartGame() {
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->TriggerHaptic(Custom_Ostra::TriggerType::Heavy);
         services->LevelStart(Custom_Ostra::ProgressionState::Start,
-                             std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
+                             std::to_string(SavedLevel::Current()));
     }
 }
 

@@ -17,11 +17,13 @@
 #include "ui/AudioManager.h"
 #include "ui/AudioManager_Pitch.h"
 #include "ui/GameHUD.h"
+#include "ui/SavedLevel.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 Player_Handler* Player_Handler::instance = nullptr;
 Player_Handler::PlayerReset Player_Handler::OnPlayerReset;
@@ -83,7 +85,7 @@ void Player_Handler::OnDestroy() {
 }
 
 int Player_Handler::LevelFactor() {
-    return PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    return SavedLevel::Current();
 }
 
 void Player_Handler::InitializePlayer() {
@@ -189,9 +191,10 @@ void Player_Handler::RaycastBelow() {
         RaycastDetected(m_hit->collider->transform());
         return;
     }
+    landing_ = Landing{nullptr, 0.0f, false};
     PerfectEffectHandler::instance->NormalEffect();
     MoveDownStaright();
-    RecordLanding(nullptr, 0.0f, false);
+    RecordLanding();
 }
 
 // Every branch either starts the next movement or ends the run: a descent that ends on
@@ -200,6 +203,7 @@ void Player_Handler::RaycastDetected(Transform& other) {
     GameObject& node = other.gameObject();
     float d = LateralDistance(other);
     bool dotted = node.CompareTag("Base") && node.childCount() > 0;
+    landing_ = Landing{&other, d, dotted};
     if (node.CompareTag("Spike")) {
         OnSpike(other, d);
     } else if (node.CompareTag("Cracked")) {
@@ -220,7 +224,7 @@ void Player_Handler::RaycastDetected(Transform& other) {
     } else {
         LevelFail();
     }
-    RecordLanding(&other, d, dotted);
+    RecordLanding();
 }
 
 void Player_Handler::OnSpike(Transform& tile, float d) {
@@ -236,6 +240,7 @@ void Player_Handler::OnSpike(Transform& tile, float d) {
     SplashOn(tile, false);
     Settle(tile);
     GameHUD::instance->UpdateComboLevel(perfectCounter, false);
+    RecordLanding();
     DelayedGameOver();
 }
 
@@ -306,6 +311,7 @@ void Player_Handler::OnEnd(Transform& tile) {
     IncreaseScore(false, at.x);
     GameHUD::instance->UpdateComboLevel(perfectCounter, false);
     Settle(tile);
+    RecordLanding();
     Game_Manager::instance->LevelClear();
 }
 
@@ -420,16 +426,18 @@ void Player_Handler::SplashOn(const Transform& tile, bool isPerfect) {
                          isPerfect);
 }
 
-void Player_Handler::RecordLanding(const Transform* tile, float d, bool dotted) const {
+void Player_Handler::RecordLanding() {
+    const std::optional<Landing> landing = std::exchange(landing_, std::nullopt);
     Trace& trace = Engine::Current().trace();
-    if (!trace.enabled()) {
+    if (!landing || !trace.enabled()) {
         return;
     }
+    const Transform* tile = landing->tile;
     Trace::Fields tag = tile != nullptr ? Trace::Fields(tile->gameObject().tag()) : nullptr;
-    Trace::Fields distance = tile != nullptr ? Trace::Fields(Trace::Num(d)) : nullptr;
+    Trace::Fields distance = tile != nullptr ? Trace::Fields(Trace::Num(landing->d)) : nullptr;
     trace.Record("landing", {{"tag", tag},
                              {"d", distance},
-                             {"dotted", dotted},
+                             {"dotted", landing->dotted},
                              {"level", LevelFactor()},
                              {"currentStep", currentStep},
                              {"score", score},

@@ -79,6 +79,13 @@ public:
 private:
     using Step = void (Player_Handler::*)();
 
+    // The landing being resolved; tile is null for a miss.
+    struct Landing {
+        const Transform* tile;
+        float d;
+        bool dotted;
+    };
+
     void Move(glm::vec3 delta, float speed, Ease ease, Step next);
     void Settle(const Transform& tile);
     void SetBallColour(Color colour);
@@ -93,5 +100,9 @@ private:
     void OnBase(Transform& tile, float d);
     void OnColorChanger(Transform& tile);
     void OnEnd(Transform& tile);
-    void RecordLanding(const Transform* tile, float d, bool dotted) const;
+    // Traces the landing being resolved, once: after its own scoring, before a game over or
+    // level clear it starts resets the run.
+    void RecordLanding();
+
+    std::optional<Landing> landing_;
 };

@@ -7,7 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/PlayerPrefs.h"
+#include "ui/SavedLevel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -110,11 +110,10 @@ void Platform_Manager::clearPlatforms() {
     PlatformList.clear();
 }
 
-// A saved level below 1 can only come from a damaged or hand-edited store; it plays level
-// 1's track rather than one too short to hold tanks or an end platform. From level 36 on
-// the length is drawn, which also keeps level + 40 from overflowing at the top of the range.
+// From level 36 on the length is drawn, which also keeps level + 40 from overflowing at the
+// top of the range.
 void Platform_Manager::SetDifficultyList() {
-    const int level = std::max(1, PlayerPrefs::GetInt("CurrentLevelNumber", 1));
+    const int level = SavedLevel::Current();
     Random::InitState(static_cast<std::uint32_t>(level));
     const int count = level >= 36 ? Random::Range(80, 111) : level + 40;
     totalStepCount = count;

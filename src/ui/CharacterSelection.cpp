@@ -1,17 +1,14 @@
 #include "ui/CharacterSelection.h"
 
-#include "platform/scene/GameObject.h"
-
 CharacterSelection* CharacterSelection::instance = nullptr;
 
-void CharacterSelection::Start() {
+CharacterSelection::CharacterSelection() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
 }
 
-void CharacterSelection::OnDestroy() {
+CharacterSelection::~CharacterSelection() {
     if (instance == this) {
         instance = nullptr;
     }

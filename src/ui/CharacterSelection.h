@@ -7,8 +7,11 @@ class CharacterSelection : public Behaviour<CharacterSelection> {
 public:
     static CharacterSelection* instance;
 
-    void Start() override;
-    void OnDestroy() override;
+    // Claims `instance` when empty: the screen is built hidden and has no start-up before it
+    // is first shown. A copy never claims it.
+    CharacterSelection();
+    CharacterSelection(const CharacterSelection& other) = default;
+    ~CharacterSelection() override;
 
     void EnableScreen(bool isEnable);
 };

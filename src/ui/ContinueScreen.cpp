@@ -10,15 +10,11 @@
 ContinueScreen* ContinueScreen::instance = nullptr;
 
 ContinueScreen::ContinueScreen() {
-    Define("ShowAdBtn", &ContinueScreen::ShowAdBtn);
-    Define("cancelButton", &ContinueScreen::cancelButton);
-}
-
-void ContinueScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
+    Define("ShowAdBtn", &ContinueScreen::ShowAdBtn);
+    Define("cancelButton", &ContinueScreen::cancelButton);
 }
 
 void ContinueScreen::OnEnable() {
@@ -41,7 +37,7 @@ void ContinueScreen::OnDisable() {
     adComplete_.Reset();
 }
 
-void ContinueScreen::OnDestroy() {
+ContinueScreen::~ContinueScreen() {
     if (instance == this) {
         instance = nullptr;
     }
@@ -64,7 +60,9 @@ void ContinueScreen::ShowAdBtn() {
 
 void ContinueScreen::cancelButton() {
     EnableScreen(false);
-    Game_Manager::instance->GameOver();
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->GameOver();
+    }
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->SendCustomEvent("Continue_Cancel");
     }
@@ -77,5 +75,7 @@ void ContinueScreen::ShowAdSuccessful(Custom_Ostra::RewardedVideoAdResult result
         return;
     }
     EnableScreen(false);
-    Game_Manager::instance->ContinueGame();
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->ContinueGame();
+    }
 }

@@ -13,18 +13,20 @@ class ContinueScreen : public Behaviour<ContinueScreen> {
 public:
     static ContinueScreen* instance;
 
+    // Claims `instance` when empty: the screen is built hidden and has no start-up before it
+    // is first shown. A copy never claims it.
     ContinueScreen();
+    ContinueScreen(const ContinueScreen& other) = default;
+    ~ContinueScreen() override;
 
     UILabel* LevelCompletedLabel = nullptr;
     UISprite* barSprite = nullptr;
     // Remaining fraction of the countdown.
     float barValue = 1.0f;
 
-    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void EnableScreen(bool isEnable);
     void ShowAdBtn();

@@ -1,17 +1,14 @@
 #include "ui/DailyGift.h"
 
-#include "platform/scene/GameObject.h"
-
 DailyGift* DailyGift::instance = nullptr;
 
-void DailyGift::Start() {
+DailyGift::DailyGift() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
 }
 
-void DailyGift::OnDestroy() {
+DailyGift::~DailyGift() {
     if (instance == this) {
         instance = nullptr;
     }

@@ -7,8 +7,11 @@ class DailyGift : public Behaviour<DailyGift> {
 public:
     static DailyGift* instance;
 
-    void Start() override;
-    void OnDestroy() override;
+    // Claims `instance` when empty: the screen is built hidden and has no start-up before it
+    // is first shown. A copy never claims it.
+    DailyGift();
+    DailyGift(const DailyGift& other) = default;
+    ~DailyGift() override;
 
     void CheckForDailyGift();
 };

@@ -18,6 +18,7 @@
 #include "ui/CharacterSelection.h"
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
+#include "ui/SavedLevel.h"
 
 #include <cstdint>
 #include <string>
@@ -83,7 +84,7 @@ void GameHUD::FirstStart() {
 }
 
 void GameHUD::ShowBestScore() {
-    const int level = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    const int level = SavedLevel::Current();
     leftLevelNoLabel->SetText(std::to_string(level));
     rightLevelNoLabel->SetText(std::to_string(std::int64_t{level} + 1));
     UpdateDiamondLabel();

@@ -6,6 +6,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
+#include "ui/SavedLevel.h"
 
 #include <limits>
 #include <string>
@@ -20,17 +21,13 @@ int NextLevel(int cleared) {
 } // namespace
 
 LevelClearScreen::LevelClearScreen() {
-    Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
-}
-
-void LevelClearScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
+    Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
 }
 
-void LevelClearScreen::OnDestroy() {
+LevelClearScreen::~LevelClearScreen() {
     if (instance == this) {
         instance = nullptr;
     }
@@ -38,8 +35,7 @@ void LevelClearScreen::OnDestroy() {
 
 void LevelClearScreen::EnableScreen(bool isEnable) {
     if (isEnable) {
-        LevelClearLabel->SetText(
-            "Level " + std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)) + " Passed");
+        LevelClearLabel->SetText("Level " + std::to_string(SavedLevel::Current()) + " Passed");
     }
     gameObject().SetActive(isEnable);
 }
@@ -47,12 +43,16 @@ void LevelClearScreen::EnableScreen(bool isEnable) {
 // The theme follows the stored level number, so the number is raised before the theme
 // changes and the next level starts.
 void LevelClearScreen::StartNewLevel() {
-    const int cleared = PlayerPrefs::GetInt("CurrentLevelNumber", 1);
+    const int cleared = SavedLevel::Current();
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->LevelClear(Custom_Ostra::ProgressionState::Complete, std::to_string(cleared));
     }
     PlayerPrefs::SetInt("CurrentLevelNumber", NextLevel(cleared));
     EnableScreen(false);
-    ColorThemeManager::instance->ChangeTheme();
-    Game_Manager::instance->StartGame();
+    if (ColorThemeManager* themes = ColorThemeManager::instance) {
+        themes->ChangeTheme();
+    }
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->StartGame();
+    }
 }

@@ -9,12 +9,13 @@ class LevelClearScreen : public Behaviour<LevelClearScreen> {
 public:
     static LevelClearScreen* instance;
 
+    // Claims `instance` when empty: the screen is built hidden and has no start-up before it
+    // is first shown. A copy never claims it.
     LevelClearScreen();
+    LevelClearScreen(const LevelClearScreen& other) = default;
+    ~LevelClearScreen() override;
 
     UILabel* LevelClearLabel = nullptr;
-
-    void Start() override;
-    void OnDestroy() override;
 
     void EnableScreen(bool isEnable);
     void StartNewLevel();

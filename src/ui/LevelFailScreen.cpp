@@ -2,27 +2,23 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 #include "ui/LevelProgress.h"
+#include "ui/SavedLevel.h"
 
 #include <string>
 
 LevelFailScreen* LevelFailScreen::instance = nullptr;
 
 LevelFailScreen::LevelFailScreen() {
-    Define("RestartButton", &LevelFailScreen::RestartButton);
-}
-
-void LevelFailScreen::Start() {
     if (instance == nullptr) {
         instance = this;
     }
-    gameObject().SetActive(false);
+    Define("RestartButton", &LevelFailScreen::RestartButton);
 }
 
-void LevelFailScreen::OnDestroy() {
+LevelFailScreen::~LevelFailScreen() {
     if (instance == this) {
         instance = nullptr;
     }
@@ -38,8 +34,10 @@ void LevelFailScreen::EnableScreen(bool isEnable) {
 void LevelFailScreen::RestartButton() {
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         services->GameOver(Custom_Ostra::ProgressionState::Fail,
-                           std::to_string(PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
+                           std::to_string(SavedLevel::Current()));
     }
     EnableScreen(false);
-    Game_Manager::instance->StartGame();
+    if (Game_Manager* flow = Game_Manager::instance) {
+        flow->StartGame();
+    }
 }

@@ -9,12 +9,13 @@ class LevelFailScreen : public Behaviour<LevelFailScreen> {
 public:
     static LevelFailScreen* instance;
 
+    // Claims `instance` when empty: the screen is built hidden and has no start-up before it
+    // is first shown. A copy never claims it.
     LevelFailScreen();
+    LevelFailScreen(const LevelFailScreen& other) = default;
+    ~LevelFailScreen() override;
 
     UILabel* LevelCompletedLabel = nullptr;
-
-    void Start() override;
-    void OnDestroy() override;
 
     // Read the ball's step before the run is reset.
     void EnableScreen(bool isEnable);

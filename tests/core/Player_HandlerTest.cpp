@@ -10,6 +10,7 @@
 #include "support/RowName.h"
 #include "support/TracedSession.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -530,6 +531,28 @@ TEST_F(Player_HandlerTest, LandingIsTracedWithTheStateAfterIt) {
     EXPECT_EQ(record, json::parse(R"({"ev": "landing", "tag": "Base", "d": 0, "dotted": true,
         "level": 3, "currentStep": 4, "score": 9, "perfectCounter": 1, "isBoost": false,
         "boostCounter": 0, "ballSpeed": 9})"));
+}
+
+// With no video ready the spike's game over comes at once; the landing is traced before it.
+TEST_F(Player_HandlerTest, SpikeLandingIsTracedWithItsStepAndScoreBeforeTheGameOver) {
+    auto [step, k] = TileTagged("Spike");
+    ball().score = 9;
+
+    DescendOnto(step, TileX(step, k));
+
+    const std::vector<json> records = game_.Records();
+    auto landing = std::find_if(records.begin(), records.end(),
+                                [](const json& r) { return r["ev"] == "landing"; });
+    auto failShown = std::find_if(records.begin(), records.end(), [](const json& r) {
+        return r["ev"] == "active" && r["name"] == "LevelFailScreen" && r["value"] == true;
+    });
+    ASSERT_NE(landing, records.end());
+    ASSERT_NE(failShown, records.end());
+    EXPECT_LT(landing, failShown);
+    EXPECT_EQ((*landing)["tag"], "Spike");
+    EXPECT_EQ((*landing)["currentStep"], step + 1);
+    EXPECT_EQ((*landing)["score"], 9);
+    EXPECT_EQ(ball().currentStep, 0);
 }
 
 TEST_F(Player_HandlerTest, EndPlatformScoresLAsANormalLandingAndClearsTheLevel) {

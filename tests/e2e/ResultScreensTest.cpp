@@ -86,6 +86,41 @@ TEST_F(ResultScreens, AResultScreenControlCannotBeTappedWhileItsScreenIsHidden) 
         << run.err;
 }
 
+struct EarlyTap {
+    std::string control;
+    std::string screen;
+};
+
+class ResultScreensBeforeTheFirstFrame : public ResultScreens,
+                                         public ::testing::WithParamInterface<EarlyTap> {};
+
+// The screens are built hidden: before any frame none is up, traced as shown or tappable.
+TEST_P(ResultScreensBeforeTheFirstFrame, ItsControlCannotBeTappedAndNoScreenIsUp) {
+    const std::string press = "press " + GetParam().control;
+    const E2eRun run = E2eRunner::Run({"run", "--data-dir", DataDir()}, "dump\n" + press + "\n");
+
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find("script line 2: cannot tap " + GetParam().control + ": it is inactive"),
+              std::string::npos)
+        << run.err;
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["screen"], "MainMenu_Handler");
+    for (const json& record : run.Records("active")) {
+        EXPECT_NE(record["name"], GetParam().screen) << record;
+        EXPECT_NE(record["name"], GetParam().control) << record;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ResultScreensBeforeTheFirstFrame,
+                         ::testing::Values(EarlyTap{"RestartBtn", "LevelFailScreen"},
+                                           EarlyTap{"NextLevelBtn", "LevelClearScreen"},
+                                           EarlyTap{"ContinueCancelBtn", "ContinueScreen"},
+                                           EarlyTap{"ContinueAdBtn", "ContinueScreen"}),
+                         [](const ::testing::TestParamInfo<EarlyTap>& row) {
+                             return row.param.control;
+                         });
+
 // Clearing a level takes steering that sees the track, so the built-in player plays; it
 // leaves every screen through the screen's own control, as a person would.
 TEST_F(ResultScreens, AClearedLevelIsPassedAndItsNextControlStartsTheNextLevelKeepingTheScore) {

@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, RunCommandBadOption,
     ::testing::Values(
         std::vector<std::string>{"--dt", "0"}, std::vector<std::string>{"--dt", "1.5"},
+        std::vector<std::string>{"--dt", "1e-9"}, std::vector<std::string>{"--dt", "1.4e-45"},
         std::vector<std::string>{"--dt", "fast"}, std::vector<std::string>{"--dt"},
         std::vector<std::string>{"--screen", "1080"},
         std::vector<std::string>{"--screen", "0x1920"}, std::vector<std::string>{"--country", "gb"},

@@ -9,6 +9,7 @@
 #include "services/Custom_Ostra.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
+#include "support/UiTestScene.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -167,4 +168,19 @@ TEST_F(ContinueScreenTest, AskingForAVideoKeepsTheCountdownRunning) {
     EXPECT_FALSE(Up());
     EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
 }
+
+class ContinueScreenAlone : public UiTestScene {};
+
+// As before the first frame, when no game flow has registered yet.
+TEST_F(ContinueScreenAlone, DeclineOrVideoWithNoGameFlowOnlyHidesTheScreen) {
+    GameObject& root = scene.CreateObject("ContinueScreen");
+    ContinueScreen& screen = root.AddComponent<ContinueScreen>();
+
+    screen.cancelButton();
+    EXPECT_FALSE(root.activeSelf());
+    root.SetActive(true);
+    screen.ShowAdSuccessful(Result::Success, Purpose::CountinueGame);
+    EXPECT_FALSE(root.activeSelf());
+}
+
 } // namespace

@@ -4,8 +4,10 @@
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/PrefsStore.h"
 #include "platform/ui/UILabel.h"
 #include "support/ScreensSession.h"
+#include "support/UiTestScene.h"
 #include "ui/GameHUD.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +79,18 @@ TEST(LevelClearScreenTest, TheNextLevelKeepsTheScoreAndWaitsForPlay) {
     EXPECT_EQ(GameHUD::instance->ScoreLabel->text(), "120");
     EXPECT_EQ(PlayerParent_Handler::instance->thisUpdate, &PlayerParent_Handler::StartInput);
 }
+
+class LevelClearScreenAlone : public UiTestScene {};
+
+// As before the first frame, when neither the game flow nor the themes have registered.
+TEST_F(LevelClearScreenAlone, NextLevelWithNoGameFlowRaisesTheLevelAndHidesTheScreen) {
+    GameObject& root = scene.CreateObject("LevelClearScreen");
+    LevelClearScreen& screen = root.AddComponent<LevelClearScreen>();
+
+    screen.StartNewLevel();
+
+    EXPECT_FALSE(root.activeSelf());
+    EXPECT_EQ(engine.prefs().FindInt("CurrentLevelNumber"), 2);
+}
+
 } // namespace

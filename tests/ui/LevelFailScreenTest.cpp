@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "support/ScreensSession.h"
+#include "support/UiTestScene.h"
 #include "ui/GameHUD.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,17 @@ TEST(LevelFailScreenTest, RetryStartsTheSameLevelAgainFromTheMenu) {
     EXPECT_EQ(game.ShownSince("PlayBtn"), std::vector<bool>{true});
     EXPECT_EQ(PlayerParent_Handler::instance->thisUpdate, &PlayerParent_Handler::StartInput);
 }
+
+class LevelFailScreenAlone : public UiTestScene {};
+
+// As before the first frame, when no game flow has registered yet.
+TEST_F(LevelFailScreenAlone, RetryWithNoGameFlowOnlyHidesTheScreen) {
+    GameObject& root = scene.CreateObject("LevelFailScreen");
+    LevelFailScreen& screen = root.AddComponent<LevelFailScreen>();
+
+    screen.RestartButton();
+
+    EXPECT_FALSE(root.activeSelf());
+}
+
 } // namespace

@@ -40,5 +40,9 @@ std::int64_t HeadlessFrameLoop::FramesFor(double seconds) const {
     }
     const double frames = seconds / frameTime_;
     const double slack = std::max(kAbsoluteTolerance, frames * kRelativeTolerance);
-    return static_cast<std::int64_t>(std::ceil(frames - slack));
+    const double whole = std::ceil(frames - slack);
+    // Converting a double beyond the range of int64 is undefined; no run gets that far.
+    constexpr double kMostFrames = 9.0e18;
+    return whole < kMostFrames ? static_cast<std::int64_t>(whole)
+                               : static_cast<std::int64_t>(kMostFrames);
 }

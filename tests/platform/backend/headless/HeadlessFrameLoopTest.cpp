@@ -34,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Times, HeadlessFrameLoopSpan,
                                            Span{0.0, 1.0f / 60, 0}, Span{0.001, 1.0f / 60, 1},
                                            Span{0.0167, 1.0f / 60, 2}, Span{0.25, 0.1f, 3},
                                            Span{86400.0, 1.0f / 60, 5184000},
-                                           Span{86400.0, 0.03f, 2880000},
-                                           Span{3600.0, 0.1f, 36000}),
+                                           Span{86400.0, 0.03f, 2880000}, Span{3600.0, 0.1f, 36000},
+                                           Span{1.0, 1e-4f, 10000},
+                                           Span{86400.0, 1.4e-45f, 9000000000000000000}),
                          ::testing::PrintToStringParamName());
 
 TEST(HeadlessFrameLoop, RunsFramesOfTheCurrentLength) {

@@ -1,0 +1,9 @@
+#include "ui/SavedLevel.h"
+
+#include "platform/storage/PlayerPrefs.h"
+
+#include <algorithm>
+
+int SavedLevel::Current() {
+    return std::max(1, PlayerPrefs::GetInt("CurrentLevelNumber", 1));
+}
