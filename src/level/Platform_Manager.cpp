@@ -6,6 +6,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -24,16 +25,12 @@ bool Contains(const std::vector<int>& list, int value) {
 Platform_Manager* Platform_Manager::instance = nullptr;
 
 void Platform_Manager::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     number_probability.assign(kKinds, 0.0f);
 }
 
 void Platform_Manager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void Platform_Manager::GeneratePlatform() {

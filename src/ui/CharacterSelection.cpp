@@ -1,20 +1,17 @@
 #include "ui/CharacterSelection.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 
 CharacterSelection* CharacterSelection::instance = nullptr;
 
 void CharacterSelection::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     gameObject().SetActive(false);
 }
 
 void CharacterSelection::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void CharacterSelection::EnableScreen(bool) {}

@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -15,9 +16,7 @@ ContinueScreen::ContinueScreen() {
 }
 
 void ContinueScreen::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     gameObject().SetActive(false);
 }
 
@@ -42,9 +41,7 @@ void ContinueScreen::OnDisable() {
 }
 
 void ContinueScreen::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void ContinueScreen::EnableScreen(bool isEnable) {

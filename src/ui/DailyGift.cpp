@@ -1,20 +1,17 @@
 #include "ui/DailyGift.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 
 DailyGift* DailyGift::instance = nullptr;
 
 void DailyGift::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     gameObject().SetActive(false);
 }
 
 void DailyGift::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void DailyGift::CheckForDailyGift() {}

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/LocalTime.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TweenAlpha.h"
@@ -39,9 +40,7 @@ GameHUD::GameHUD() {
 
 // The main menu must have registered before this runs: ShowBestScore reaches it.
 void GameHUD::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     ShowBestScore();
     SetHapticBtn();
     SetSoundBtn();
@@ -66,9 +65,7 @@ void GameHUD::OnDisable() {
 }
 
 void GameHUD::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // The order of the writes is the order a fresh install is recognised by.

@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
@@ -24,16 +25,12 @@ LevelClearScreen::LevelClearScreen() {
 }
 
 void LevelClearScreen::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     gameObject().SetActive(false);
 }
 
 void LevelClearScreen::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void LevelClearScreen::EnableScreen(bool isEnable) {

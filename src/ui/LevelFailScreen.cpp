@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
@@ -16,16 +17,12 @@ LevelFailScreen::LevelFailScreen() {
 }
 
 void LevelFailScreen::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     gameObject().SetActive(false);
 }
 
 void LevelFailScreen::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void LevelFailScreen::EnableScreen(bool isEnable) {
