@@ -9,7 +9,7 @@ class GameObject;
 
 // Steers the ball sideways under the player's drags; the ball itself only hops. The state
 // is the per-frame handler installed: none means steering is off.
-class PlayerParent_Handler : public Behaviour<PlayerParent_Handler> {
+class PlayerParent_Handler : public Cloneable<PlayerParent_Handler> {
 public:
     using ThisUpdate = void (PlayerParent_Handler::*)();
 

@@ -12,12 +12,12 @@ class Widget;
 // A tappable control. Its hit area is the rectangle of the widget on the same object (a
 // plain Widget serves as an invisible area); a tap runs the handler bound by name and
 // then onClick, the callback of controls wired in code.
-class UIButton : public Behaviour<UIButton> {
+class UIButton : public Cloneable<UIButton> {
 public:
     UIButton() = default;
     // A copy keeps the bound handler (re-pointed into the copied tree) but not onClick,
     // whose captures belong to the original.
-    UIButton(const UIButton& other) : Behaviour(other), handler_(other.handler_) {}
+    UIButton(const UIButton& other) : Cloneable(other), handler_(other.handler_) {}
 
     std::function<void()> onClick;
 

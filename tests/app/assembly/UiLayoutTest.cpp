@@ -13,7 +13,7 @@
 #include <string>
 
 namespace {
-class Counter : public Behaviour<Counter> {
+class Counter : public Cloneable<Counter> {
 public:
     Counter() { Define("Count", &Counter::Count); }
     void Count() { ++count; }

@@ -10,7 +10,7 @@
 
 namespace {
 // Counts the presses bound to it by name.
-class Presses : public Behaviour<Presses> {
+class Presses : public Cloneable<Presses> {
 public:
     Presses() { Define("Press", &Presses::Press); }
     void Press() { ++count; }
