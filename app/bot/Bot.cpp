@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +30,8 @@ constexpr float kLaneEdge = 2.5f;
 
 // Kinds whose every tile carries the ball anywhere in the lane.
 bool AnyLaneWillDo(int kind) {
-    return kind == 501 || kind == 502 || kind == 600;
+    return kind == PlatformKind::kStart || kind == PlatformKind::kEnd ||
+           kind == PlatformKind::kColorTank;
 }
 
 Player_Handler& Ball() {
