@@ -25,8 +25,6 @@ constexpr float kEdgeMargin = 24.0f;
 // No level lasts this long: 110 hops take under a minute.
 constexpr double kLevelLimit = 600.0;
 constexpr double kScreenLimit = 10.0;
-// How far sideways the steering takes the ball.
-constexpr float kLaneEdge = 2.5f;
 
 // Kinds whose every tile carries the ball anywhere in the lane.
 bool AnyLaneWillDo(int kind) {
@@ -266,7 +264,8 @@ float Bot::TargetX() {
     int next = descending_ ? Ball().currentStep - 1 : Ball().currentStep;
     for (int step = next; step < next + 3; ++step) {
         if (const GameObject* tile = AimTile(step)) {
-            return std::clamp(tile->transform().position().x, -kLaneEdge, kLaneEdge);
+            return std::clamp(tile->transform().position().x, -PlayerParent_Handler::kLaneEdge,
+                              PlayerParent_Handler::kLaneEdge);
         }
     }
     return Steering().transform().localPosition().x;
@@ -281,7 +280,7 @@ const GameObject* Bot::AimTile(int step) {
     }
     for (const GameObject* tile : platform->childs) {
         if (tile->activeInHierarchy() && tile->CompareTag("Jumper") &&
-            std::abs(tile->transform().position().x) <= kLaneEdge) {
+            std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }
     }

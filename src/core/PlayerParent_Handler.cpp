@@ -68,7 +68,7 @@ void PlayerParent_Handler::GetInput() {
 
 // Direct motion: no smoothing, and drag beyond an edge is dropped rather than banked.
 void PlayerParent_Handler::MouseHold(float _currPos) {
-    nextPos.x = std::clamp(nextPos.x + moveFactor * _currPos, -2.5f, 2.5f);
+    nextPos.x = std::clamp(nextPos.x + moveFactor * _currPos, -kLaneEdge, kLaneEdge);
     transform().SetLocalPosition(nextPos);
 }
 

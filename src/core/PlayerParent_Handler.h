@@ -14,6 +14,8 @@ public:
     using ThisUpdate = void (PlayerParent_Handler::*)();
 
     static PlayerParent_Handler* instance;
+    // How far sideways of the track's centre line the steering takes the ball.
+    static constexpr float kLaneEdge = 2.5f;
 
     PlayerParent_Handler();
 
