@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-class Ticker : public Behaviour<Ticker> {
+class Ticker : public Cloneable<Ticker> {
 public:
     Ticker() { Define("Tick", &Ticker::Tick); }
     void Tick() { ++ticks; }

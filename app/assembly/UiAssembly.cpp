@@ -18,27 +18,27 @@ namespace {
 // The HUD's menu controls live under the main menu; everything else under the HUD itself.
 void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     GameObject& own = hud.gameObject();
-    hud.BestScoreLabel = &ui.Get<UILabel>(own, "BestScoreLabel");
-    hud.ScoreLabel = &ui.Get<UILabel>(own, "ScoreLabel");
-    hud.progressionBar = &ui.Get<UISprite>(own, "progressionBar");
-    hud.ProgressBG = &ui.Get<UISprite>(own, "ProgressBG");
-    hud.leftLevelNoLabel = &ui.Get<UILabel>(own, "leftLevelNoLabel");
-    hud.rightLevelNoLabel = &ui.Get<UILabel>(own, "rightLevelNoLabel");
-    hud.comboLabel = &ui.Get<UILabel>(own, "comboLabel");
-    hud.leftCircleSprite = &ui.Get<UISprite>(own, "leftCircleSprite");
-    hud.rightCircleSprite = &ui.Get<UISprite>(own, "rightCircleSprite");
-    hud.PlayBtnObj = &ui.Object(own, "PlayBtn");
-    hud.soundCrossSprite = &ui.Get<UISprite>(menu, "soundCrossSprite");
-    hud.hapticCrossSprite = &ui.Get<UISprite>(menu, "hapticCrossSprite");
-    hud.soundBtnTweenScale = &ui.Get<TweenScale>(menu, "SoundBtn");
-    hud.hapticBtnTweenScale = &ui.Get<TweenScale>(menu, "HapticBtn");
-    hud.darkModeTweenScale = &ui.Get<TweenScale>(menu, "DarkModeBtn");
-    hud.privacyPolicyTweenScale = &ui.Get<TweenScale>(menu, "GDPRBtn");
-    hud.darkModeSprite = &ui.Get<UISprite>(menu, "darkModeSprite");
-    hud.DiamondLable = &ui.Get<UILabel>(menu, "DiamondLable");
-    hud.notifObj = &ui.Object(menu, "notifObj");
-    hud.GDPRBtnObj = &ui.Object(menu, "GDPRBtn");
-    hud.LeaderboardBtnObj = &ui.Object(menu, "LeaderboardBtn");
+    ui.Wire(hud.BestScoreLabel, own, "BestScoreLabel");
+    ui.Wire(hud.ScoreLabel, own, "ScoreLabel");
+    ui.Wire(hud.progressionBar, own, "progressionBar");
+    ui.Wire(hud.ProgressBG, own, "ProgressBG");
+    ui.Wire(hud.leftLevelNoLabel, own, "leftLevelNoLabel");
+    ui.Wire(hud.rightLevelNoLabel, own, "rightLevelNoLabel");
+    ui.Wire(hud.comboLabel, own, "comboLabel");
+    ui.Wire(hud.leftCircleSprite, own, "leftCircleSprite");
+    ui.Wire(hud.rightCircleSprite, own, "rightCircleSprite");
+    ui.Wire(hud.PlayBtnObj, own, "PlayBtn");
+    ui.Wire(hud.soundCrossSprite, menu, "soundCrossSprite");
+    ui.Wire(hud.hapticCrossSprite, menu, "hapticCrossSprite");
+    ui.Wire(hud.soundBtnTweenScale, menu, "SoundBtn");
+    ui.Wire(hud.hapticBtnTweenScale, menu, "HapticBtn");
+    ui.Wire(hud.darkModeTweenScale, menu, "DarkModeBtn");
+    ui.Wire(hud.privacyPolicyTweenScale, menu, "GDPRBtn");
+    ui.Wire(hud.darkModeSprite, menu, "darkModeSprite");
+    ui.Wire(hud.DiamondLable, menu, "DiamondLable");
+    ui.Wire(hud.notifObj, menu, "notifObj");
+    ui.Wire(hud.GDPRBtnObj, menu, "GDPRBtn");
+    ui.Wire(hud.LeaderboardBtnObj, menu, "LeaderboardBtn");
 }
 } // namespace
 
@@ -77,10 +77,10 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     }
 
     WireHud(hud, menuRoot, ui);
-    continueScreen.LevelCompletedLabel = &ui.Get<UILabel>(continueRoot, "LevelCompletedLabel");
-    continueScreen.barSprite = &ui.Get<UISprite>(continueRoot, "barSprite");
-    clearScreen.LevelClearLabel = &ui.Get<UILabel>(clearRoot, "LevelClearLabel");
-    failScreen.LevelCompletedLabel = &ui.Get<UILabel>(failRoot, "LevelCompletedLabel");
+    ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
+    ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
+    ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
+    ui.Wire(failScreen.LevelCompletedLabel, failRoot, "LevelCompletedLabel");
 
     menuRoot.SetActive(true);
     hudRoot.SetActive(true);

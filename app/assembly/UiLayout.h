@@ -35,6 +35,14 @@ public:
         }
         NodeOf(object).Fail("", name + " to be the kind of widget or tween the game uses it as");
     }
+    // Points a screen's field at the named object's component of the field's type, or at
+    // the object itself for a GameObject field.
+    template <class T> void Wire(T*& field, GameObject& root, const std::string& name) const {
+        field = &Get<T>(root, name);
+    }
+    void Wire(GameObject*& field, GameObject& root, const std::string& name) const {
+        field = &Object(root, name);
+    }
 
 private:
     GameObject& Build(const ContentReader& node, GameObject& parent);

@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"
@@ -25,12 +26,11 @@ constexpr float kEdgeMargin = 24.0f;
 // No level lasts this long: 110 hops take under a minute.
 constexpr double kLevelLimit = 600.0;
 constexpr double kScreenLimit = 10.0;
-// How far sideways the steering takes the ball.
-constexpr float kLaneEdge = 2.5f;
 
 // Kinds whose every tile carries the ball anywhere in the lane.
 bool AnyLaneWillDo(int kind) {
-    return kind == 501 || kind == 502 || kind == 600;
+    return kind == PlatformKind::kStart || kind == PlatformKind::kEnd ||
+           kind == PlatformKind::kColorTank;
 }
 
 Player_Handler& Ball() {
@@ -265,7 +265,8 @@ float Bot::TargetX() {
     int next = descending_ ? Ball().currentStep - 1 : Ball().currentStep;
     for (int step = next; step < next + 3; ++step) {
         if (const GameObject* tile = AimTile(step)) {
-            return std::clamp(tile->transform().position().x, -kLaneEdge, kLaneEdge);
+            return std::clamp(tile->transform().position().x, -PlayerParent_Handler::kLaneEdge,
+                              PlayerParent_Handler::kLaneEdge);
         }
     }
     return Steering().transform().localPosition().x;
@@ -280,7 +281,7 @@ const GameObject* Bot::AimTile(int step) {
     }
     for (const GameObject* tile : platform->childs) {
         if (tile->activeInHierarchy() && tile->CompareTag("Jumper") &&
-            std::abs(tile->transform().position().x) <= kLaneEdge) {
+            std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }
     }

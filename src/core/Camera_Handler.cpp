@@ -3,6 +3,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -10,9 +11,7 @@
 Camera_Handler* Camera_Handler::instance = nullptr;
 
 void Camera_Handler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     float ratio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
     Camera* camera = gameObject().GetComponent<Camera>();
     if (ratio > 1.8f && camera != nullptr) {
@@ -21,9 +20,7 @@ void Camera_Handler::Start() {
 }
 
 void Camera_Handler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // At a level start the ball rests at z = 10, where this is exactly the follow target.

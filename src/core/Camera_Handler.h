@@ -7,7 +7,7 @@ class GameObject;
 // Keeps the camera behind and above the ball, each axis smoothed on its own: sideways it
 // follows half the steering offset, never more than 0.8; along the track it trails by 10
 // and climbs with the platforms. Only InitializeCamera resets the smoothed position.
-class Camera_Handler : public Behaviour<Camera_Handler> {
+class Camera_Handler : public Cloneable<Camera_Handler> {
 public:
     static Camera_Handler* instance;
 

@@ -11,7 +11,7 @@ class TweenRotation;
 // Gives a character model under the ball its life: a stretch on the way up, a squash on
 // the way down, half turns, the ball's colour and a reset. Only an enabled model listens,
 // and the character selection enables one at a time.
-class Character_Effect : public Behaviour<Character_Effect> {
+class Character_Effect : public Cloneable<Character_Effect> {
 public:
     bool isScale = false;
     // Several axes may be set; they drive one rotation tween, so z wins over y over x.

@@ -7,6 +7,7 @@
 #include "level/Platform_Manager.h"
 #include "platform/engine/Application.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/Custom_Ostra.h"
 #include "ui/AudioManager.h"
@@ -31,9 +32,7 @@ Game_Manager::Game_Manager() {
 }
 
 void Game_Manager::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     QualitySettings::SetQualityLevel(2);
     Application::SetTargetFrameRate(60);
     Invoke("StartGame", 0.02f);
@@ -49,9 +48,7 @@ void Game_Manager::OnDisable() {
 }
 
 void Game_Manager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void Game_Manager::Custom_Ostra_FPSCheckComplete(float _fps) {

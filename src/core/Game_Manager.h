@@ -6,7 +6,7 @@
 // Conducts a run: lays out a level, reacts to its two outcomes and resumes after a
 // continue. Its value is the order in which it calls the others; several of them read
 // state that a later step resets.
-class Game_Manager : public Behaviour<Game_Manager> {
+class Game_Manager : public Cloneable<Game_Manager> {
 public:
     static Game_Manager* instance;
 

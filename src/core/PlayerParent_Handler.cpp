@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/GameHUD.h"
 
@@ -17,9 +18,7 @@ PlayerParent_Handler::PlayerParent_Handler() {
 }
 
 void PlayerParent_Handler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     thisUpdate = nullptr;
     moveFactor = std::max(11.0f / static_cast<float>(Screen::width()), 0.008f);
 }
@@ -31,9 +30,7 @@ void PlayerParent_Handler::Update() {
 }
 
 void PlayerParent_Handler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void PlayerParent_Handler::PlayButton() {
@@ -71,7 +68,7 @@ void PlayerParent_Handler::GetInput() {
 
 // Direct motion: no smoothing, and drag beyond an edge is dropped rather than banked.
 void PlayerParent_Handler::MouseHold(float _currPos) {
-    nextPos.x = std::clamp(nextPos.x + moveFactor * _currPos, -2.5f, 2.5f);
+    nextPos.x = std::clamp(nextPos.x + moveFactor * _currPos, -kLaneEdge, kLaneEdge);
     transform().SetLocalPosition(nextPos);
 }
 

@@ -9,11 +9,13 @@ class GameObject;
 
 // Steers the ball sideways under the player's drags; the ball itself only hops. The state
 // is the per-frame handler installed: none means steering is off.
-class PlayerParent_Handler : public Behaviour<PlayerParent_Handler> {
+class PlayerParent_Handler : public Cloneable<PlayerParent_Handler> {
 public:
     using ThisUpdate = void (PlayerParent_Handler::*)();
 
     static PlayerParent_Handler* instance;
+    // How far sideways of the track's centre line the steering takes the ball.
+    static constexpr float kLaneEdge = 2.5f;
 
     PlayerParent_Handler();
 

@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/Custom_Ostra.h"
 #include "ui/AudioManager.h"
@@ -73,15 +74,11 @@ Player_Handler::Player_Handler() {
 }
 
 void Player_Handler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 void Player_Handler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 int Player_Handler::LevelFactor() {

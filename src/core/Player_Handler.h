@@ -15,7 +15,7 @@ class GameObject;
 // The ball: its state, its hops and what each landing does. A hop is a chain of tweens
 // whose completions start the next movement; the ball has no per-frame code of its own.
 // It hops in its parent's frame and never moves sideways itself.
-class Player_Handler : public Behaviour<Player_Handler> {
+class Player_Handler : public Cloneable<Player_Handler> {
 public:
     using PlayerReset = Event<>;
     using PlayerColorChange = Event<Color>;

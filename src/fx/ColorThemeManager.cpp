@@ -1,12 +1,12 @@
 #include "fx/ColorThemeManager.h"
 
+#include "platform/scene/InstanceSlot.h"
+
 ColorThemeManager* ColorThemeManager::instance = nullptr;
 ColorThemeManager::ChangeThemeAction ColorThemeManager::OnThemeChanged;
 
 void ColorThemeManager::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     if (!themes.empty()) {
         currentTheme = themes.front();
     }
@@ -14,9 +14,7 @@ void ColorThemeManager::Start() {
 }
 
 void ColorThemeManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void ColorThemeManager::ChangeTheme() {}

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The theme in force, read by the track generator to colour the tile materials.
-class ColorThemeManager : public Behaviour<ColorThemeManager> {
+class ColorThemeManager : public Cloneable<ColorThemeManager> {
 public:
     using ChangeThemeAction = Event<>;
 

@@ -1,17 +1,15 @@
 #include "fx/Particle_Handler.h"
 
+#include "platform/scene/InstanceSlot.h"
+
 Particle_Handler* Particle_Handler::instance = nullptr;
 
 void Particle_Handler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 void Particle_Handler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // Particles come with the effects (issue 12); until then every burst is a no-op.

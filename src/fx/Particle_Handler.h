@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 // Plays the game's particle bursts.
-class Particle_Handler : public Behaviour<Particle_Handler> {
+class Particle_Handler : public Cloneable<Particle_Handler> {
 public:
     static Particle_Handler* instance;
 

@@ -1,17 +1,15 @@
 #include "fx/PerfectEffectHandler.h"
 
+#include "platform/scene/InstanceSlot.h"
+
 PerfectEffectHandler* PerfectEffectHandler::instance = nullptr;
 
 void PerfectEffectHandler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 void PerfectEffectHandler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // The perfect glow comes with the effects (issue 12); until then the ball keeps its look.

@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 // The glow of perfect landings.
-class PerfectEffectHandler : public Behaviour<PerfectEffectHandler> {
+class PerfectEffectHandler : public Cloneable<PerfectEffectHandler> {
 public:
     static PerfectEffectHandler* instance;
 

@@ -1,6 +1,7 @@
 #include "level/Platform_Element.h"
 
 #include "core/Game_Manager.h"
+#include "level/PlatformKind.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -199,7 +200,8 @@ void Platform_Element::StartSliding() {
 
 void Platform_Element::SetForPerfect(float centerpos) {
     StopMoveableObj();
-    if (type == 501 || type == 502 || type == 600) {
+    if (type == PlatformKind::kStart || type == PlatformKind::kEnd ||
+        type == PlatformKind::kColorTank) {
         return;
     }
     // A newer alignment replaces one still under way rather than fighting it.

@@ -11,7 +11,7 @@ class Material;
 // One platform of the track: turns its tiles into the landing surface for its kind. The
 // fill operations draw from the shared generator in a fixed order, which is part of what
 // makes a level the same every time it is played.
-class Platform_Element : public Behaviour<Platform_Element> {
+class Platform_Element : public Cloneable<Platform_Element> {
 public:
     // The platform's tiles in lane order; tile k lies at local x = k - 2.
     std::vector<GameObject*> childs;

@@ -2,10 +2,12 @@
 
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
+#include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
 #include "platform/random/Random.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
 #include "ui/SavedLevel.h"
 
@@ -24,16 +26,12 @@ bool Contains(const std::vector<int>& list, int value) {
 Platform_Manager* Platform_Manager::instance = nullptr;
 
 void Platform_Manager::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     number_probability.assign(kKinds, 0.0f);
 }
 
 void Platform_Manager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void Platform_Manager::GeneratePlatform() {
@@ -62,7 +60,7 @@ GameObject& Platform_Manager::TemplateFor(int kind) const {
         return *MoveablePlatform2;
     case 7:
         return *MoveablePlatform3;
-    case 600:
+    case PlatformKind::kColorTank:
         return *ColorTankTemplate;
     default:
         return *platformTemplate;
@@ -72,16 +70,16 @@ GameObject& Platform_Manager::TemplateFor(int kind) const {
 void Platform_Manager::Fill(Platform_Element& platform, int step, int kind, bool isdiamond,
                             bool isJumper) {
     switch (kind) {
-    case 501:
+    case PlatformKind::kStart:
         platform.GenerateStart(step, kind);
         break;
-    case 502:
+    case PlatformKind::kEnd:
         platform.GenerateEnd(step, kind);
         break;
-    case 600:
+    case PlatformKind::kColorTank:
         platform.GenerateColorChanger(step, kind);
         break;
-    case 401:
+    case PlatformKind::kInitial:
         platform.GenerateInital(step, kind);
         break;
     case 5:
@@ -129,15 +127,15 @@ void Platform_Manager::GenerateDifficultyList(int _count) {
     LevelDifficulty.reserve(static_cast<std::size_t>(std::max(0, _count)));
     for (int i = 0; i < _count; ++i) {
         if (i <= 1) {
-            LevelDifficulty.push_back(501);
+            LevelDifficulty.push_back(PlatformKind::kStart);
         } else if (i == _count - 1) {
-            LevelDifficulty.push_back(502);
+            LevelDifficulty.push_back(PlatformKind::kEnd);
         } else if (i <= 3) {
-            LevelDifficulty.push_back(401);
+            LevelDifficulty.push_back(PlatformKind::kInitial);
         } else if (i <= 5) {
             LevelDifficulty.push_back(2);
         } else if (Contains(TankList, i)) {
-            LevelDifficulty.push_back(600);
+            LevelDifficulty.push_back(PlatformKind::kColorTank);
         } else if (i <= 9) {
             LevelDifficulty.push_back(PickFromBand(1));
         } else if (i < a) {
@@ -243,7 +241,7 @@ void Platform_Manager::SetPlatformsForPerfect(int stepNo, float _centerPos) {
         if (platform == nullptr) {
             continue;
         }
-        if (platform->type == 600) {
+        if (platform->type == PlatformKind::kColorTank) {
             window += 1;
         }
         platform->SetForPerfect(_centerPos);

@@ -11,7 +11,7 @@ class Platform_Element;
 // Lays out the track of a level from its number and owns the shared tile materials, whose
 // roles a colour-changer tank swaps. Every draw of a generation follows the re-seeding in
 // a fixed order, so a level number always yields the same track.
-class Platform_Manager : public Behaviour<Platform_Manager> {
+class Platform_Manager : public Cloneable<Platform_Manager> {
 public:
     static Platform_Manager* instance;
 

@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 // Makes a tile dip by 0.1 and come back up.
-class TileDownEffect : public Behaviour<TileDownEffect> {
+class TileDownEffect : public Cloneable<TileDownEffect> {
 public:
     void DownEffect();
     void MoveUp();

@@ -6,7 +6,7 @@
 #include <string>
 
 // The one entry point from game code to the publisher services.
-class Custom_Ostra : public Behaviour<Custom_Ostra> {
+class Custom_Ostra : public Cloneable<Custom_Ostra> {
 public:
     enum class ProgressionState : int { Start = 0, Fail = 1, Complete = 2, Other = 3 };
     enum class TriggerType : int { Light = 0, Medium = 1, Heavy = 2 };

@@ -1,21 +1,18 @@
 #include "ui/AudioManager.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
 void AudioManager::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     audioSource = gameObject().GetComponent<AudioSource>();
 }
 
 void AudioManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // "Sound" is read at every play, so a toggle takes effect with the next effect.

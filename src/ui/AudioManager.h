@@ -4,7 +4,7 @@
 
 // Plays the game's general sound effects through the audio source on its object, each at
 // its own volume scale and only while "Sound" is on.
-class AudioManager : public Behaviour<AudioManager, SoundPlayer> {
+class AudioManager : public Cloneable<AudioManager, SoundPlayer> {
 public:
     static AudioManager* instance;
 

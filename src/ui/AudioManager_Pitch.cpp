@@ -1,21 +1,18 @@
 #include "ui/AudioManager_Pitch.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 
 AudioManager_Pitch* AudioManager_Pitch::instance = nullptr;
 
 void AudioManager_Pitch::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     audioSource = gameObject().GetComponent<AudioSource>();
 }
 
 void AudioManager_Pitch::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // No upper limit: a long streak keeps climbing.

@@ -4,7 +4,7 @@
 
 // Plays the perfect-landing sound through its own source, whose pitch rises with the
 // perfect-landing streak and keeps the last value set.
-class AudioManager_Pitch : public Behaviour<AudioManager_Pitch, SoundPlayer> {
+class AudioManager_Pitch : public Cloneable<AudioManager_Pitch, SoundPlayer> {
 public:
     static AudioManager_Pitch* instance;
 

@@ -1,17 +1,15 @@
 #include "ui/CharacterSelection.h"
 
+#include "platform/scene/InstanceSlot.h"
+
 CharacterSelection* CharacterSelection::instance = nullptr;
 
 CharacterSelection::CharacterSelection() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 CharacterSelection::~CharacterSelection() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // The carousel comes with issue 13; until then the character button opens nothing.

@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 // The character screen: browse, buy and choose the ball's character.
-class CharacterSelection : public Behaviour<CharacterSelection> {
+class CharacterSelection : public Cloneable<CharacterSelection> {
 public:
     static CharacterSelection* instance;
 

@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -10,9 +11,7 @@
 ContinueScreen* ContinueScreen::instance = nullptr;
 
 ContinueScreen::ContinueScreen() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     Define("ShowAdBtn", &ContinueScreen::ShowAdBtn);
     Define("cancelButton", &ContinueScreen::cancelButton);
 }
@@ -38,9 +37,7 @@ void ContinueScreen::OnDisable() {
 }
 
 ContinueScreen::~ContinueScreen() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void ContinueScreen::EnableScreen(bool isEnable) {

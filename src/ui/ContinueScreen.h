@@ -9,7 +9,7 @@ class UISprite;
 
 // Offers a continue for a rewarded video after a loss, for as long as its bar takes to
 // drain; a drained bar is a decline.
-class ContinueScreen : public Behaviour<ContinueScreen> {
+class ContinueScreen : public Cloneable<ContinueScreen> {
 public:
     static ContinueScreen* instance;
 

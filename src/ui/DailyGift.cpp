@@ -1,17 +1,15 @@
 #include "ui/DailyGift.h"
 
+#include "platform/scene/InstanceSlot.h"
+
 DailyGift* DailyGift::instance = nullptr;
 
 DailyGift::DailyGift() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 DailyGift::~DailyGift() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // The gift screen comes with issue 13; until then no gift is ever offered.

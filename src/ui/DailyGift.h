@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 // Offers a gift of diamonds once per day.
-class DailyGift : public Behaviour<DailyGift> {
+class DailyGift : public Cloneable<DailyGift> {
 public:
     static DailyGift* instance;
 

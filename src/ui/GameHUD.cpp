@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/LocalTime.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenScale.h"
@@ -40,9 +41,7 @@ GameHUD::GameHUD() {
 
 // The main menu must have registered before this runs: ShowBestScore reaches it.
 void GameHUD::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     ShowBestScore();
     SetHapticBtn();
     SetSoundBtn();
@@ -67,9 +66,7 @@ void GameHUD::OnDisable() {
 }
 
 void GameHUD::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 // The order of the writes is the order a fresh install is recognised by.

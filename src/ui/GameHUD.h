@@ -12,7 +12,7 @@ class UISprite;
 
 // The HUD between and during runs, and the settings panel. It owns the player's toggles
 // and does the first start's set-up of the saved progress.
-class GameHUD : public Behaviour<GameHUD> {
+class GameHUD : public Cloneable<GameHUD> {
 public:
     using ChangeDarkModeActiom = Event<>;
 

@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
@@ -21,16 +22,12 @@ int NextLevel(int cleared) {
 } // namespace
 
 LevelClearScreen::LevelClearScreen() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     Define("StartNewLevel", &LevelClearScreen::StartNewLevel);
 }
 
 LevelClearScreen::~LevelClearScreen() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void LevelClearScreen::EnableScreen(bool isEnable) {

@@ -5,7 +5,7 @@
 class UILabel;
 
 // Shown after a cleared level; leads to the next one.
-class LevelClearScreen : public Behaviour<LevelClearScreen> {
+class LevelClearScreen : public Cloneable<LevelClearScreen> {
 public:
     static LevelClearScreen* instance;
 

@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 #include "ui/LevelProgress.h"
@@ -12,16 +13,12 @@
 LevelFailScreen* LevelFailScreen::instance = nullptr;
 
 LevelFailScreen::LevelFailScreen() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
     Define("RestartButton", &LevelFailScreen::RestartButton);
 }
 
 LevelFailScreen::~LevelFailScreen() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void LevelFailScreen::EnableScreen(bool isEnable) {

@@ -5,7 +5,7 @@
 class UILabel;
 
 // Shown after a lost run; retries the level.
-class LevelFailScreen : public Behaviour<LevelFailScreen> {
+class LevelFailScreen : public Cloneable<LevelFailScreen> {
 public:
     static LevelFailScreen* instance;
 

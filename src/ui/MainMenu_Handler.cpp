@@ -1,19 +1,16 @@
 #include "ui/MainMenu_Handler.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 
 MainMenu_Handler* MainMenu_Handler::instance = nullptr;
 
 void MainMenu_Handler::Start() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 void MainMenu_Handler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 void MainMenu_Handler::EnableMenu(bool _enable) {

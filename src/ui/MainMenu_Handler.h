@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 
 // The between-runs menu; its object holds the menu's controls.
-class MainMenu_Handler : public Behaviour<MainMenu_Handler> {
+class MainMenu_Handler : public Cloneable<MainMenu_Handler> {
 public:
     static MainMenu_Handler* instance;
 

@@ -7,7 +7,7 @@
 
 // A handler that buttons bind to by name, as the game's buttons bind to their screen's
 // handler. It counts its presses and, given a log, adds its object's name for each.
-class Presses : public Behaviour<Presses> {
+class Presses : public Cloneable<Presses> {
 public:
     Presses();
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), loop(other.loop), volume_(other.volume_),
+    : Cloneable(other), clip(other.clip), loop(other.loop), volume_(other.volume_),
       pitch_(other.pitch_) {}
 
 void AudioSource::SetVolume(float volume) {

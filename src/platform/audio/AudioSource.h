@@ -9,7 +9,7 @@
 // Plays clips from its object. Every play is traced as a "sound" record with the object's
 // name, the clip's name, the volume (source volume times the one-shot's scale) and the
 // pitch at that moment.
-class AudioSource : public Behaviour<AudioSource> {
+class AudioSource : public Cloneable<AudioSource> {
 public:
     AudioSource() = default;
     // A copy shares the clip but not what the original is playing.

@@ -15,12 +15,12 @@ struct Bounds {
 
 // An axis-aligned box in the object's local space. Only enabled colliders on active
 // objects take part in ray tests and contacts.
-class BoxCollider final : public Behaviour<BoxCollider> {
+class BoxCollider final : public Cloneable<BoxCollider> {
 public:
     BoxCollider() = default;
     // A copy starts outside the physics list, whatever the original's place in it.
     BoxCollider(const BoxCollider& other)
-        : Behaviour(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
+        : Cloneable(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
 
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};

@@ -5,7 +5,7 @@
 
 // The view the renderer draws from: the object's transform, a vertical field of view in
 // degrees and the colour behind everything.
-class Camera : public Behaviour<Camera> {
+class Camera : public Cloneable<Camera> {
 public:
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);

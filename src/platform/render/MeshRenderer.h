@@ -7,12 +7,12 @@
 #include <string>
 
 // Draws a built-in mesh (named by the content) with a material.
-class MeshRenderer final : public Behaviour<MeshRenderer> {
+class MeshRenderer final : public Cloneable<MeshRenderer> {
 public:
     MeshRenderer() = default;
     // A copied renderer shares the material but makes its own copy when asked for one.
     MeshRenderer(const MeshRenderer& other)
-        : Behaviour(other), mesh(other.mesh), shared_(other.shared_) {}
+        : Cloneable(other), mesh(other.mesh), shared_(other.shared_) {}
 
     std::string mesh;
 

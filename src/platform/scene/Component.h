@@ -15,7 +15,7 @@ class Scene;
 
 // Something that hangs on a GameObject and receives the engine's callbacks. It runs only
 // while it is enabled and its object is active in the hierarchy; OnEnable/OnDisable fire
-// on every change of that. Derive through Behaviour<T>, which supplies cloning.
+// on every change of that. Derive through Cloneable<T>.
 class Component {
 public:
     Component() = default;
@@ -82,8 +82,9 @@ private:
     bool hasLateUpdate_ = false;
 };
 
+// Instantiate copies components through the base; this writes each kind's typed Clone once.
 // Base is Component or an engine class derived from it (a widget kind, a tween kind).
-template <class T, class Base = Component> class Behaviour : public Base {
+template <class T, class Base = Component> class Cloneable : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 // Tweens its node's local scale.
-class TweenScale : public Behaviour<TweenScale, UITweener> {
+class TweenScale : public Cloneable<TweenScale, UITweener> {
 public:
     glm::vec3 from{1.0f};
     glm::vec3 to{1.0f};

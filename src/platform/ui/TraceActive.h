@@ -8,10 +8,10 @@
 // button): records {"ev": "active", "name", "value"} whenever the object becomes active or
 // inactive in the hierarchy, also through a parent. Adding it to an active object records
 // true at once. Destroying the object records nothing, nor does disabling this component.
-class TraceActive : public Behaviour<TraceActive> {
+class TraceActive : public Cloneable<TraceActive> {
 public:
     TraceActive() = default;
-    TraceActive(const TraceActive& other) : Behaviour(other) {}
+    TraceActive(const TraceActive& other) : Cloneable(other) {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,7 +5,7 @@
 // Holds its node a fixed distance from the top or bottom edge of the canvas, whose height
 // follows the screen's aspect, so a HUD keeps to the screen's edges on tall and short
 // screens alike and after a resize. Only the world y is set; x and z stay as placed.
-class UIAnchor : public Behaviour<UIAnchor> {
+class UIAnchor : public Cloneable<UIAnchor> {
 public:
     enum class Edge { Top, Bottom };
 

@@ -11,7 +11,7 @@ class Widget;
 // A tappable control. Its hit area is the rectangle of the widget on the same object (a
 // plain Widget serves as an invisible area); a tap runs the handler bound by name, which
 // a copy re-points into the copied tree.
-class UIButton : public Behaviour<UIButton> {
+class UIButton : public Cloneable<UIButton> {
 public:
     // Throws std::invalid_argument when the target has no such operation.
     void Bind(Component& target, std::string operation);

@@ -11,12 +11,12 @@ class UIPanel;
 // the clip rectangle, and when the finger lifts after moving, the scroller springs to the
 // cell nearest the view centre. Choosing a cell (by a drag or CenterOn) reports it to
 // onCenter at once, before the spring has arrived.
-class UICenterOnChild : public Behaviour<UICenterOnChild> {
+class UICenterOnChild : public Cloneable<UICenterOnChild> {
 public:
     UICenterOnChild() = default;
     // A copy keeps its settings; onCenter and what it was doing stay with the original.
     UICenterOnChild(const UICenterOnChild& other)
-        : Behaviour(other), springStrength(other.springStrength) {}
+        : Cloneable(other), springStrength(other.springStrength) {}
 
     // How fast the spring closes the distance, per second; 0 or less arrives at once.
     float springStrength = 8.0f;

@@ -6,7 +6,7 @@
 #include <string>
 
 // A line of text laid out in the widget's rectangle.
-class UILabel : public Behaviour<UILabel, Widget> {
+class UILabel : public Cloneable<UILabel, Widget> {
 public:
     // Canvas units at unit scale.
     float fontSize = 40.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
@@ -27,15 +28,11 @@ bool Above(const Widget& a, const Widget& b) {
 } // namespace
 
 void UIRoot::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    }
+    InstanceSlot::Claim(instance, *this);
 }
 
 void UIRoot::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    InstanceSlot::Release(instance, *this);
 }
 
 UIButton* UIRoot::HitTest(glm::vec2 pixel) const {

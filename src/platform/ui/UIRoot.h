@@ -14,14 +14,14 @@ class UIButton;
 // (none when it hit no control), and lifting it over the same control taps that control.
 // Updates run in the order components were added, so create it before the game's
 // components to have a touch's hit known to their Updates of the same frame.
-class UIRoot : public Behaviour<UIRoot> {
+class UIRoot : public Cloneable<UIRoot> {
 public:
     // The first UIRoot awoken; cleared when it is destroyed.
     static UIRoot* instance;
 
     UIRoot() = default;
     // A copy starts with no touches and no latest hit.
-    UIRoot(const UIRoot& other) : Behaviour(other), iconSets_(other.iconSets_) {}
+    UIRoot(const UIRoot& other) : Cloneable(other), iconSets_(other.iconSets_) {}
 
     IconSetRegistry& iconSets() { return iconSets_; }
 

@@ -7,7 +7,7 @@
 
 // An image from an icon set, stretched over the widget's rectangle; a filled sprite shows
 // only the fraction fillAmount of it, growing in fillDirection.
-class UISprite : public Behaviour<UISprite, Widget> {
+class UISprite : public Cloneable<UISprite, Widget> {
 public:
     // The icon set the sprite's name is looked up in (see IconSetRegistry).
     std::string iconSet;

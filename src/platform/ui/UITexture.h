@@ -6,7 +6,7 @@
 #include <string>
 
 // A whole image named by the content, stretched over the widget's rectangle.
-class UITexture : public Behaviour<UITexture, Widget> {
+class UITexture : public Cloneable<UITexture, Widget> {
 public:
     std::string textureName;
 

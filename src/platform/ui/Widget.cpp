@@ -13,7 +13,7 @@ constexpr float kNoScale = 1e-6f;
 Widget::Widget() : serial_(NextSerial()) {}
 
 Widget::Widget(const Widget& other)
-    : Behaviour(other), width(other.width), height(other.height), depth(other.depth),
+    : Cloneable(other), width(other.width), height(other.height), depth(other.depth),
       alpha(other.alpha), color_(other.color_), serial_(NextSerial()) {}
 
 std::uint64_t Widget::NextSerial() {

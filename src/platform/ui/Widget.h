@@ -14,7 +14,7 @@ struct UIDrawItem;
 // A rectangle of the UI canvas, pivot at its centre, placed at its object's world x, y.
 // On its own it draws nothing and serves as the hit area of a button; labels, sprites and
 // textures derive from it.
-class Widget : public Behaviour<Widget> {
+class Widget : public Cloneable<Widget> {
 public:
     Widget();
     Widget(const Widget& other);

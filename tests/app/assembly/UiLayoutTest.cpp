@@ -14,7 +14,7 @@
 #include <string>
 
 namespace {
-class Counter : public Behaviour<Counter> {
+class Counter : public Cloneable<Counter> {
 public:
     Counter() { Define("Count", &Counter::Count); }
     void Count() { ++count; }
@@ -120,5 +120,22 @@ TEST_F(UiLayoutTest, AMissingObjectTheGameNeedsIsAContentError) {
 
     EXPECT_THROW(ui_.Object(root, "ScoreLabel"), ContentError);
     EXPECT_THROW(ui_.Get<UILabel>(root, "A"), ContentError);
+}
+
+TEST_F(UiLayoutTest, WiresAFieldToTheComponentOfItsTypeOrToTheObject) {
+    GameObject& root = Build(R"({"children": [
+      {"name": "Score", "size": [100, 40], "label": {"text": "7", "fontSize": 30}},
+      {"name": "Bar", "size": [400, 20], "sprite": {"iconSet": "ui", "name": "rounded"}}]})");
+
+    UILabel* score = nullptr;
+    GameObject* bar = nullptr;
+    ui_.Wire(score, root, "Score");
+    ui_.Wire(bar, root, "Bar");
+    EXPECT_EQ(score, &ui_.Get<UILabel>(root, "Score"));
+    EXPECT_EQ(bar, &ui_.Object(root, "Bar"));
+
+    UISprite* notASprite = nullptr;
+    EXPECT_THROW(ui_.Wire(notASprite, root, "Score"), ContentError);
+    EXPECT_EQ(notASprite, nullptr);
 }
 } // namespace

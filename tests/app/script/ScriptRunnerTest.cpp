@@ -12,7 +12,7 @@
 
 namespace {
 // Writes down, every frame, the touches the game sees and the pause notifications it gets.
-class InputProbe : public Behaviour<InputProbe> {
+class InputProbe : public Cloneable<InputProbe> {
 public:
     std::vector<std::string>* frames = nullptr;
     std::vector<bool>* pauses = nullptr;

@@ -17,7 +17,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Notes every kind of callback a frame can bring.
-class FrameProbe : public Behaviour<FrameProbe> {
+class FrameProbe : public Cloneable<FrameProbe> {
 public:
     explicit FrameProbe(Log* log) : log_(log) { Define("Delayed", &FrameProbe::Delayed); }
     void Start() override { log_->push_back("Start"); }

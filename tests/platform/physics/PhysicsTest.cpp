@@ -17,7 +17,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Notes each trigger contact as "self<-other".
-class ContactProbe : public Behaviour<ContactProbe> {
+class ContactProbe : public Cloneable<ContactProbe> {
 public:
     explicit ContactProbe(Log* log) : log_(log) {}
     void OnTriggerEnter(BoxCollider& other) override {
@@ -29,7 +29,7 @@ private:
 };
 
 // Deactivates whatever trigger it touches, as collecting a diamond does.
-class Collector : public Behaviour<Collector> {
+class Collector : public Cloneable<Collector> {
 public:
     void OnTriggerEnter(BoxCollider& other) override { other.gameObject().SetActive(false); }
 };

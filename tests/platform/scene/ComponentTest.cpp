@@ -15,7 +15,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Writes every callback it receives into a shared log.
-class Probe : public Behaviour<Probe> {
+class Probe : public Cloneable<Probe> {
 public:
     explicit Probe(Log* log) : log_(log) {}
     void Awake() override { log_->push_back("Awake"); }
@@ -31,9 +31,9 @@ private:
 };
 
 // Overrides no per-frame hook, so the scene never calls one for it.
-class Quiet : public Behaviour<Quiet> {};
+class Quiet : public Cloneable<Quiet> {};
 
-class Thrower : public Behaviour<Thrower> {
+class Thrower : public Cloneable<Thrower> {
 public:
     void Update() override { throw std::runtime_error("boom"); }
 };
@@ -140,7 +140,7 @@ TEST_F(ComponentTest, DisabledBeforeItsFirstFrameItNeverStartsUntilEnabledAgain)
 }
 
 // Adds a probe to its own object during its first Update.
-class Spawner : public Behaviour<Spawner> {
+class Spawner : public Cloneable<Spawner> {
 public:
     explicit Spawner(Log* log) : log_(log) {}
     void Update() override {
@@ -189,7 +189,7 @@ TEST_F(ComponentTest, AThrowingUpdateEndsOnlyItsOwnCallAndIsLogged) {
 }
 
 // Registers two operations by name; counts its calls.
-class Operator : public Behaviour<Operator> {
+class Operator : public Cloneable<Operator> {
 public:
     Operator() {
         Define("Ping", &Operator::Ping);

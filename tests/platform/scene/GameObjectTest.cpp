@@ -9,8 +9,8 @@
 #include <string>
 
 namespace {
-class Marker : public Behaviour<Marker> {};
-class Other : public Behaviour<Other> {};
+class Marker : public Cloneable<Marker> {};
+class Other : public Cloneable<Other> {};
 
 class GameObjectTest : public ::testing::Test {
 protected:

@@ -15,14 +15,14 @@ using Log = std::vector<std::string>;
 
 // Points at another object; after Instantiate it must point into its own copy when the
 // target was part of the copied tree.
-class Pointer : public Behaviour<Pointer> {
+class Pointer : public Cloneable<Pointer> {
 public:
     void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
     GameObject* target = nullptr;
     int value = 0;
 };
 
-class Waker : public Behaviour<Waker> {
+class Waker : public Cloneable<Waker> {
 public:
     explicit Waker(Log* log) : log_(log) {}
     void Awake() override { log_->push_back("Awake " + gameObject().name()); }
@@ -34,7 +34,7 @@ private:
 
 // On its own destruction destroys another object, as a component cleaning up after itself
 // may do.
-class Cascade : public Behaviour<Cascade> {
+class Cascade : public Cloneable<Cascade> {
 public:
     explicit Cascade(GameObject* victim) : victim_(victim) {}
     void OnDestroy() override { gameObject().scene().Destroy(*victim_); }
@@ -258,7 +258,7 @@ TEST_F(SceneTest, FindObjectOfTypeSkipsDisabledAndInactiveComponents) {
 
 // Leaves something behind when it goes, as an effect spawning its remains would; enough
 // of it that the scene's list of roots must grow while the scene is ending.
-class Leaver : public Behaviour<Leaver> {
+class Leaver : public Cloneable<Leaver> {
 public:
     explicit Leaver(Log* log) : log_(log) {}
     void OnDestroy() override {

@@ -17,7 +17,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Operations that note their own name and the frame they ran in.
-class Caller : public Behaviour<Caller> {
+class Caller : public Cloneable<Caller> {
 public:
     Caller(Log* log, std::string label) : log_(log), label_(std::move(label)) {
         Define("A", &Caller::A);

@@ -11,7 +11,7 @@
 
 namespace {
 // Keeps the last eased factor it was asked to apply.
-class Probe : public Behaviour<Probe, UITweener> {
+class Probe : public Cloneable<Probe, UITweener> {
 public:
     float applied = -1.0f;
 
@@ -20,7 +20,7 @@ protected:
 };
 
 // Enables a tween from its Update on the frame it is armed, as a game handler would.
-class Enabler : public Behaviour<Enabler> {
+class Enabler : public Cloneable<Enabler> {
 public:
     void Update() override {
         if (target != nullptr) {
