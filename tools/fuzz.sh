@@ -34,8 +34,10 @@ mkdir -p "$out"
 for t in "${targets[@]}"; do
     # The growing corpus stays in the build tree; the repository keeps only the seeds.
     mkdir -p "$out/$t/corpus" "$out/$t/findings"
-    build/fuzz/fuzz/fuzz_"$t" -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 \
-        -timeout=10 -max_total_time="$seconds" -print_final_stats=1 \
+    dict=()
+    [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+    build/fuzz/fuzz/fuzz_"$t" "${dict[@]}" -fork=1 -ignore_crashes=1 -ignore_ooms=1 \
+        -ignore_timeouts=1 -timeout=10 -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$out/$t/findings/" "$out/$t/corpus" "fuzz/corpus/$t" \
         >"$out/$t/log" 2>&1 &
 done
