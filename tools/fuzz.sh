@@ -45,7 +45,7 @@ wait
 
 printf '%-10s %12s %8s %8s %9s\n' target executions cov ft findings
 for t in "${targets[@]}"; do
-    last=$(grep -E '^#[0-9]+.*cov: ' "$out/$t/log" | tail -n 1 || true)
+    last=$(grep -aE '^#[0-9]+.*cov: ' "$out/$t/log" | tail -n 1 || true)
     execs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
     ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
