@@ -25,6 +25,8 @@ public:
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 
+    bool operator==(const Script&) const = default;
+
 private:
     std::vector<ScriptCommand> commands_;
 };

@@ -13,39 +13,65 @@
 namespace command {
 struct Wait {
     double seconds;
+
+    bool operator==(const Wait&) const = default;
 };
 struct Frames {
     std::int64_t count;
+
+    bool operator==(const Frames&) const = default;
 };
 struct Press {
     std::string name;
+
+    bool operator==(const Press&) const = default;
 };
 struct TouchDown {
     int finger;
     glm::vec2 position;
+
+    bool operator==(const TouchDown&) const = default;
 };
 struct TouchMove {
     int finger;
     glm::vec2 delta;
+
+    bool operator==(const TouchMove&) const = default;
 };
-struct TouchHold {};
+struct TouchHold {
+    bool operator==(const TouchHold&) const = default;
+};
 struct TouchUp {
     int finger;
+
+    bool operator==(const TouchUp&) const = default;
 };
 struct Service {
     ServiceScript::Cue cue;
+
+    bool operator==(const Service&) const = default;
 };
 struct Clock {
     DateTime now;
+
+    bool operator==(const Clock&) const = default;
 };
 struct FrameTime {
     float seconds;
+
+    bool operator==(const FrameTime&) const = default;
 };
 struct Pause {
     bool on;
+
+    bool operator==(const Pause&) const = default;
 };
-struct Dump {};
-struct Quit {};
+struct Dump {
+    bool operator==(const Dump&) const = default;
+};
+struct Quit {
+    bool operator==(const Quit&) const = default;
+};
 } // namespace command
 
 struct ScriptCommand {
@@ -54,4 +80,6 @@ struct ScriptCommand {
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Dump, command::Quit>
         action;
+
+    bool operator==(const ScriptCommand&) const = default;
 };

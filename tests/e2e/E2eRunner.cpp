@@ -4,11 +4,14 @@
 #include "support/TraceRecords.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +43,37 @@ std::string ReadFile(const std::filesystem::path& file) {
     execv(SKIPSTONE_BINARY, argv.data());
     _exit(127);
 }
+
+pid_t Start(const std::vector<std::string>& args, const TempDir& dir, const std::string& input) {
+    std::ofstream(dir.Path() / "in", std::ios::binary) << input;
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start " SKIPSTONE_BINARY);
+    }
+    if (child == 0) {
+        Exec(args, dir.Path());
+    }
+    return child;
+}
+
+int WaitFor(pid_t child, int options) {
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(child, &status, options)) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("lost the run of " SKIPSTONE_BINARY);
+        }
+    }
+    return done == 0 ? -1 : status;
+}
+
+E2eRun Finished(int status, const TempDir& dir) {
+    E2eRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadFile(dir.Path() / "out");
+    run.err = ReadFile(dir.Path() / "err");
+    return run;
+}
 } // namespace
 
 std::vector<nlohmann::json> E2eRun::Records() const {
@@ -52,25 +86,25 @@ std::vector<nlohmann::json> E2eRun::Records(std::string_view ev) const {
 
 E2eRun E2eRunner::Run(const std::vector<std::string>& args, const std::string& input) {
     TempDir dir;
-    std::ofstream(dir.Path() / "in", std::ios::binary) << input;
-    const pid_t child = fork();
-    if (child < 0) {
-        throw std::runtime_error("cannot start " SKIPSTONE_BINARY);
-    }
-    if (child == 0) {
-        Exec(args, dir.Path());
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            throw std::runtime_error("lost the run of " SKIPSTONE_BINARY);
+    const pid_t child = Start(args, dir, input);
+    return Finished(WaitFor(child, 0), dir);
+}
+
+E2eRun E2eRunner::RunUntilKilled(const std::vector<std::string>& args,
+                                 const std::function<bool(const std::string& out)>& due) {
+    TempDir dir;
+    const pid_t child = Start(args, dir, "");
+    while (true) {
+        const int status = WaitFor(child, WNOHANG);
+        if (status >= 0) {
+            return Finished(status, dir);
         }
+        if (due(ReadFile(dir.Path() / "out"))) {
+            kill(child, SIGKILL);
+            return Finished(WaitFor(child, 0), dir);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    E2eRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadFile(dir.Path() / "out");
-    run.err = ReadFile(dir.Path() / "err");
-    return run;
 }
 
 std::filesystem::path E2eRunner::Script(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ public:
     // The words after the program name; input is fed on standard input. A run killed by a
     // signal reports 128 plus the signal number, as a shell does.
     static E2eRun Run(const std::vector<std::string>& args, const std::string& input = "");
+    // Kills the run with SIGKILL as soon as `due` holds, asked again every few milliseconds
+    // with what the run has written to standard output so far; a run that ends first is
+    // reported as it ended.
+    static E2eRun RunUntilKilled(const std::vector<std::string>& args,
+                                 const std::function<bool(const std::string& out)>& due);
     // A script of tests/e2e/scripts.
     static std::filesystem::path Script(std::string_view name);
 };

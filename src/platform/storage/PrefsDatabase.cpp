@@ -24,6 +24,9 @@ bool IsFileProblem(int code) {
         return false;
     }
     switch (code & 0xff) {
+    // Our statements are fixed, so one that fails to run was refused by what the file holds
+    // (e.g. a schema format from a later SQLite).
+    case SQLITE_ERROR:
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_CANTOPEN:

@@ -202,6 +202,13 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         }
         fs::resize_file(file, fs::file_size(file) / 2);
     };
+    // The header's schema format number, at byte 44, from a later SQLite than any there is.
+    const auto unknownSchemaFormat = [this](const fs::path& file) {
+        OpenStore()->SetInt("BestScore", 12);
+        std::string bytes = ReadBytes(file);
+        bytes.replace(44, 4, "\x00\xff\xff\xff", 4);
+        WriteBytes(file, bytes);
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -212,6 +219,7 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"foreign database", foreignDatabase},
         {"other columns", otherColumns},
         {"cut short", cutShort},
+        {"unknown schema format", unknownSchemaFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,85 @@
+#include "script/ScriptText.h"
+
+#include <charconv>
+
+namespace {
+using ServiceKind = ServiceScript::Kind;
+
+// Shortest text that reads back as the same double; a float widens exactly, so it survives
+// being read as a double and narrowed again.
+std::string Exact(double value) {
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+std::string FingerWord(int finger) {
+    return finger == 0 ? "touch" : "finger2";
+}
+
+std::string Pair(glm::vec2 value) {
+    return Exact(value.x) + " " + Exact(value.y);
+}
+
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string ServiceLine(const ServiceScript::Cue& cue) {
+    switch (cue.kind) {
+    case ServiceKind::AdReady:
+        return "ad ready";
+    case ServiceKind::AdReward:
+        return "ad reward";
+    case ServiceKind::AdClose:
+        return "ad close";
+    case ServiceKind::AdFailLoad:
+        return "ad fail-load " + cue.text;
+    case ServiceKind::AdFailShow:
+        return "ad fail-show " + cue.text;
+    case ServiceKind::Network:
+        return "network " + OnOff(cue.on);
+    case ServiceKind::Remote:
+        return "remote " + cue.key + " " + cue.text;
+    }
+    return {};
+}
+
+struct LineOf {
+    std::string operator()(const command::Wait& c) const { return "wait " + Exact(c.seconds); }
+    std::string operator()(const command::Frames& c) const {
+        return "frames " + std::to_string(c.count);
+    }
+    std::string operator()(const command::Press& c) const { return "press " + c.name; }
+    std::string operator()(const command::TouchDown& c) const {
+        return FingerWord(c.finger) + " down " + Pair(c.position);
+    }
+    std::string operator()(const command::TouchMove& c) const {
+        return FingerWord(c.finger) + " move " + Pair(c.delta);
+    }
+    std::string operator()(const command::TouchHold&) const { return "touch hold"; }
+    std::string operator()(const command::TouchUp& c) const { return FingerWord(c.finger) + " up"; }
+    std::string operator()(const command::Service& c) const { return ServiceLine(c.cue); }
+    std::string operator()(const command::Clock& c) const { return "clock " + c.now.ToString(); }
+    std::string operator()(const command::FrameTime& c) const {
+        return "frame-time " + Exact(c.seconds);
+    }
+    std::string operator()(const command::Pause& c) const { return "pause " + OnOff(c.on); }
+    std::string operator()(const command::Dump&) const { return "dump"; }
+    std::string operator()(const command::Quit&) const { return "quit"; }
+};
+} // namespace
+
+std::string ScriptText(const Script& script) {
+    std::string text;
+    int line = 1;
+    for (const ScriptCommand& command : script.commands()) {
+        // Blank lines keep each command on its own line number.
+        for (; line < command.line; ++line) {
+            text += '\n';
+        }
+        text += std::visit(LineOf{}, command.action) + '\n';
+        ++line;
+    }
+    return text;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "script/Script.h"
+
+#include <string>
+
+// The script written out again: parsing the text gives back the same commands on the same
+// line numbers, every number exactly.
+std::string ScriptText(const Script& script);

@@ -1,0 +1,43 @@
+#include "FuzzSupport.h"
+#include "window/WindowSettings.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+const WindowPlacement kFallback{{300, 500}, glm::ivec2(-7, 11)};
+
+const ScratchDir& Dir() {
+    static const ScratchDir dir;
+    return dir;
+}
+
+// Saving keeps every other setting as it was and puts the placement under "window".
+void CheckSaved(const nlohmann::json& before, const WindowPlacement& placement) {
+    nlohmann::json after = nlohmann::json::parse(Dir().Read("settings.json"), nullptr, false);
+    Require(after.is_object(), "a saved file is a JSON object");
+    after.erase("window");
+    nlohmann::json others = before;
+    others.erase("window");
+    Require(after == others, "saving keeps the other settings");
+    const auto again = WindowSettings::Load(Dir().Path(), [](const std::string&) {});
+    Require(again == placement, "the saved placement loads back");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    Dir().Clear();
+    Dir().Write("settings.json", bytes);
+    const auto log = [](const std::string&) {};
+    const WindowPlacement placement = WindowSettings::Load(Dir().Path(), log).value_or(kFallback);
+    WindowSettings::Save(Dir().Path(), placement, log);
+    const nlohmann::json before = nlohmann::json::parse(bytes, nullptr, false);
+    if (before.is_discarded() || !before.is_object()) {
+        Require(Dir().Read("settings.json") == bytes, "a file that is not an object is kept");
+        return 0;
+    }
+    CheckSaved(before, placement);
+    return 0;
+}

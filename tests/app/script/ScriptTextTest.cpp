@@ -1,0 +1,44 @@
+#include "script/ScriptText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+struct Case {
+    const char* name;
+    const char* script;
+    // What the script prints as; the written form is one spelling per command.
+    const char* printed;
+};
+
+const Case kCases[] = {
+    {"InexactNumbers",
+     "touch down 0.1 16383.99999\nfinger2 move -1e-3 3\nwait 0.30000000000000004\n"
+     "frame-time 0.016666668\n",
+     "touch down 0.10000000149011612 16384\nfinger2 move -0.0010000000474974513 3\n"
+     "wait 0.30000000000000004\nframe-time 0.01666666753590107\n"},
+    {"BlankLinesCommentsAndSpacing", "# start\n\n  press\tPlayBtn  \n\n\nframes 07 # padded\n",
+     "\n\npress PlayBtn\n\n\nframes 7\n"},
+    {"InnerSpacesOfMessagesAndValues",
+     "ad fail-load no  fill\there \t\nremote gap  3 4\nnetwork off\n",
+     "ad fail-load no  fill\there\nremote gap 3 4\nnetwork off\n"},
+    {"WordOnlyCommands",
+     "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
+     "clock 2024-02-29T23:59:59\n",
+     "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
+     "clock 2024-02-29T23:59:59\n"},
+};
+
+class ScriptTextCase : public ::testing::TestWithParam<Case> {};
+} // namespace
+
+TEST_P(ScriptTextCase, PrintsTextThatParsesBackToTheSameScript) {
+    const Script script = Script::Parse(GetParam().script);
+    const std::string printed = ScriptText(script);
+
+    EXPECT_EQ(printed, GetParam().printed);
+    EXPECT_EQ(Script::Parse(printed), script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextCase, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
