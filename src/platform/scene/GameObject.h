@@ -58,7 +58,8 @@ public:
                 continue;
             }
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* typed = dynamic_cast<T*>(c.get())) {
