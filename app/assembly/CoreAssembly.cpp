@@ -118,7 +118,9 @@ void MakeCamera(Scene& scene, GameObject& target, const ContentReader& settings)
         RenderSettings::SetFog(true);
         RenderSettings::SetFogDistances(start, fog.Float("end", start, camera.farClip));
     }
-    object.AddComponent<Camera_Handler>().target = &target;
+    Camera_Handler& follow = object.AddComponent<Camera_Handler>();
+    follow.target = &target;
+    follow.tallFieldOfView = settings.Float("tallFieldOfView", 1.0f, 179.0f);
 }
 } // namespace
 

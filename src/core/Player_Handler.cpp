@@ -96,7 +96,6 @@ void Player_Handler::InitializePlayer() {
     Color colour = FirstTileColour();
     SetBallColour(colour);
     OnColorChange.Raise(colour);
-    SplashOnScreen::instance->ActivateSplash(colour);
     OnPlayerReset.Raise();
     yPos = 0.45f;
     Engine::Current().tweens().StopAll(gameObject());
@@ -291,6 +290,7 @@ void Player_Handler::OnColorChanger(Transform& tile) {
     Particle_Handler::instance->PlayColorParticle(Below(0.5f), colour);
     SetBallColour(colour);
     OnColorChange.Raise(colour);
+    SplashOnScreen::instance->ActivateSplash(colour);
     Settle(tile);
     if (isBoost) {
         MoveUp();
