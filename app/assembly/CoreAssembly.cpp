@@ -6,11 +6,13 @@
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "fx/PerfectEffectHandler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenRotation.h"
 
@@ -67,6 +69,22 @@ void MakeCharacter(Player_Handler& ball, const ContentReader& model, const Conte
     ball.characters.push_back(&object);
 }
 
+// A halo round the character drawn with the shared glow material, which is clear until a
+// perfect streak fades it in.
+void MakeHalo(GameObject& ball, const ContentReader& glow, float lift) {
+    Scene& scene = ball.scene();
+    const PerfectEffectHandler* effect = scene.FindObjectOfType<PerfectEffectHandler>();
+    if (effect == nullptr) {
+        return;
+    }
+    GameObject& halo = scene.CreateObject("Glow", &ball);
+    halo.transform().SetLocalPosition({0.0f, lift, 0.0f});
+    halo.transform().SetLocalScale(glow.Vec3("scale"));
+    MeshRenderer& renderer = halo.AddComponent<MeshRenderer>();
+    renderer.mesh = glow.String("mesh");
+    renderer.SetSharedMaterial(effect->perfectMat);
+}
+
 // The characters are what is drawn of the ball; its own renderer only holds the colour
 // the characters copy, so it names no mesh.
 Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader& content) {
@@ -83,6 +101,7 @@ Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader
     for (const ContentReader& model : content.Elements("characters", 6)) {
         MakeCharacter(player, model, ball.Child("spin"), lift);
     }
+    MakeHalo(object, ball.Child("glow"), lift);
     return player;
 }
 
@@ -93,7 +112,15 @@ void MakeCamera(Scene& scene, GameObject& target, const ContentReader& settings)
     camera.SetFieldOfView(settings.Float("fieldOfView", 1.0f, 179.0f));
     camera.nearClip = settings.Float("nearClip", 0.001f, 100.0f);
     camera.farClip = settings.Float("farClip", camera.nearClip, 100000.0f);
-    object.AddComponent<Camera_Handler>().target = &target;
+    if (settings.Has("fog")) {
+        const ContentReader fog = settings.Child("fog");
+        const float start = fog.Float("start", 0.0f, camera.farClip);
+        RenderSettings::SetFog(true);
+        RenderSettings::SetFogDistances(start, fog.Float("end", start, camera.farClip));
+    }
+    Camera_Handler& follow = object.AddComponent<Camera_Handler>();
+    follow.target = &target;
+    follow.tallFieldOfView = settings.Float("tallFieldOfView", 1.0f, 179.0f);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "assembly/UiLayout.h"
 
 #include "assembly/ContentChoice.h"
+#include "fx/LightDark_Element.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TraceActive.h"
@@ -116,6 +117,7 @@ GameObject& UiLayout::Build(const ContentReader& node, GameObject& parent) {
     }
     if (HasWidget(node)) {
         AddWidget(node, object);
+        AddLightDark(node, object);
     }
     AddButton(node, object);
     AddTweens(node, object);
@@ -142,6 +144,13 @@ void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {
     }
     if (node.Has("alpha")) {
         widget.alpha = node.Float("alpha", 0.0f, 1000.0f);
+    }
+}
+
+// A widget that follows day and night: "lightDark": {"isBG": true or false}.
+void UiLayout::AddLightDark(const ContentReader& node, GameObject& object) const {
+    if (node.Has("lightDark")) {
+        object.AddComponent<LightDark_Element>().isBG = node.Child("lightDark").Bool("isBG");
     }
 }
 

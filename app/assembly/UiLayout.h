@@ -48,6 +48,7 @@ private:
     GameObject& Build(const ContentReader& node, GameObject& parent);
     void AddWidget(const ContentReader& node, GameObject& object) const;
     void AddButton(const ContentReader& node, GameObject& object) const;
+    void AddLightDark(const ContentReader& node, GameObject& object) const;
     void AddTweens(const ContentReader& node, GameObject& object) const;
     void ReadTweener(const ContentReader& settings, UITweener& tween) const;
     Component& Target(const ContentReader& binding) const;

@@ -15,7 +15,7 @@ void Camera_Handler::Start() {
     float ratio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
     Camera* camera = gameObject().GetComponent<Camera>();
     if (ratio > 1.8f && camera != nullptr) {
-        camera->SetFieldOfView(45.0f);
+        camera->SetFieldOfView(tallFieldOfView);
     }
 }
 

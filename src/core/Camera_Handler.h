@@ -13,6 +13,9 @@ public:
 
     // The ball; its parent is the steering node.
     GameObject* target = nullptr;
+    // The vertical field of view on screens taller than 1.8 times their width, which are
+    // narrower for the same view: wide enough to keep the lane's edges in the picture.
+    float tallFieldOfView = 45.0f;
     float xPos = 0.0f;
     float yPos = 0.0f;
     float zPos = 0.0f;

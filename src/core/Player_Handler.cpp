@@ -5,6 +5,8 @@
 #include "fx/ColorThemeManager.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
+#include "fx/ScoreEffect_Handler.h"
+#include "fx/SplashOnScreen.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"
@@ -256,6 +258,7 @@ void Player_Handler::OnJumper(Transform& tile) {
     Particle_Handler::instance->PlayPerfectParticle(Below(0.25f), 8);
     score = SaturatingAdd(score, 5LL * LevelFactor());
     GameHUD::instance->UpdateScore(score);
+    ShowPoints(5);
     Haptic(Custom_Ostra::TriggerType::Heavy);
     AudioManager::instance->PlayHighJumpSound();
 }
@@ -289,6 +292,7 @@ void Player_Handler::OnColorChanger(Transform& tile) {
     Particle_Handler::instance->PlayColorParticle(Below(0.5f), colour);
     SetBallColour(colour);
     OnColorChange.Raise(colour);
+    SplashOnScreen::instance->ActivateSplash(colour);
     Settle(tile);
     if (isBoost) {
         MoveUp();
@@ -347,6 +351,7 @@ void Player_Handler::IncreaseScore(bool isPerfect, float colpos) {
     }
     score = SaturatingAdd(score, static_cast<long long>(perfectCounter) * LevelFactor());
     GameHUD::instance->UpdateScore(score);
+    ShowPoints(perfectCounter);
     if (isBoostFinish) {
         isBoostFinish = false;
         perfectCounter = 0;
@@ -411,6 +416,12 @@ void Player_Handler::SetBallColour(Color colour) {
 
 float Player_Handler::LateralDistance(const Transform& tile) const {
     return std::abs(gameObject().parent()->transform().position().x - tile.position().x);
+}
+
+// The floating text shows what the landing just scored, above the ball.
+void Player_Handler::ShowPoints(int factor) const {
+    ScoreEffect_Handler::instance->ShowScore(transform().position() + glm::vec3(0.0f, 1.2f, 0.0f),
+                                             factor);
 }
 
 glm::vec3 Player_Handler::Below(float h) const {

@@ -92,6 +92,7 @@ private:
     void CollectDiamond(GameObject& diamond);
     float LateralDistance(const Transform& tile) const;
     glm::vec3 Below(float h) const;
+    void ShowPoints(int factor) const;
     static int LevelFactor();
     void SplashOn(const Transform& tile, bool isPerfect);
     void OnSpike(Transform& tile, float d);

@@ -6,9 +6,16 @@
 #include "support/RowName.h"
 #include "support/TracedSession.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
+nlohmann::json RealContent() {
+    std::ifstream in(std::string(SKIPSTONE_ASSET_DIR) + "/content.json");
+    return nlohmann::json::parse(in);
+}
+
 SessionOptions Screen(int width, int height) {
     SessionOptions options;
     options.screenWidth = width;
@@ -52,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, Camera_HandlerSideways,
 struct Ratio {
     int width;
     int height;
-    float fieldOfView;
+    bool tall;
 };
 
 void PrintTo(const Ratio& r, std::ostream* out) {
@@ -65,14 +72,15 @@ TEST_P(Camera_HandlerScreens, NarrowsTheViewOnlyAboveARatioOf18) {
     TracedSession game(Screen(GetParam().width, GetParam().height));
     game.RunFrames(1);
 
+    const nlohmann::json camera = RealContent()["camera"];
     EXPECT_EQ(Camera_Handler::instance->gameObject().GetComponent<Camera>()->fieldOfView(),
-              GetParam().fieldOfView);
+              (GetParam().tall ? camera["tallFieldOfView"] : camera["fieldOfView"]).get<float>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Camera_HandlerScreens,
-                         ::testing::Values(Ratio{1080, 2340, 45.0f}, Ratio{1080, 1920, 60.0f},
-                                           Ratio{1000, 1800, 60.0f}, Ratio{1000, 1801, 45.0f},
-                                           Ratio{1920, 1080, 60.0f}),
+                         ::testing::Values(Ratio{1080, 2340, true}, Ratio{1080, 1920, false},
+                                           Ratio{1000, 1800, false}, Ratio{1000, 1801, true},
+                                           Ratio{1920, 1080, false}),
                          ::testing::PrintToStringParamName());
 
 // The same figures as the smoothing formula gives step by step, so a change of constant,

@@ -333,12 +333,16 @@ TEST_F(Platform_ManagerTest, ALevelIsTheSameEveryTimeItIsPlayed) {
 }
 
 TEST_F(Platform_ManagerTest, ASavedLevelBelowOnePlaysLevelOnesTrack) {
-    game.Generate(1);
-    const std::string levelOne = Snapshot(manager);
     for (int stored : {0, -5, INT_MIN}) {
         game.Step();
         game.Generate(stored);
-        EXPECT_EQ(Snapshot(manager), levelOne) << stored;
+        const std::string played = Snapshot(manager);
+        game.Step();
+        // Level one laid out in the theme the stored value picked.
+        PlayerPrefs::SetInt("CurrentLevelNumber", 1);
+        Game_Manager::instance->currentLevelNumber = 1;
+        manager.GeneratePlatform();
+        EXPECT_EQ(played, Snapshot(manager)) << stored;
     }
 }
 

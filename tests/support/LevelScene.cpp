@@ -1,6 +1,7 @@
 #include "support/LevelScene.h"
 
 #include "core/Game_Manager.h"
+#include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -23,6 +24,7 @@ Platform_Manager& LevelScene::manager() const {
 void LevelScene::Generate(int level) {
     PlayerPrefs::SetInt("CurrentLevelNumber", level);
     Game_Manager::instance->currentLevelNumber = level;
+    ColorThemeManager::instance->ChangeTheme();
     manager().GeneratePlatform();
 }
 

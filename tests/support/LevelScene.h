@@ -14,7 +14,7 @@ public:
     Scene& scene() { return session_.engine().scene(); }
     Platform_Manager& manager() const;
 
-    // Lays out a level as the game flow does at a level start.
+    // Lays out a level as the game flow does at a level start, in that level's theme.
     void Generate(int level);
     void Step(int frames = 1);
 

@@ -13,7 +13,7 @@ void Material::SetColor(std::string_view property, Color value) {
         return;
     }
     colors_.insert_or_assign(std::string(property), value);
-    if (Engine::HasCurrent()) {
+    if (traced && Engine::HasCurrent()) {
         Engine::Current().trace().Record(
             "colour", {{"name", name_}, {"rgba", Trace::Rgba(value.r, value.g, value.b, value.a)}});
     }
@@ -22,5 +22,8 @@ void Material::SetColor(std::string_view property, Color value) {
 std::shared_ptr<Material> Material::Copy(std::string name) const {
     auto copy = std::make_shared<Material>(std::move(name));
     copy->colors_ = colors_;
+    copy->additive = additive;
+    copy->unlit = unlit;
+    copy->traced = traced;
     return copy;
 }

@@ -21,6 +21,13 @@ public:
 
     std::shared_ptr<Material> Copy(std::string name) const;
 
+    // Additive materials brighten what lies behind them (glows, sparks); unlit ones show
+    // their colour whatever the light.
+    bool additive = false;
+    bool unlit = false;
+    // An untraced material changes every frame for others to copy (a fading source).
+    bool traced = true;
+
 private:
     std::string name_;
     std::map<std::string, Color, std::less<>> colors_;

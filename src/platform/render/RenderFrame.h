@@ -16,10 +16,13 @@ struct RenderFrame {
         glm::mat4 model;
         Color color;
     };
-    // Every renderer of one mesh, drawn together; blended ones after the opaque ones.
+    // Every renderer of one mesh and look, drawn together: opaque ones first, then the
+    // blended ones, additive ones last.
     struct Batch {
         const Mesh* mesh = nullptr;
         bool blended = false;
+        bool additive = false;
+        bool unlit = false;
         std::vector<Instance> instances;
     };
 

@@ -3,11 +3,22 @@
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UIDrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+// The order batches are drawn in: opaque, blended, additive.
+int PassOf(const RenderFrame::Batch& batch) {
+    return batch.additive ? 2 : batch.blended ? 1 : 0;
+}
+} // namespace
 
 RenderFrameBuilder::RenderFrameBuilder(const FontAtlas* font, const MeshLibrary& meshes)
     : meshes_(&meshes) {
@@ -22,12 +33,15 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
         batch.instances.clear();
     }
     camera_ = nullptr;
+    texts_.clear();
     for (const auto& root : scene.roots()) {
         Visit(*root);
     }
     std::erase_if(frame_.batches, [](const RenderFrame::Batch& b) { return b.instances.empty(); });
-    std::stable_partition(frame_.batches.begin(), frame_.batches.end(),
-                          [](const RenderFrame::Batch& b) { return !b.blended; });
+    std::stable_sort(frame_.batches.begin(), frame_.batches.end(),
+                     [](const RenderFrame::Batch& a, const RenderFrame::Batch& b) {
+                         return PassOf(a) < PassOf(b);
+                     });
 
     frame_.width = width;
     frame_.height = height;
@@ -35,23 +49,78 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     frame_.fogColor = display.fogColor;
     frame_.fogStart = display.fogStart;
     frame_.fogEnd = display.fogEnd;
-    frame_.ui.clear();
-    if (ui_) {
-        frame_.ui = ui_->Build(UIDrawList::Collect(scene), width, height);
-        frame_.font = &ui_->font();
-        frame_.icons = &ui_->icons();
-    }
     if (camera_ == nullptr) {
         frame_.background = Color::Black();
         frame_.batches.clear();
-        return frame_;
+        texts_.clear();
+    } else {
+        frame_.background = camera_->backgroundColor();
+        frame_.view = ViewMatrix(camera_->gameObject());
+        float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+        frame_.projection = glm::perspective(glm::radians(camera_->fieldOfView()), aspect,
+                                             camera_->nearClip, camera_->farClip);
     }
-    frame_.background = camera_->backgroundColor();
-    frame_.view = ViewMatrix(camera_->gameObject());
-    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    frame_.projection = glm::perspective(glm::radians(camera_->fieldOfView()), aspect,
-                                         camera_->nearClip, camera_->farClip);
+    frame_.ui.clear();
+    if (ui_) {
+        std::vector<UIDrawItem> items;
+        AddWorldTexts(items, width, height);
+        std::vector<UIDrawItem> widgets = UIDrawList::Collect(scene);
+        items.insert(items.end(), std::make_move_iterator(widgets.begin()),
+                     std::make_move_iterator(widgets.end()));
+        frame_.ui = ui_->Build(items, width, height);
+        frame_.font = &ui_->font();
+        frame_.icons = &ui_->icons();
+    }
     return frame_;
+}
+
+// World texts become labels of the canvas at the place and size the camera sees them.
+void RenderFrameBuilder::AddWorldTexts(std::vector<UIDrawItem>& items, int width,
+                                       int height) const {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    glm::vec2 canvas(UICanvas::kWidth * 0.5f, UICanvas::kWidth * 0.5f * static_cast<float>(height) /
+                                                  static_cast<float>(width));
+    for (const TextMesh* text : texts_) {
+        AddWorldText(*text, items, canvas);
+    }
+}
+
+void RenderFrameBuilder::AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items,
+                                      glm::vec2 canvas) const {
+    glm::vec4 clip = frame_.projection * frame_.view * glm::vec4(text.transform().position(), 1.0f);
+    if (clip.w <= camera_->nearClip || text.text().empty()) {
+        return;
+    }
+    float lineHeight = text.characterSize * text.transform().lossyScale().y *
+                       frame_.projection[1][1] / clip.w * canvas.y;
+    glm::vec2 centre = glm::vec2(clip) / clip.w * canvas;
+    Color colour = text.color;
+    colour.a = std::clamp(colour.a * text.alpha, 0.0f, 1.0f);
+    if (lineHeight <= 0.0f || colour.a <= 0.0f) {
+        return;
+    }
+    std::vector<std::string_view> lines;
+    std::string_view rest = text.text();
+    for (std::size_t cut; (cut = rest.find('\n')) != std::string_view::npos;
+         rest = rest.substr(cut + 1)) {
+        lines.push_back(rest.substr(0, cut));
+    }
+    lines.push_back(rest);
+    const float spacing = lineHeight * 1.15f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        UIDrawItem item;
+        item.kind = WidgetKind::Label;
+        item.depth = INT_MIN;
+        float offset =
+            (static_cast<float>(lines.size() - 1) * 0.5f - static_cast<float>(i)) * spacing;
+        item.rect = {centre + glm::vec2(0.0f, offset), glm::vec2(canvas.x * 2.0f, spacing)};
+        item.color = colour;
+        item.text = std::string(lines[i]);
+        item.fontSize = lineHeight;
+        items.push_back(std::move(item));
+    }
 }
 
 glm::mat4 RenderFrameBuilder::ViewMatrix(const GameObject& camera) {
@@ -82,29 +151,71 @@ void RenderFrameBuilder::Visit(const GameObject& object) {
 }
 
 void RenderFrameBuilder::Add(const GameObject& object) {
+    if (const auto* text = object.GetComponent<TextMesh>(); text && text->isActiveAndEnabled()) {
+        texts_.push_back(text);
+    }
     const auto* renderer = object.GetComponent<MeshRenderer>();
-    // A renderer that names no mesh only holds a colour for others to copy.
-    if (renderer == nullptr || !renderer->isActiveAndEnabled() || renderer->mesh.empty()) {
-        return;
-    }
-    const Mesh* mesh = meshes_->Find(renderer->mesh);
-    if (mesh == nullptr) {
-        if (unknown_.insert(renderer->mesh).second) {
-            Debug::Log("no built-in mesh named '" + renderer->mesh + "' (on " + object.name() +
-                       ")");
+    const bool drawn = renderer != nullptr && renderer->isActiveAndEnabled();
+    const Material* material = drawn ? renderer->sharedMaterial().get() : nullptr;
+    if (const auto* emitter = object.GetComponent<ParticleSystem>();
+        emitter && emitter->isActiveAndEnabled() && emitter->isPlaying()) {
+        if (const Mesh* mesh = MeshNamed(emitter->look.mesh, object)) {
+            AddParticles(*emitter, *mesh, material);
         }
+    }
+    // A renderer that names no mesh only holds a colour for others to copy.
+    if (!drawn || renderer->mesh.empty()) {
         return;
     }
-    Color color = renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : Color::White();
-    BatchFor(*mesh, color.a < 1.0f).instances.push_back({object.transform().localToWorld(), color});
+    if (const Mesh* mesh = MeshNamed(renderer->mesh, object)) {
+        Color color = material != nullptr ? material->color() : Color::White();
+        AddInstance(*mesh, material, object.transform().localToWorld(), color);
+    }
 }
 
-RenderFrame::Batch& RenderFrameBuilder::BatchFor(const Mesh& mesh, bool blended) {
+void RenderFrameBuilder::AddParticles(const ParticleSystem& emitter, const Mesh& mesh,
+                                      const Material* material) {
+    const Color base = material != nullptr ? material->color() : Color::White();
+    for (const ParticleSystem::Particle& p : emitter.particles()) {
+        float fraction = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+        float size = emitter.SizeAt(fraction);
+        glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position);
+        model = glm::rotate(model, glm::radians(emitter.look.spin * p.age), p.axis);
+        model = glm::scale(model, glm::vec3(size));
+        Color color{base.r * p.tint.r, base.g * p.tint.g, base.b * p.tint.b,
+                    base.a * p.tint.a * emitter.AlphaAt(fraction)};
+        AddInstance(mesh, material, model, color);
+    }
+}
+
+// Something see-through with nothing left to show is skipped.
+void RenderFrameBuilder::AddInstance(const Mesh& mesh, const Material* material,
+                                     const glm::mat4& model, Color color) {
+    const bool additive = material != nullptr && material->additive;
+    const bool blended = additive || color.a < 1.0f;
+    if (blended && color.a <= 0.0f) {
+        return;
+    }
+    const bool unlit = material != nullptr && material->unlit;
+    BatchFor(mesh, blended, additive, unlit).instances.push_back({model, color});
+}
+
+const Mesh* RenderFrameBuilder::MeshNamed(const std::string& name, const GameObject& object) {
+    const Mesh* mesh = meshes_->Find(name);
+    if (mesh == nullptr && unknown_.insert(name).second) {
+        Debug::Log("no built-in mesh named '" + name + "' (on " + object.name() + ")");
+    }
+    return mesh;
+}
+
+RenderFrame::Batch& RenderFrameBuilder::BatchFor(const Mesh& mesh, bool blended, bool additive,
+                                                 bool unlit) {
     for (RenderFrame::Batch& batch : frame_.batches) {
-        if (batch.mesh == &mesh && batch.blended == blended) {
+        if (batch.mesh == &mesh && batch.blended == blended && batch.additive == additive &&
+            batch.unlit == unlit) {
             return batch;
         }
     }
-    frame_.batches.push_back({&mesh, blended, {}});
+    frame_.batches.push_back({&mesh, blended, additive, unlit, {}});
     return frame_.batches.back();
 }

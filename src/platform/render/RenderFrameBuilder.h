@@ -11,11 +11,15 @@
 
 class Camera;
 class GameObject;
+class Material;
+class ParticleSystem;
 class Scene;
+class TextMesh;
 
 // Walks the scene's active objects and gathers the frame: the first active camera's view
-// and background, the fog, every live MeshRenderer batched by mesh and, given a font, the
-// UI's visible widgets on top. A renderer whose
+// and background, the fog, every live MeshRenderer and particle batched by mesh and look
+// and, given a font, the world texts and then the UI's visible widgets on top. A renderer
+// whose
 // mesh the library does not know is skipped, with one log line per name; one that names
 // no mesh draws nothing.
 class RenderFrameBuilder {
@@ -33,11 +37,18 @@ public:
 private:
     void Visit(const GameObject& object);
     void Add(const GameObject& object);
-    RenderFrame::Batch& BatchFor(const Mesh& mesh, bool blended);
+    void AddParticles(const ParticleSystem& emitter, const Mesh& mesh, const Material* material);
+    void AddInstance(const Mesh& mesh, const Material* material, const glm::mat4& model,
+                     Color color);
+    const Mesh* MeshNamed(const std::string& name, const GameObject& object);
+    RenderFrame::Batch& BatchFor(const Mesh& mesh, bool blended, bool additive, bool unlit);
+    void AddWorldTexts(std::vector<UIDrawItem>& items, int width, int height) const;
+    void AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items, glm::vec2 canvas) const;
 
     const MeshLibrary* meshes_;
     std::optional<UiQuadBuilder> ui_;
     RenderFrame frame_;
     const Camera* camera_ = nullptr;
+    std::vector<const TextMesh*> texts_;
     std::set<std::string, std::less<>> unknown_;
 };

@@ -2,7 +2,8 @@
 
 #include "platform/tween/UITweener.h"
 
-// Tweens the alpha of the widget on its object, or of its panel when it has no widget.
+// Tweens the alpha of the widget on its object, else of its world text, else of its mesh's
+// own material (the renderer's copy, not the shared one), else of its panel.
 class TweenAlpha : public Cloneable<TweenAlpha, UITweener> {
 public:
     float from = 1.0f;

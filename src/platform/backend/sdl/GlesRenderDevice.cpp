@@ -38,15 +38,24 @@ uniform float uDiffuse;
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform bool uUnlit;
+uniform bool uAdditive;
 out vec4 fragColor;
 void main() {
     float facing = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 color = vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
+    vec3 color = uUnlit ? vColor.rgb : vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
+    float alpha = vColor.a;
     if (uFog) {
         float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        color = mix(uFogColor, color, clamp((uFogRange.y - vDistance) / span, 0.0, 1.0));
+        float seen = clamp((uFogRange.y - vDistance) / span, 0.0, 1.0);
+        // What adds light fades out in the fog instead of turning the fog's colour.
+        if (uAdditive) {
+            alpha *= seen;
+        } else {
+            color = mix(uFogColor, color, seen);
+        }
     }
-    fragColor = vec4(color, vColor.a);
+    fragColor = vec4(color, alpha);
 }
 )";
 } // namespace
@@ -99,6 +108,19 @@ void GlesRenderDevice::SetSceneUniforms(const RenderFrame& frame) {
     glUniform2f(scene_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
 }
 
+void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch) {
+    if (batch.blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glUniform1i(scene_.Uniform("uUnlit"), batch.unlit ? 1 : 0);
+    glUniform1i(scene_.Uniform("uAdditive"), batch.additive ? 1 : 0);
+}
+
 void GlesRenderDevice::Render(const RenderFrame& frame) {
     width_ = frame.width;
     height_ = frame.height;
@@ -127,14 +149,7 @@ void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     UploadInstances(frame);
     std::size_t offset = 0;
     for (const RenderFrame::Batch& batch : frame.batches) {
-        if (batch.blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
+        SetBatchState(batch);
         BufferFor(*batch.mesh)
             .DrawInstances(instances_, static_cast<GLsizei>(batch.instances.size()), offset);
         ++drawCalls_;

@@ -9,8 +9,8 @@
 #include <memory>
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
-// batch, a directional light with ambient, linear fog by eye distance, then the UI in one
-// more draw.
+// batch (lit or unlit, blended or additive), a directional light with ambient, linear fog
+// by eye distance, then the UI in one more draw.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
@@ -27,6 +27,7 @@ private:
     const GlesMeshBuffer& BufferFor(const Mesh& mesh);
     void UploadInstances(const RenderFrame& frame);
     void SetSceneUniforms(const RenderFrame& frame);
+    void SetBatchState(const RenderFrame::Batch& batch);
 
     void DrawScene(const RenderFrame& frame);
 

@@ -1,0 +1,14 @@
+#include "platform/render/TextMesh.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+
+void TextMesh::SetText(std::string value) {
+    if (value == text_) {
+        return;
+    }
+    text_ = std::move(value);
+    if (Engine::HasCurrent()) {
+        Engine::Current().trace().Record("label", {{"name", gameObject().name()}, {"text", text_}});
+    }
+}
