@@ -2,8 +2,10 @@
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -176,5 +178,27 @@ TEST_F(RunCommand, DataDirectoryThatCannotBeCreatedExits1NamingIt) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(data.string()), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(RunCommand, StoredKeyThatIsNotUtf8IsSkippedAndEveryRunStillStarts) {
+    const std::vector<std::string> args = Args();
+    ASSERT_EQ(E2eRunner::Run(args, "dump\n").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((fs::path(args[2]) / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    const char* insert = "INSERT INTO prefs VALUES (CAST(X'4bff0a' AS TEXT), 7, 1, NULL)";
+    EXPECT_EQ(sqlite3_exec(db, insert, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    for (int run = 0; run < 2; ++run) {
+        const E2eRun later = E2eRunner::Run(args, "dump\n");
+        ASSERT_EQ(later.exitCode, 0) << later.err;
+        EXPECT_EQ(later.Records().size(),
+                  static_cast<std::size_t>(std::count(later.out.begin(), later.out.end(), '\n')));
+        bool logged = false;
+        for (const auto& record : later.Records("log")) {
+            logged |= record["text"].get<std::string>().find("'K\\xff\\x0a'") != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << later.out;
+    }
 }
 } // namespace
