@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "platform/log/PrintableText.h"
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
@@ -113,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"wait 1\njump\n", "script line 2: unknown command 'jump'"},
                       BadScript{"# setup\n\nwait 1\nframes -3\n", "script line 4: N must be"},
                       BadScript{"clock 2026-02-29T10:00:00\n", "script line 1: '2026-02-29"},
-                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"}),
+                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"},
+                      BadScript{"jump\x1b[2J\x07\n",
+                                "script line 1: unknown command 'jump\\x1b[2J\\x07'\n"},
+                      BadScript{std::string(200, 'j') + "\n",
+                                "command '" + std::string(kMaxWord - 1, 'j') + "\u2026\n"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
@@ -155,6 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         const auto& p = row.param;
         return RowName(p);
     });
+
+TEST_F(RunCommand, ScriptThatIsADirectoryIsRefusedWithExit2) {
+    TempDir dir;
+    const E2eRun run = E2eRunner::Run(Args({"--script", dir.Path().string()}));
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the script " + dir.Path().string() + " is not a regular file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
 
 TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
     TempDir dir;
