@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -170,6 +171,17 @@ TEST_F(RunCommand, ScriptThatIsADirectoryIsRefusedWithExit2) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(RunCommand, ScreenshotOntoAPipeIsRefusedWithoutWaitingForAReader) {
+    TempDir dir;
+    const fs::path pipe = dir.Path() / "shot.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const E2eRun run = E2eRunner::Run(Args({"--screenshot", pipe.string()}), "dump\n");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'" + pipe.string() + "' is not a regular file"), std::string::npos)
+        << run.err;
 }
 
 TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
