@@ -19,6 +19,14 @@ std::optional<std::string> ArgList::TakeValue(const std::string& name) {
     return value;
 }
 
+std::optional<std::filesystem::path> ArgList::TakeDirectory(const std::string& name) {
+    auto value = TakeValue(name);
+    if (value && value->empty()) {
+        throw UsageError(name + " needs a directory name, not an empty one");
+    }
+    return value;
+}
+
 bool ArgList::TakeFlag(const std::string& name) {
     auto it = std::find(words_.begin(), words_.end(), name);
     if (it == words_.end()) {

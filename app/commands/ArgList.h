@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ public:
 
     // Removes "--name VALUE" and returns VALUE; a missing value is a UsageError.
     std::optional<std::string> TakeValue(const std::string& name);
+    // Removes "--name DIR" and returns DIR; an empty name is a UsageError, as it would
+    // quietly mean no directory at all.
+    std::optional<std::filesystem::path> TakeDirectory(const std::string& name);
     bool TakeFlag(const std::string& name);
     std::optional<std::string> TakePositional();
     // Throws UsageError naming the first word nobody took.

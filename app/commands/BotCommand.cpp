@@ -35,7 +35,7 @@ BotOptions ParseOptions(const CommandContext& context) {
     if (auto from = args.TakeValue("--from")) {
         bot.from = ArgList::ParseInt(*from, "--from", 1, INT_MAX);
     }
-    if (auto dataDir = args.TakeValue("--data-dir")) {
+    if (auto dataDir = args.TakeDirectory("--data-dir")) {
         bot.session.dataDir = *dataDir;
     }
     bot.traceFile = args.TakeValue("--trace");

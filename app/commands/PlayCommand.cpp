@@ -8,8 +8,7 @@ int PlayCommand(const CommandContext& context) {
     WindowGameOptions options;
     options.assetDir = AssetDirectory(context.argv0);
     options.soundDir = SoundDirectory(context.argv0);
-    auto dataDir = args.TakeValue("--data-dir");
-    options.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory();
+    options.dataDir = args.TakeDirectory("--data-dir").value_or(DefaultDataDirectory());
     if (auto window = args.TakeValue("--window")) {
         auto [width, height] = ArgList::ParseSize(*window, "--window");
         options.windowSize = glm::ivec2(width, height);

@@ -132,12 +132,11 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
 
 int PrefsCliCommand(const CommandContext& context) {
     ArgList args(context.args);
-    auto dataDir = args.TakeValue("--data-dir");
+    auto dataDir = args.TakeDirectory("--data-dir");
     std::vector<std::string> rest;
     while (auto word = args.TakePositional()) {
         rest.push_back(*word);
     }
     args.ExpectEmpty();
-    return RunPrefsCommand(rest, dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory(),
-                           std::cout, std::cerr);
+    return RunPrefsCommand(rest, dataDir.value_or(DefaultDataDirectory()), std::cout, std::cerr);
 }

@@ -7,6 +7,7 @@
 #include "content/Paths.h"
 #include "content/SoundBank.h"
 #include "platform/backend/sdl/Screenshot.h"
+#include "platform/log/PrintableText.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
 #include "script/ScriptRunner.h"
@@ -64,8 +65,7 @@ RunOptions ParseOptions(const CommandContext& context) {
     session.assetDir = AssetDirectory(context.argv0);
     run.scriptFile = args.TakeValue("--script");
     run.traceFile = args.TakeValue("--trace");
-    auto dataDir = args.TakeValue("--data-dir");
-    session.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDirectory();
+    session.dataDir = args.TakeDirectory("--data-dir").value_or(DefaultDataDirectory());
     if (auto dt = args.TakeValue("--dt")) {
         run.frameTime = ParseFrameTime(*dt);
     }
@@ -95,9 +95,15 @@ std::string ReadScript(const std::optional<std::string>& file) {
     if (!file) {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
     }
+    // A directory reads as nothing and a pipe may never end: neither is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(*file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw UsageError("the script " + PrintableText(*file) + " is not a regular file");
+    }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        throw UsageError("cannot read the script " + *file);
+        throw UsageError("cannot read the script " + PrintableText(*file));
     }
     std::ostringstream text;
     text << in.rdbuf();

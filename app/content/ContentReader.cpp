@@ -1,9 +1,68 @@
 #include "content/ContentReader.h"
 
 #include "content/ContentError.h"
+#include "platform/log/PrintableText.h"
 
 #include <fstream>
 #include <sstream>
+
+namespace {
+// Where the parser stands, so that an error in the text names its JSON path too.
+class ParsePath {
+public:
+    bool Follow(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            frames_.push_back({event == Event::array_start, 0, ""});
+            break;
+        case Event::key:
+            frames_.back().key = parsed.get<std::string>();
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            frames_.pop_back();
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true;
+    }
+
+    std::string Text() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            path += "/" + (frame.array ? std::to_string(frame.index) : frame.key);
+        }
+        return path.empty() ? "/" : PrintableText(path);
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string key;
+    };
+
+    void ElementDone() {
+        if (!frames_.empty() && frames_.back().array) {
+            ++frames_.back().index;
+        }
+    }
+
+    std::vector<Frame> frames_;
+};
+
+// The parser's own words, without its "[json.exception...] " prefix.
+std::string Reason(const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const auto end = what.find("] ");
+    return PrintableText(end == std::string::npos ? what : what.substr(end + 2));
+}
+} // namespace
 
 ContentReader::ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
                              std::string file, std::string path)
@@ -21,10 +80,13 @@ ContentReader ContentReader::Load(const std::filesystem::path& file) {
 
 ContentReader ContentReader::FromText(const std::string& text, std::string fileName) {
     auto root = std::make_shared<nlohmann::json>();
+    ParsePath where;
     try {
-        *root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(fileName + ": not valid JSON (" + e.what() + ")");
+        *root = nlohmann::json::parse(
+            text, [&where](int, auto event, auto& parsed) { return where.Follow(event, parsed); });
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(PrintableText(fileName) + ": " + where.Text() + ": not valid JSON (" +
+                           Reason(e) + ")");
     }
     if (!root->is_object()) {
         throw ContentError(fileName + ": /: expected an object");
@@ -39,7 +101,7 @@ std::string ContentReader::PathOf(const std::string& key) const {
 
 void ContentReader::Fail(const std::string& key, const std::string& expected) const {
     std::string where = key.empty() ? (path_.empty() ? "/" : path_) : PathOf(key);
-    throw ContentError(file_ + ": " + where + ": expected " + expected);
+    throw ContentError(PrintableText(file_) + ": " + where + ": expected " + expected);
 }
 
 const nlohmann::json& ContentReader::Field(const std::string& key) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/log/PrintableText.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +10,8 @@
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(int line, const std::string& reason)
-        : std::runtime_error("script line " + std::to_string(line) + ": " + reason), line_(line) {}
+        : std::runtime_error("script line " + std::to_string(line) + ": " + PrintableText(reason)),
+          line_(line) {}
 
     int line() const { return line_; }
 

@@ -229,7 +229,7 @@ void WindowGame::SaveScreenshot() {
     std::error_code ec;
     for (int n = 1;; ++n) {
         file = options_.dataDir / ("screenshot-" + std::to_string(n) + ".png");
-        if (!std::filesystem::exists(file, ec)) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
             break;
         }
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 // The window's size and place when the game last closed, kept under "window" in the data
-// directory's settings.json; every other setting in that file is left exactly as it is.
+// directory's settings.json; the game's other sections in that file are kept as they are.
 struct WindowPlacement {
     glm::ivec2 size{540, 960};
     std::optional<glm::ivec2> position;
@@ -21,13 +21,11 @@ public:
 
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
 
-    // None when there is no file or no usable "window" entry; a file that cannot be read
-    // is logged and otherwise ignored.
+    // None when there is no file or no usable "window" entry; a file that is not what the
+    // game writes is logged and otherwise ignored.
     static std::optional<WindowPlacement> Load(const std::filesystem::path& dataDir,
                                                const Log& log);
-    // A file that is there but not a JSON object is never overwritten, since it may hold
-    // other settings a person is editing; that is logged instead. The file is readable by
-    // its owner only, as it may hold secrets.
+    // A file that is not what the game writes is moved aside first (see SettingsFile).
     static void Save(const std::filesystem::path& dataDir, const WindowPlacement& placement,
                      const Log& log);
 };

@@ -76,6 +76,33 @@ TEST(CommandLine, BadWordsOfACommandPrintThatCommandsUsageAndExit2) {
     EXPECT_NE(run.err.find("usage: skipstone bot"), std::string::npos) << run.err;
 }
 
+struct EmptyDataDir {
+    const char* name;
+    std::vector<std::string> words;
+};
+
+void PrintTo(const EmptyDataDir& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class CommandEmptyDataDir : public ::testing::TestWithParam<EmptyDataDir> {};
+
+TEST_P(CommandEmptyDataDir, IsRefusedWithExit2RatherThanPlayedInMemory) {
+    const E2eRun run = E2eRunner::Run(GetParam().words, "dump\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--data-dir needs a directory name"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandEmptyDataDir,
+    ::testing::Values(EmptyDataDir{"Play", {"play", "--data-dir", ""}},
+                      EmptyDataDir{"Run", {"run", "--data-dir", ""}},
+                      EmptyDataDir{"Bot", {"bot", "--levels", "1", "--data-dir", ""}},
+                      EmptyDataDir{"Prefs", {"prefs", "--data-dir", "", "set", "Diamonds", "5"}}),
+    ::testing::PrintToStringParamName());
+
 TEST(CommandLine, UnknownCommandPrintsTheProgramsUsageAndExits2) {
     const E2eRun run = E2eRunner::Run({"fly"});
 

@@ -1,10 +1,14 @@
 #include "e2e/E2eRunner.h"
+#include "platform/log/PrintableText.h"
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -111,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"wait 1\njump\n", "script line 2: unknown command 'jump'"},
                       BadScript{"# setup\n\nwait 1\nframes -3\n", "script line 4: N must be"},
                       BadScript{"clock 2026-02-29T10:00:00\n", "script line 1: '2026-02-29"},
-                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"}),
+                      BadScript{"wait 1\ndump\nframe-time 0\n", "script line 3: SECONDS"},
+                      BadScript{"jump\x1b[2J\x07\n",
+                                "script line 1: unknown command 'jump\\x1b[2J\\x07'\n"},
+                      BadScript{std::string(200, 'j') + "\n",
+                                "command '" + std::string(kMaxWord - 1, 'j') + "\u2026\n"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
@@ -154,6 +162,28 @@ INSTANTIATE_TEST_SUITE_P(
         return RowName(p);
     });
 
+TEST_F(RunCommand, ScriptThatIsADirectoryIsRefusedWithExit2) {
+    TempDir dir;
+    const E2eRun run = E2eRunner::Run(Args({"--script", dir.Path().string()}));
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the script " + dir.Path().string() + " is not a regular file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(RunCommand, ScreenshotOntoAPipeIsRefusedWithoutWaitingForAReader) {
+    TempDir dir;
+    const fs::path pipe = dir.Path() / "shot.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const E2eRun run = E2eRunner::Run(Args({"--screenshot", pipe.string()}), "dump\n");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'" + pipe.string() + "' is not a regular file"), std::string::npos)
+        << run.err;
+}
+
 TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
     TempDir dir;
     const E2eRun run =
@@ -176,5 +206,27 @@ TEST_F(RunCommand, DataDirectoryThatCannotBeCreatedExits1NamingIt) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(data.string()), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(RunCommand, StoredKeyThatIsNotUtf8IsSkippedAndEveryRunStillStarts) {
+    const std::vector<std::string> args = Args();
+    ASSERT_EQ(E2eRunner::Run(args, "dump\n").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((fs::path(args[2]) / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    const char* insert = "INSERT INTO prefs VALUES (CAST(X'4bff0a' AS TEXT), 7, 1, NULL)";
+    EXPECT_EQ(sqlite3_exec(db, insert, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    for (int run = 0; run < 2; ++run) {
+        const E2eRun later = E2eRunner::Run(args, "dump\n");
+        ASSERT_EQ(later.exitCode, 0) << later.err;
+        EXPECT_EQ(later.Records().size(),
+                  static_cast<std::size_t>(std::count(later.out.begin(), later.out.end(), '\n')));
+        bool logged = false;
+        for (const auto& record : later.Records("log")) {
+            logged |= record["text"].get<std::string>().find("'K\\xff\\x0a'") != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << later.out;
+    }
 }
 } // namespace

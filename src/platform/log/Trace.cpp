@@ -14,7 +14,8 @@ void Trace::Record(std::string_view ev, const Fields& fields) {
     for (const auto& [key, value] : fields.items()) {
         record[key] = value;
     }
-    *out_ << record.dump() << '\n';
+    // Text from outside may not be UTF-8; a record is written all the same.
+    *out_ << record.dump(-1, ' ', false, Fields::error_handler_t::replace) << '\n';
 }
 
 double Trace::Num(float value) {

@@ -1,12 +1,28 @@
 #include "platform/render/Image.h"
 
+#include "platform/log/PrintableText.h"
 #include "platform/render/RenderError.h"
+#include "platform/storage/RegularFile.h"
 
 #include <stb_image_write.h>
+#include <string>
+
+namespace {
+void Append(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+} // namespace
 
 void Image::WritePng(const std::filesystem::path& file) const {
-    if (stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
-        throw RenderError(file.string() + ": cannot write the PNG");
+    std::string png;
+    if (stbi_write_png_to_func(&Append, &png, width, height, 4, rgba.data(), width * 4) == 0) {
+        throw RenderError(PrintableText(file.string()) + ": cannot encode the PNG");
+    }
+    try {
+        RegularFile::Write(file, png, 0644);
+    } catch (const RegularFile::Error& e) {
+        throw RenderError(std::string(e.what()) + "; the PNG is not written");
     }
 }
 

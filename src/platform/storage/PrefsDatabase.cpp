@@ -1,5 +1,7 @@
 #include "platform/storage/PrefsDatabase.h"
 
+#include "platform/log/PrintableText.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -47,16 +49,6 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     }
     return {reinterpret_cast<const char*>(text),
             static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
-}
-
-// Keys read from a damaged file may hold any bytes; a log line stays one line.
-std::string Printable(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            c = '?';
-        }
-    }
-    return text;
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -107,7 +99,8 @@ PrefsStore::Value RowValue(sqlite3_stmt* row) {
 } // namespace
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
-    : file_(file.string()), db_(nullptr, &sqlite3_close), upsert_(nullptr, &sqlite3_finalize) {
+    : file_(file.string()), shown_(PrintableText(file_)), db_(nullptr, &sqlite3_close),
+      upsert_(nullptr, &sqlite3_finalize) {
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(file_.c_str(), &db,
@@ -127,7 +120,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     CheckIntact();
     CheckSchema();
     if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
-        throw StorageError("cannot use write-ahead logging for '" + file_ + "'");
+        throw StorageError("cannot use write-ahead logging for '" + shown_ + "'");
     }
     Execute("PRAGMA synchronous=NORMAL");
     Execute(kCreateTable);
@@ -142,8 +135,8 @@ PrefsDatabase::Load(const std::function<void(const std::string&)>& skipped) cons
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         if (const char* problem = RowProblem(select.get())) {
-            skipped("prefs: skipped the stored key '" + Printable(ColumnText(select.get(), 0)) +
-                    "' of '" + file_ + "': " + problem);
+            skipped("prefs: skipped the stored key '" + PrintableText(ColumnText(select.get(), 0)) +
+                    "' of '" + shown_ + "': " + problem);
             continue;
         }
         entries.push_back({ColumnText(select.get(), 0), RowValue(select.get())});
@@ -167,7 +160,7 @@ void PrefsDatabase::Write(std::string_view key, const PrefsStore::Value& value) 
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) {
-        throw StorageError("cannot save '" + Printable(std::string(key)) + "' to '" + file_ +
+        throw StorageError("cannot save '" + PrintableText(key) + "' to '" + shown_ +
                            "': " + failure);
     }
 }
@@ -176,7 +169,7 @@ void PrefsDatabase::Checkpoint() {
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        throw StorageError("cannot checkpoint '" + file_ + "': " + sqlite3_errmsg(db_.get()));
+        throw StorageError("cannot checkpoint '" + shown_ + "': " + sqlite3_errmsg(db_.get()));
     }
 }
 
@@ -212,7 +205,7 @@ void PrefsDatabase::Execute(const char* sql) const {
 void PrefsDatabase::CheckIntact() const {
     const std::string verdict = QueryText("PRAGMA quick_check");
     if (verdict != "ok") {
-        throw UnusableFile("'" + file_ + "' is damaged: " + Printable(verdict));
+        throw UnusableFile("'" + shown_ + "' is damaged: " + PrintableText(verdict));
     }
 }
 
@@ -221,7 +214,7 @@ void PrefsDatabase::CheckSchema() const {
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
         if (ColumnText(objects.get(), 0) != kTable) {
-            throw UnusableFile("'" + file_ + "' holds tables other than the saved state");
+            throw UnusableFile("'" + shown_ + "' holds tables other than the saved state");
         }
     }
     if (rc != SQLITE_DONE) {
@@ -230,7 +223,7 @@ void PrefsDatabase::CheckSchema() const {
 }
 
 void PrefsDatabase::Fail(int code, const std::string& doing) const {
-    const std::string message = "cannot " + doing + " '" + file_ +
+    const std::string message = "cannot " + doing + " '" + shown_ +
                                 "': " + (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
     if (IsFileProblem(code)) {
         throw UnusableFile(message);

@@ -43,6 +43,8 @@ private:
     [[noreturn]] void Fail(int code, const std::string& doing) const;
 
     std::string file_;
+    // The file's name as messages show it.
+    std::string shown_;
     // Declared before the statement so that the statement is finalized before the close.
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_;
     Statement upsert_;

@@ -1,5 +1,6 @@
 #include "platform/storage/PrefsStore.h"
 
+#include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsDatabase.h"
 #include "platform/storage/StorageError.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kFileName = "prefs.sqlite3";
 constexpr const char* kSiblingSuffixes[] = {"-wal", "-shm"};
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    return "'" + PrintableText(path.string()) + "'";
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {

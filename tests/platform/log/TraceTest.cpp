@@ -65,4 +65,13 @@ TEST(TraceTest, WithoutAnOutputNothingIsWrittenAndItSaysSo) {
     trace.Record("log", {{"text", "x"}});
     EXPECT_EQ(out.str(), "{\"t\":0.0,\"ev\":\"log\",\"text\":\"x\"}\n");
 }
+
+TEST(TraceTest, TextThatIsNotUtf8IsWrittenAsValidJson) {
+    std::ostringstream out;
+    Trace trace;
+    trace.SetOutput(&out);
+    trace.Record("log", {{"text", "key\xff\xfe"}});
+    const auto record = nlohmann::json::parse(out.str());
+    EXPECT_EQ(record["text"], "key\xef\xbf\xbd\xef\xbf\xbd");
+}
 } // namespace

@@ -1,0 +1,141 @@
+#include "content/SettingsFile.h"
+
+#include "platform/log/PrintableText.h"
+#include "platform/storage/RegularFile.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TooDeep {};
+
+std::string Shown(const fs::path& path) {
+    return "'" + PrintableText(path.string()) + "'";
+}
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
+}
+
+bool Known(std::string_view name) {
+    return std::find(SettingsFile::kSections.begin(), SettingsFile::kSections.end(), name) !=
+           SettingsFile::kSections.end();
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+} // namespace
+
+fs::path SettingsFile::FileIn(const fs::path& dataDir) {
+    return dataDir / "settings.json";
+}
+
+SettingsFile SettingsFile::Read(const fs::path& dataDir) {
+    SettingsFile settings(FileIn(dataDir));
+    try {
+        if (const auto text = RegularFile::Read(settings.file_)) {
+            settings.Parse(*text);
+        }
+    } catch (const RegularFile::Error& e) {
+        settings.problem_ = e.what();
+    }
+    return settings;
+}
+
+void SettingsFile::Parse(const std::string& text) {
+    nlohmann::json value;
+    try {
+        value = nlohmann::json::parse(text, [](int depth, auto, auto&) {
+            if (depth > kMaxDepth) {
+                throw TooDeep{};
+            }
+            return true;
+        });
+    } catch (const TooDeep&) {
+        problem_ = Shown(file_) + " nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return;
+    } catch (const nlohmann::json::exception&) {
+        problem_ = Shown(file_) + " is not valid JSON";
+        return;
+    }
+    if (!value.is_object()) {
+        problem_ = Shown(file_) + " is not a JSON object";
+        return;
+    }
+    std::string unknown;
+    for (auto& [name, section] : value.items()) {
+        if (Known(name)) {
+            sections_[name] = std::move(section);
+        } else {
+            unknown += (unknown.empty() ? "'" : ", '") + PrintableText(name) + "'";
+        }
+    }
+    if (!unknown.empty()) {
+        problem_ = Shown(file_) + " holds settings the game does not know: " + unknown;
+    }
+}
+
+const nlohmann::json* SettingsFile::Section(std::string_view name) const {
+    const auto found = sections_.find(name);
+    return found == sections_.end() ? nullptr : &*found;
+}
+
+void SettingsFile::SetSection(std::string_view name, nlohmann::json value) {
+    sections_[std::string(name)] = std::move(value);
+}
+
+bool SettingsFile::Save(const Log& log) const {
+    const fs::path partial = WithSuffix(file_, ".partial");
+    std::error_code ec;
+    if (!WritePartial(partial, log)) {
+        fs::remove(partial, ec);
+        return false;
+    }
+    if (problem_ && Exists(file_) && !MoveAside(log)) {
+        fs::remove(partial, ec);
+        return false;
+    }
+    fs::rename(partial, file_, ec);
+    if (ec) {
+        log(Shown(file_) + " cannot be replaced (" + ec.message() +
+            "); the settings are not saved");
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFile::WritePartial(const fs::path& partial, const Log& log) const {
+    std::error_code ec;
+    // A file left by a crash is replaced, never written through.
+    fs::remove(partial, ec);
+    try {
+        RegularFile::Write(partial, sections_.dump(2) + '\n', 0600);
+    } catch (const RegularFile::Error& e) {
+        log(std::string(e.what()) + "; the settings are not saved");
+        return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> SettingsFile::MoveAside(const Log& log) const {
+    int n = 1;
+    while (Exists(WithSuffix(file_, ".corrupt-" + std::to_string(n)))) {
+        ++n;
+    }
+    const fs::path target = WithSuffix(file_, ".corrupt-" + std::to_string(n));
+    std::error_code ec;
+    fs::rename(file_, target, ec);
+    if (ec) {
+        log(*problem_ + " and cannot be moved aside (" + ec.message() +
+            "); the settings are not saved");
+        return std::nullopt;
+    }
+    log(*problem_ + "; moved it aside to " + Shown(target));
+    return target;
+}

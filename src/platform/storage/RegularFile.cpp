@@ -1,0 +1,108 @@
+#include "platform/storage/RegularFile.h"
+
+#include "platform/log/PrintableText.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+
+    int get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& problem) {
+    throw RegularFile::Error("'" + PrintableText(file.string()) + "' " + problem);
+}
+
+[[noreturn]] void FailOpen(const std::filesystem::path& file, int error) {
+    struct stat info {};
+    if (error == ELOOP || (lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode))) {
+        Fail(file, "is a symbolic link, which is not followed");
+    }
+    if (lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        Fail(file, "is not a regular file");
+    }
+    Fail(file, std::string("cannot be opened: ") + std::strerror(error));
+}
+
+// Non-blocking only for the open, so that a pipe cannot hold it; the checks that follow
+// refuse anything that is not a plain file.
+Descriptor Open(const std::filesystem::path& file, int flags, mode_t mode) {
+    Descriptor fd(open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+    if (fd.get() < 0) {
+        FailOpen(file, errno);
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        Fail(file, "is not a regular file");
+    }
+    const int status = fcntl(fd.get(), F_GETFL);
+    if (status < 0 || fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) < 0) {
+        Fail(file, std::string("cannot be opened: ") + std::strerror(errno));
+    }
+    return fd;
+}
+} // namespace
+
+std::optional<std::string> RegularFile::Read(const std::filesystem::path& file) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    const Descriptor fd = Open(file, O_RDONLY, 0);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Fail(file, std::string("cannot be read: ") + std::strerror(errno));
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void RegularFile::Write(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
+    Descriptor fd = Open(file, O_WRONLY | O_CREAT, mode);
+    if (ftruncate(fd.get(), 0) != 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd.get(), bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    if (close(fd.Release()) != 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+}

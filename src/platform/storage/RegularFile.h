@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// Files the game keeps in its data directory, opened only when they are plain files: never
+// through a symbolic link, and never a pipe, device or directory, which could block the
+// game or send its bytes elsewhere. Opening never blocks.
+class RegularFile {
+public:
+    // The message names the file and says what is wrong with it.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // None when there is no such file.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    // Replaces the file's bytes, creating it with mode when it is not there.
+    static void Write(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
+};
