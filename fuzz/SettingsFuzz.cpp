@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "content/SettingsFile.h"
 #include "window/WindowSettings.h"
 
 #include <cstdint>
@@ -31,13 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dir().Clear();
     Dir().Write("settings.json", bytes);
     const auto log = [](const std::string&) {};
+    const bool ours = !SettingsFile::Read(Dir().Path()).problem();
     const WindowPlacement placement = WindowSettings::Load(Dir().Path(), log).value_or(kFallback);
     WindowSettings::Save(Dir().Path(), placement, log);
-    const nlohmann::json before = nlohmann::json::parse(bytes, nullptr, false);
-    if (before.is_discarded() || !before.is_object()) {
-        Require(Dir().Read("settings.json") == bytes, "a file that is not an object is kept");
+    if (!ours) {
+        Require(Dir().Read("settings.json.corrupt-1") == bytes,
+                "a file the game did not write is moved aside as it was");
+        CheckSaved(nlohmann::json::object(), placement);
         return 0;
     }
-    CheckSaved(before, placement);
+    CheckSaved(nlohmann::json::parse(bytes), placement);
     return 0;
 }

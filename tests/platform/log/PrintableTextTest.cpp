@@ -23,6 +23,9 @@ TEST_P(PrintableTextTest, ShowsTheTextAsValidUtf8OnOneLine) {
 }
 
 const std::string kLongWord(kMaxWord + 40, 'a');
+const std::string kLongWordThenEnd = kLongWord + " end";
+const std::string kCutWordThenEnd = std::string(kMaxWord, 'a') + "\xe2\x80\xa6 end";
+const std::string kLongestWords = std::string(kMaxWord, 'b') + " b";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PrintableTextTest,
@@ -37,9 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"above the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         TextCase{"newline tab and escape", "a\nb\tc\x1b[2J", "a\\x0ab\\x09c\\x1b[2J"},
         TextCase{"delete and a second set control", "x\x7fy\xc2\x85z", "x\\x7fy\\xc2\\x85z"},
-        TextCase{"a long word", kLongWord + " end",
-                 std::string(kMaxWord, 'a') + "\xe2\x80\xa6 end"},
-        TextCase{"words of the longest length", std::string(kMaxWord, 'b') + " b",
-                 std::string(kMaxWord, 'b') + " b"}),
+        TextCase{"a long word", kLongWordThenEnd, kCutWordThenEnd},
+        TextCase{"words of the longest length", kLongestWords, kLongestWords}),
     ::testing::PrintToStringParamName());
 } // namespace
