@@ -17,9 +17,13 @@ public:
     UIButton() = default;
     // A copy keeps the bound handler (re-pointed into the copied tree) but not onClick,
     // whose captures belong to the original.
-    UIButton(const UIButton& other) : Behaviour(other), handler_(other.handler_) {}
+    UIButton(const UIButton& other)
+        : Behaviour(other), modal(other.modal), handler_(other.handler_) {}
 
     std::function<void()> onClick;
+    // A modal control (the shade of a dialog) takes every touch that reaches it, and no
+    // control below its depth can be tapped while it is up.
+    bool modal = false;
 
     // Throws std::invalid_argument when the target has no such operation.
     void Bind(Component& target, std::string operation);
