@@ -231,4 +231,49 @@ TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
         }
     }
 }
+struct StoredAnswer {
+    const char* name;
+    int stored;
+    const char* country;
+    std::vector<bool> decisions;
+    int storedAfter;
+    bool dialogUp;
+};
+
+class StoredAnswers : public Services, public ::testing::WithParamInterface<StoredAnswer> {};
+
+// Only an unanswered question is settled without asking: a refusal stays a refusal in
+// every country.
+TEST_P(StoredAnswers, DecideTheStartAndAreKeptInEveryCountry) {
+    const StoredAnswer& c = GetParam();
+    if (c.stored != 0) {
+        ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
+                                  std::to_string(c.stored)})
+                      .exitCode,
+                  0);
+    }
+
+    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<bool> decisions;
+    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
+        decisions.push_back(record["flag"]);
+    }
+    EXPECT_EQ(decisions, c.decisions);
+    const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
+    EXPECT_EQ(writes.empty() ? c.stored : writes.back()["int"].get<int>(), c.storedAfter);
+    EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", c.dialogUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StoredAnswers,
+    ::testing::Values(StoredAnswer{"UnansweredListed", 0, "DE", {}, 0, true},
+                      StoredAnswer{"UnansweredUnlisted", 0, "US", {true}, 2, false},
+                      StoredAnswer{"RefusedListed", 1, "DE", {false}, 1, false},
+                      StoredAnswer{"RefusedUnlisted", 1, "US", {false}, 1, false},
+                      StoredAnswer{"AcceptedListed", 2, "DE", {true}, 2, false},
+                      StoredAnswer{"AcceptedUnlisted", 2, "US", {true}, 2, false}),
+    [](const ::testing::TestParamInfo<StoredAnswer>& row) { return std::string(row.param.name); });
+
 } // namespace
