@@ -6,6 +6,8 @@
 #include "services/AppRater.h"
 #include "services/CustomHaptic.h"
 #include "services/Custom_AdManager.h"
+#include "services/Custom_FacebookAnalytics.h"
+#include "services/Custom_Gameanalytics.h"
 #include "services/FPSChecker.h"
 #include "services/GDPR.h"
 
@@ -18,6 +20,20 @@ Event<float> Custom_Ostra::FPSCheckComplete;
 Custom_Ostra* Custom_Ostra::cached_ = nullptr;
 
 namespace {
+const char* NameOf(Custom_Ostra::ProgressionState state) {
+    switch (state) {
+    case Custom_Ostra::ProgressionState::Start:
+        return "Start";
+    case Custom_Ostra::ProgressionState::Fail:
+        return "Fail";
+    case Custom_Ostra::ProgressionState::Complete:
+        return "Complete";
+    case Custom_Ostra::ProgressionState::Other:
+        return "Other";
+    }
+    return "Other";
+}
+
 template <class T> void AddIfMissing(GameObject& object) {
     if (object.GetComponent<T>() == nullptr) {
         object.AddComponent<T>();
@@ -84,11 +100,30 @@ void Custom_Ostra::RemoteSettings_Completed(bool, bool, int) {
     RateFrequency = remote.GetInt("RateFrequency", 4);
 }
 
-// The analytics adapters that send these, under consent only, come with issue 14; until
-// then nothing is sent.
-void Custom_Ostra::SendProgressionEvent(ProgressionState, const std::string&) {}
+void Custom_Ostra::SendProgressionEvent(ProgressionState progression,
+                                        const std::string& _eventName) {
+    if (!isGDPRtrue) {
+        return;
+    }
+    if (Custom_FacebookAnalytics* social = Custom_FacebookAnalytics::instance()) {
+        social->SendCustomEvent(_eventName + "_" + NameOf(progression));
+    }
+    if (Custom_Gameanalytics* game = Custom_Gameanalytics::instance()) {
+        game->SendProgressionEvent(progression, _eventName);
+    }
+}
 
-void Custom_Ostra::SendCustomEvent(const std::string&) {}
+void Custom_Ostra::SendCustomEvent(const std::string& _eventName) {
+    if (!isGDPRtrue) {
+        return;
+    }
+    if (Custom_FacebookAnalytics* social = Custom_FacebookAnalytics::instance()) {
+        social->SendCustomEvent(_eventName);
+    }
+    if (Custom_Gameanalytics* game = Custom_Gameanalytics::instance()) {
+        game->SendDesignEvent(_eventName);
+    }
+}
 
 void Custom_Ostra::LevelStart(ProgressionState progression, const std::string& _eventName) {
     SendProgressionEvent(progression, _eventName);
@@ -191,6 +226,7 @@ void Custom_Ostra::FPSCheckCompleted(float _fps) {
 void Custom_Ostra::GDPRGiven(bool _isGDPRtrue) {
     isGDPRtrue = _isGDPRtrue;
     Invoke("FireGDPREvent", 1.0f);
+    SetAnalytics(_isGDPRtrue);
     if (isRemoteAds) {
         if (Custom_AdManager* ads = Custom_AdManager::instance()) {
             ads->isGDPRtrue = _isGDPRtrue;
@@ -198,6 +234,23 @@ void Custom_Ostra::GDPRGiven(bool _isGDPRtrue) {
         }
     }
     Invoke("RequestRewardedVideo", 5.0f);
+}
+
+// A refused adapter is gone from lookups at once and its pending calls with it, so a
+// refusal and an acceptance in one frame leave fresh adapters and no stale open event.
+void Custom_Ostra::SetAnalytics(bool consent) {
+    if (consent) {
+        AddIfMissing<Custom_FacebookAnalytics>(gameObject());
+        AddIfMissing<Custom_Gameanalytics>(gameObject());
+        return;
+    }
+    Scene& scene = gameObject().scene();
+    if (auto* social = gameObject().GetComponent<Custom_FacebookAnalytics>()) {
+        scene.Destroy(*social);
+    }
+    if (auto* game = gameObject().GetComponent<Custom_Gameanalytics>()) {
+        scene.Destroy(*game);
+    }
 }
 
 void Custom_Ostra::FireGDPREvent() {

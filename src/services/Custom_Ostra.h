@@ -77,6 +77,7 @@ private:
     static Custom_Ostra* cached_;
 
     void AddServices();
+    void SetAnalytics(bool consent);
     void CreateConsentDialog();
     bool IsOnline();
 

@@ -114,6 +114,7 @@ TEST_F(Services, InAnUnlistedCountryConsentIsStoredWithoutAsking) {
     const std::vector<json> requests = Of(records, "ads", "op", "request");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["extras"], json::object());
+    EXPECT_FALSE(Of(records, "analytics", "name", "1_Start").empty());
 }
 
 TEST_F(Services, AWatchedVideoContinuesTheRunAboveTheLostPlatform) {

@@ -4,6 +4,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
 #include "services/CustomHaptic.h"
+#include "services/Custom_FacebookAnalytics.h"
+#include "services/Custom_Gameanalytics.h"
 #include "services/Custom_Ostra.h"
 #include "services/FPSChecker.h"
 
@@ -29,6 +31,21 @@ protected:
     ~FacadeTest() override { Custom_Ostra::FPSCheckComplete.Unsubscribe(report_); }
 
     Custom_Ostra& facade() { return *Custom_Ostra::instance(); }
+
+    // The trace lines that hold the text.
+    int Lines(const std::string& text) const {
+        std::istringstream lines(trace_.str());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+    void RunFor(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) {
+            engine_.Step(0.05f);
+        }
+    }
 
     std::ostringstream trace_;
     Engine engine_{PrefsStore::InMemory()};
@@ -72,11 +89,36 @@ TEST_F(FacadeTest, TheRatingPromptCountsClearsWithoutConsentAndOpensOnlyAtTheFre
     }
 
     EXPECT_EQ(facade().levelClearCount, 8);
-    std::istringstream lines(trace_.str());
-    int prompts = 0;
-    for (std::string line; std::getline(lines, line);) {
-        prompts += line.find("\"ShowRatePopup\"") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(prompts, 1) << "the prompt opens on the fourth clear only";
+    EXPECT_EQ(Lines("\"ShowRatePopup\""), 1) << "the prompt opens on the fourth clear only";
 }
+TEST_F(FacadeTest, ARefusalAndAnAcceptanceInOneFrameLeaveFreshAdaptersAndOneOpenEventEach) {
+    facade().GDPRGiven(true);
+    RunFor(0.1f);
+    Custom_FacebookAnalytics* refusedSocial = Custom_FacebookAnalytics::instance();
+    ASSERT_NE(refusedSocial, nullptr);
+
+    facade().GDPRGiven(false);
+    EXPECT_EQ(Custom_Gameanalytics::instance(), nullptr) << "a refused adapter is still found";
+    facade().SendCustomEvent("ContinuePopUpOpen");
+    facade().GDPRGiven(true);
+    facade().SendCustomEvent("Continue_Cancel");
+    RunFor(2.0f);
+
+    EXPECT_NE(Custom_FacebookAnalytics::instance(), nullptr);
+    EXPECT_NE(Custom_Gameanalytics::instance(), nullptr);
+    EXPECT_EQ(Lines("\"Game_Custom_Open\""), 2)
+        << "one open event per service, from the fresh pair";
+    EXPECT_EQ(Lines("\"ContinuePopUpOpen\""), 0) << "sent while refused";
+    EXPECT_EQ(Lines("\"Continue_Cancel\""), 2) << "the fresh pair takes events at once";
+}
+
+TEST_F(FacadeTest, ARefusalSendsNothingMore) {
+    facade().GDPRGiven(false);
+    facade().LevelStart(Custom_Ostra::ProgressionState::Start, "7");
+    facade().SendCustomEvent("ContinuePopUpOpen");
+    RunFor(2.0f);
+
+    EXPECT_EQ(Lines("\"analytics\""), 0);
+}
+
 } // namespace

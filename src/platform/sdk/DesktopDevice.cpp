@@ -1,6 +1,7 @@
 #include "platform/sdk/DesktopDevice.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/sdk/DesktopAnalytics.h"
 #include "platform/sdk/DesktopAppInfo.h"
 #include "platform/sdk/DesktopBrowser.h"
 #include "platform/sdk/DesktopLocale.h"
@@ -25,9 +26,14 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     parts.browser = std::make_unique<DesktopBrowser>(std::move(options.openUrl));
     parts.appInfo = std::make_unique<DesktopAppInfo>(options.productName, options.identifier);
     parts.localClock = std::move(clock);
+    auto social = std::make_unique<DesktopAnalytics>();
+    auto analytics = social.get();
+    parts.social = std::move(social);
+    parts.gameAnalytics = std::make_unique<DesktopAnalytics>();
     services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
     services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
     services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });
+    services_->AddTicker([analytics](float dt) { analytics->Tick(dt); });
     services_->AddPauseHandler([ads = ads_](bool paused) { ads->ApplicationPause(paused); });
     engine.SetServices(services_.get());
 }

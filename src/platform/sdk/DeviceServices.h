@@ -3,12 +3,14 @@
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AppInfo.h"
 #include "platform/sdk/Browser.h"
+#include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/LocalClock.h"
 #include "platform/sdk/Locale.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SocialAnalytics.h"
 #include "platform/sdk/Vibration.h"
 
 #include <functional>
@@ -27,6 +29,8 @@ struct DeviceParts {
     std::unique_ptr<Browser> browser;
     std::unique_ptr<AppInfo> appInfo;
     std::unique_ptr<LocalClock> localClock;
+    std::unique_ptr<SocialAnalytics> social;
+    std::unique_ptr<GameAnalytics> gameAnalytics;
 };
 
 // The one way from game code to the outside services. Every call goes through the
@@ -46,6 +50,8 @@ public:
     Browser& browser() { return recorder_; }
     AppInfo& appInfo() { return recorder_; }
     const LocalClock& localClock() const { return recorder_; }
+    SocialAnalytics& social() { return recorder_; }
+    GameAnalytics& gameAnalytics() { return recorder_; }
     SdkCallbacks& callbacks() { return callbacks_; }
 
     // Work a service does by itself as frames pass, given each frame's length.

@@ -93,3 +93,40 @@ DateTime RecordingServices::Now() const {
     trace_.Record("device", Device("localTime", now.ToString()));
     return now;
 }
+
+void RecordingServices::InitializeSocial(std::function<void()> done) {
+    trace_.Record("analytics", {{"sdk", "social"}, {"type", "init"}});
+    to_.social.InitializeSocial(std::move(done));
+}
+
+bool RecordingServices::IsSocialInitialized() {
+    bool ready = to_.social.IsSocialInitialized();
+    trace_.Record("device", Device("socialInitialized", ready));
+    return ready;
+}
+
+void RecordingServices::ActivateApp() {
+    trace_.Record("analytics", {{"sdk", "social"}, {"type", "activate"}});
+    to_.social.ActivateApp();
+}
+
+void RecordingServices::LogAppEvent(const std::string& name) {
+    trace_.Record("analytics", {{"sdk", "social"}, {"type", "app"}, {"name", name}});
+    to_.social.LogAppEvent(name);
+}
+
+void RecordingServices::InitializeGame() {
+    trace_.Record("analytics", {{"sdk", "game"}, {"type", "init"}});
+    to_.gameAnalytics.InitializeGame();
+}
+
+void RecordingServices::DesignEvent(const std::string& name) {
+    trace_.Record("analytics", {{"sdk", "game"}, {"type", "design"}, {"name", name}});
+    to_.gameAnalytics.DesignEvent(name);
+}
+
+void RecordingServices::ProgressionEvent(const std::string& status, const std::string& name) {
+    trace_.Record("analytics",
+                  {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
+    to_.gameAnalytics.ProgressionEvent(status, name);
+}

@@ -3,10 +3,12 @@
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AppInfo.h"
 #include "platform/sdk/Browser.h"
+#include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/LocalClock.h"
 #include "platform/sdk/Locale.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/SocialAnalytics.h"
 #include "platform/sdk/Vibration.h"
 
 class Trace;
@@ -21,7 +23,9 @@ class RecordingServices : public AdsSdk,
                           public Vibration,
                           public Browser,
                           public AppInfo,
-                          public LocalClock {
+                          public LocalClock,
+                          public SocialAnalytics,
+                          public GameAnalytics {
 public:
     struct Targets {
         AdsSdk& ads;
@@ -32,6 +36,8 @@ public:
         Browser& browser;
         AppInfo& appInfo;
         LocalClock& localClock;
+        SocialAnalytics& social;
+        GameAnalytics& gameAnalytics;
     };
 
     RecordingServices(Targets targets, Trace& trace) : to_(targets), trace_(trace) {}
@@ -52,6 +58,14 @@ public:
     std::string ProductName() override;
     std::string Identifier() override;
     DateTime Now() const override;
+
+    void InitializeSocial(std::function<void()> done) override;
+    bool IsSocialInitialized() override;
+    void ActivateApp() override;
+    void LogAppEvent(const std::string& name) override;
+    void InitializeGame() override;
+    void DesignEvent(const std::string& name) override;
+    void ProgressionEvent(const std::string& status, const std::string& name) override;
 
 private:
     Targets to_;
