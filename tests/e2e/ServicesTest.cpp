@@ -80,6 +80,10 @@ TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPl
     ASSERT_FALSE(ads.empty());
     EXPECT_GE(ads.front()["t"].get<double>(), states[0]["t"].get<double>())
         << "the ads started before the player answered";
+    const std::vector<json> urls = run.Records("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0]["address"], "https://skipstone.example/privacy");
+    EXPECT_LE(urls[0]["t"].get<double>(), ads.front()["t"].get<double>());
     const std::vector<json> consent = Of(records, "ads", "op", "consent");
     ASSERT_EQ(consent.size(), 1u);
     EXPECT_EQ(consent[0]["flag"], false);

@@ -88,7 +88,9 @@ void Engine::Step(float dt) {
 
 void Engine::StepSuspended(float dt) {
     input_.BeginFrame();
-    services_->Pump(dt);
+    if (services_ != nullptr) {
+        services_->Pump(dt);
+    }
     scene_->ProcessDestroys();
     if (present_) {
         present_();
