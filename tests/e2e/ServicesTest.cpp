@@ -96,6 +96,24 @@ TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPl
     EXPECT_EQ(states[1]["screen"], "none") << "play starts once the dialog is gone";
 }
 
+TEST_F(Services, TheHudsConsentButtonAsksAgainAndALaterRefusalStopsAnalytics) {
+    const E2eRun run =
+        Run({"--country", "DE"}, "press AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
+                                 "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["screen"], "GDPR");
+    const std::vector<json> stored = Of(run.Records(), "pref", "key", "GDPR_Consent");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1]["int"], 1);
+    const std::vector<json> analytics = run.Records("analytics");
+    ASSERT_FALSE(analytics.empty()) << "the acceptance started no analytics";
+    EXPECT_LT(analytics.back()["t"].get<double>(), states[0]["t"].get<double>())
+        << "analytics went on after the refusal";
+}
+
 TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
     const E2eRun run = Run({"--country", "GB"}, "wait 0.5\npress PlayBtn\n");
 

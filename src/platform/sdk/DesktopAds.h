@@ -39,7 +39,6 @@ public:
     void Script(Outcome outcome, std::string message = {});
     void Tick(float dt);
     void ApplicationPause(bool paused);
-    bool showing() const { return showing_.has_value(); }
 
 private:
     enum class State { Loading, Loaded, Failed, Spent };
