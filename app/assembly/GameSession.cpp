@@ -40,9 +40,10 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_, DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
-                                       options.adsFill, options.motor, options.openUrl,
-                                       app.String("productName"), app.String("identifier")});
+        *engine_,
+        DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
+                             options.adsFill, options.motor, options.openUrl, AnalyticsLog(),
+                             app.String("productName"), app.String("identifier")});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
 }
@@ -53,6 +54,22 @@ GameSession::~GameSession() {
     }
     device_->services().ApplicationPause(true);
     engine_->prefs().Checkpoint();
+}
+
+// The desktop's analytics services keep their events in the data directory, opened for
+// appending at the first one.
+std::function<void(const std::string&)> GameSession::AnalyticsLog() {
+    if (options_.dataDir.empty()) {
+        return {};
+    }
+    return [this](const std::string& line) {
+        if (!analyticsFile_.is_open()) {
+            analyticsFile_.open(options_.dataDir / "analytics.jsonl",
+                                std::ios::app | std::ios::binary);
+        }
+        analyticsFile_ << line << '\n';
+        analyticsFile_.flush();
+    };
 }
 
 // The remote-settings server of the desktop is a file in the data directory, fetched once

@@ -4,6 +4,7 @@
 #include "platform/sdk/DesktopDevice.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,9 +56,11 @@ public:
 
 private:
     void FetchRemoteSettings();
+    std::function<void(const std::string&)> AnalyticsLog();
 
     SessionOptions options_;
     // Outlives the engine: what the scene holds of the services goes with the scene.
+    std::ofstream analyticsFile_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;
 };

@@ -93,6 +93,7 @@ TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPl
     EXPECT_EQ(requests[0]["extras"], (json{{"npa", "1"}}));
     EXPECT_EQ(Of(records, "pref", "key", "GDPR_Consent").back()["int"], 1);
     EXPECT_TRUE(run.Records("analytics").empty()) << "analytics ran without consent";
+    EXPECT_FALSE(fs::exists(DataDir() / "analytics.jsonl"));
     EXPECT_EQ(states[1]["screen"], "none") << "play starts once the dialog is gone";
 }
 
@@ -137,6 +138,8 @@ TEST_F(Services, InAnUnlistedCountryConsentIsStoredWithoutAsking) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["extras"], json::object());
     EXPECT_FALSE(Of(records, "analytics", "name", "1_Start").empty());
+    EXPECT_NE(ReadFile(DataDir() / "analytics.jsonl").find("\"name\":\"1_Start\""),
+              std::string::npos);
 }
 
 TEST_F(Services, AWatchedVideoContinuesTheRunAboveTheLostPlatform) {

@@ -26,10 +26,10 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     parts.browser = std::make_unique<DesktopBrowser>(std::move(options.openUrl));
     parts.appInfo = std::make_unique<DesktopAppInfo>(options.productName, options.identifier);
     parts.localClock = std::move(clock);
-    auto social = std::make_unique<DesktopAnalytics>();
+    auto social = std::make_unique<DesktopAnalytics>(options.analyticsLog);
     auto analytics = social.get();
     parts.social = std::move(social);
-    parts.gameAnalytics = std::make_unique<DesktopAnalytics>();
+    parts.gameAnalytics = std::make_unique<DesktopAnalytics>(options.analyticsLog);
     services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
     services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
     services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });

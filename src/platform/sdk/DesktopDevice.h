@@ -21,6 +21,8 @@ struct DesktopDeviceOptions {
     // Where vibrations and web addresses go; none for either: only traced.
     std::function<void(int)> motor;
     std::function<void(const std::string&)> openUrl;
+    // Where the analytics stand-ins write their events, one JSON line each; none: nowhere.
+    std::function<void(const std::string&)> analyticsLog;
     std::string productName;
     std::string identifier;
 };
