@@ -57,9 +57,9 @@ Custom_Ostra::Custom_Ostra() {
 void Custom_Ostra::Awake() {
     AddServices();
     CreateConsentDialog();
-    remoteSettings_ =
-        Subscription(Engine::Current().services().remote().Completed(),
-                     [this](bool a, bool b, int c) { RemoteSettings_Completed(a, b, c); });
+    remoteSettings_ = Subscription(RemoteSettings::Completed, [this](bool a, bool b, int c) {
+        RemoteSettings_Completed(a, b, c);
+    });
     if (isCheckFPSAtStart) {
         StartCheckingFPS(FPSCheckDelay, FPSCheckTime);
     }

@@ -48,10 +48,11 @@ protected:
     }
 
     std::ostringstream trace_;
-    Engine engine_{PrefsStore::InMemory()};
     std::vector<int> vibrations_;
     std::vector<float> reports_;
+    // Outlives the engine, as a session's does.
     std::unique_ptr<DesktopDevice> device_;
+    Engine engine_{PrefsStore::InMemory()};
     EventToken report_ = 0;
 };
 

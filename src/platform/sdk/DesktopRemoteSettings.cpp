@@ -30,6 +30,6 @@ void DesktopRemoteSettings::Deliver(const std::string& key, const std::string& t
 void DesktopRemoteSettings::Tick(float) {
     if (fetched_) {
         fetched_ = false;
-        completed_.Raise(true, true, 0);
+        Completed.Raise(true, true, 0);
     }
 }

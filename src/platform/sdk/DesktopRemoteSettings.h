@@ -13,7 +13,6 @@ public:
     static constexpr std::size_t kLargestFile = 64 * 1024;
 
     nlohmann::json Value(const std::string& key) override;
-    Event<bool, bool, int>& Completed() override { return completed_; }
 
     // A whole answer: a JSON object of at most kLargestFile bytes; anything else is
     // ignored with a log line and the settings stay as they were.
@@ -24,6 +23,5 @@ public:
 
 private:
     nlohmann::json values_ = nlohmann::json::object();
-    Event<bool, bool, int> completed_;
     bool fetched_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/backend/headless/ServiceScript.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/event/Subscription.h"
 #include "platform/sdk/DesktopDevice.h"
 #include "platform/storage/PrefsStore.h"
 
@@ -58,7 +59,7 @@ TEST_F(ServiceScriptTest, LoadCuesGoToTheOldestRequestsAndShowCuesWaitForAShow) 
 
 TEST_F(ServiceScriptTest, NetworkAndRemoteCuesTakeEffectInOrder) {
     int completions = 0;
-    device_.remote().Completed().Subscribe([&](bool, bool, int) { ++completions; });
+    Subscription completed(RemoteSettings::Completed, [&](bool, bool, int) { ++completions; });
 
     script_.Route({Kind::Network, "", "", false});
     script_.Route({Kind::Remote, "IsAds", "false", false});
