@@ -199,6 +199,17 @@ TEST_F(Services, AVideoWithNoScriptedEndPlaysOnItsCardWhileTheGameStandsStill) {
     EXPECT_EQ(card[1]["value"], false);
 }
 
+TEST_F(Services, AVideoStillUpWhenTheRunEndsIsClosedAndTheSoundComesBack) {
+    const E2eRun run = Run({}, "wait 7\npress PlayBtn\nwait 2.5\npress ContinueAdBtn\nframes 2\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> records = run.Records();
+    EXPECT_TRUE(Logged(records, "Handle Rewarded Ad Opening"));
+    EXPECT_TRUE(Logged(records, "Handle Rewarded Ad Closed"));
+    EXPECT_FALSE(Logged(records, "Handle Rewarded Ad Rewarded"));
+    EXPECT_EQ(run.Records("volume").back()["value"], 1.0);
+}
+
 struct FrameRate {
     const char* name;
     std::vector<std::string> options;
