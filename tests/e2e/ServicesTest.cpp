@@ -210,6 +210,21 @@ TEST_F(Services, AVideoStillUpWhenTheRunEndsIsClosedAndTheSoundComesBack) {
     EXPECT_EQ(run.Records("volume").back()["value"], 1.0);
 }
 
+TEST_F(Services, SkipClosesTheCardWithoutARewardAndNothingBeneathItCanBeTapped) {
+    const std::string upToTheCard =
+        "wait 7\npress PlayBtn\nwait 2.5\npress ContinueAdBtn\nframes 2\n";
+    const E2eRun skipped = Run({}, upToTheCard + "press SkipBtn\nframes 2\ndump\n");
+    const E2eRun underneath = Run({}, upToTheCard + "press ContinueCancelBtn\n");
+
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.Records("state")[0]["screen"], "ContinueScreen");
+    EXPECT_FALSE(Logged(skipped.Records(), "Handle Rewarded Ad Rewarded"));
+    EXPECT_EQ(underneath.exitCode, 2);
+    EXPECT_NE(underneath.err.find("cannot tap ContinueCancelBtn: it lies under VideoShade"),
+              std::string::npos)
+        << underneath.err;
+}
+
 struct FrameRate {
     const char* name;
     std::vector<std::string> options;
