@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 #include "assembly/GameSession.h"
 #include "content/ContentError.h"
-#include "platform/sdk/LocalTime.h"
+#include "platform/engine/Engine.h"
 
 #include <cstdint>
 #include <string>
@@ -16,21 +16,21 @@ constexpr int kFrames = 3;
 } // namespace
 
 // Any content either runs or is refused with a ContentError before a frame, leaving no
-// clock installed; every other exception is a finding.
+// engine running; every other exception is a finding.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Dir().Write("content.json", std::string(reinterpret_cast<const char*>(data), size));
     SessionOptions options;
     options.assetDir = Dir().Path();
     try {
         GameSession session(options);
-        Require(LocalTime::installed() == &session.localClock(), "a session installs its clock");
+        Require(&Engine::Current() == &session.engine(), "a session runs its own engine");
         for (int i = 0; i < kFrames; ++i) {
             session.Step(1.0f / 60.0f);
         }
     } catch (const ContentError&) {
-        Require(LocalTime::installed() == nullptr, "a refused content leaves no clock behind");
+        Require(!Engine::HasCurrent(), "a refused content leaves no engine behind");
         return 0;
     }
-    Require(LocalTime::installed() == nullptr, "a finished session takes its clock away");
+    Require(!Engine::HasCurrent(), "a finished session takes its engine away");
     return 0;
 }

@@ -5,9 +5,9 @@
 
 // The UI root comes first so that its Update, which tells what a touch hit, runs before
 // the game's own Updates of the same frame.
-void AssembleScene(Scene& scene, const ContentReader& content) {
+void AssembleScene(Scene& scene, const ContentReader& content, const PublisherSettings& publisher) {
     scene.CreateObject("UIRoot").AddComponent<UIRoot>();
-    AssembleServices(scene, content);
+    AssembleServices(scene, content, publisher);
     AssembleLevel(scene, content);
     AssembleFx(scene, content);
     AssembleCore(scene, content);

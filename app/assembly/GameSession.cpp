@@ -2,18 +2,22 @@
 
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
-#include "platform/sdk/LocalTime.h"
+#include "content/PublisherSettings.h"
 #include "platform/storage/PrefsStore.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 GameSession::GameSession(const SessionOptions& options) : options_(options) {
     ContentReader content = ContentReader::Load(options.assetDir / "content.json");
+    const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.
     auto early = std::make_shared<std::vector<std::string>>();
     auto engineUp = std::make_shared<bool>(false);
-    auto storeLog = [early, engineUp](const std::string& line) {
+    auto earlyLog = [early, engineUp](const std::string& line) {
         if (*engineUp) {
             Debug::Log(line);
         } else {
@@ -22,7 +26,9 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     };
     std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
                                             ? PrefsStore::InMemory()
-                                            : PrefsStore::Open(options.dataDir, storeLog);
+                                            : PrefsStore::Open(options.dataDir, earlyLog);
+    const PublisherSettings publisher =
+        PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
     engine_->trace().SetOutput(options.trace);
     if (options.echoLog) {
@@ -33,18 +39,56 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
         Debug::Log(line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
-    localClock_ = std::make_unique<DesktopLocalClock>(
-        options.localClockStart, [engine = engine_.get()] { return engine->clock().time(); });
-    AssembleScene(engine_->scene(), content);
-    // Only once nothing can throw any more, so a failed session leaves no clock behind.
-    LocalTime::Install(localClock_.get());
+    device_ = std::make_unique<DesktopDevice>(
+        *engine_,
+        DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
+                             options.adsFill, options.motor, options.openUrl, AnalyticsLog(),
+                             app.String("productName"), app.String("identifier")});
+    FetchRemoteSettings();
+    AssembleScene(engine_->scene(), content, publisher);
 }
 
 GameSession::~GameSession() {
-    if (LocalTime::installed() == localClock_.get()) {
-        LocalTime::Install(nullptr);
+    if (!engine_) {
+        return;
     }
-    if (engine_) {
-        engine_->prefs().Checkpoint();
+    device_->services().ApplicationPause(true);
+    engine_->prefs().Checkpoint();
+}
+
+// The desktop's analytics services keep their events in the data directory, opened for
+// appending at the first one.
+std::function<void(const std::string&)> GameSession::AnalyticsLog() {
+    if (options_.dataDir.empty()) {
+        return {};
     }
+    return [this](const std::string& line) {
+        if (!analyticsFile_.is_open()) {
+            analyticsFile_.open(options_.dataDir / "analytics.jsonl",
+                                std::ios::app | std::ios::binary);
+        }
+        analyticsFile_ << line << '\n';
+        analyticsFile_.flush();
+    };
+}
+
+// The remote-settings server of the desktop is a file in the data directory, fetched once
+// at start and delivered with the first frame.
+void GameSession::FetchRemoteSettings() {
+    if (options_.dataDir.empty()) {
+        return;
+    }
+    const std::filesystem::path file = options_.dataDir / "remote-settings.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return;
+    }
+    if (std::filesystem::file_size(file, ec) > DesktopRemoteSettings::kLargestFile || ec) {
+        Debug::Log("remote settings ignored: the file is larger than 64 KiB");
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    device_->remote().DeliverFile(text.str());
 }

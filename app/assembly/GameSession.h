@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/sdk/DesktopLocalClock.h"
+#include "platform/sdk/DesktopDevice.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,31 +21,46 @@ struct SessionOptions {
     bool echoLog = false;
     // The device as the outside services see it: its locale's country (two capital letters),
     // its local date and time when the run starts, whether it reaches the internet, whether
-    // the stand-in ads network fills requests.
-    std::string country = "GB";
+    // the stand-in ads network fills requests, the motor vibrations go to and how web
+    // addresses are opened (none for either: only traced). The country is one where consent
+    // is assumed unless told otherwise, so a scripted run is not held by the consent dialog.
+    std::string country = "US";
     DateTime localClockStart{2026, 1, 1, 12, 0, 0};
     bool offline = false;
     bool adsFill = true;
+    std::function<void(int)> motor;
+    std::function<void(const std::string&)> openUrl;
     // Where the last frame is rendered as PNG; empty for none.
     std::filesystem::path screenshot;
     // Sound through the audio device rather than only into the trace.
     bool audio = false;
 };
 
-// One running game: the content checked, the saved state opened, the engine started and
-// the scene assembled. Content and storage errors are thrown before any frame runs.
+// One running game: the content checked, the saved state opened, the engine started with
+// the device's outside services and the scene assembled. Content and storage errors are
+// thrown before any frame runs. An ad still showing at the end is closed as the app ends.
 class GameSession {
 public:
     explicit GameSession(const SessionOptions& options);
     ~GameSession();
 
     Engine& engine() { return *engine_; }
-    DesktopLocalClock& localClock() { return *localClock_; }
+    DeviceServices& services() { return device_->services(); }
+    // The stand-ins a script drives.
+    DesktopLocalClock& localClock() { return device_->localClock(); }
+    DesktopAds& ads() { return device_->ads(); }
+    DesktopReachability& reachability() { return device_->reachability(); }
+    DesktopRemoteSettings& remoteSettings() { return device_->remote(); }
     const SessionOptions& options() const { return options_; }
     void Step(float dt) { engine_->Step(dt); }
 
 private:
+    void FetchRemoteSettings();
+    std::function<void(const std::string&)> AnalyticsLog();
+
     SessionOptions options_;
+    // Outlives the engine: what the scene holds of the services goes with the scene.
+    std::ofstream analyticsFile_;
+    std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<DesktopLocalClock> localClock_;
 };

@@ -47,9 +47,10 @@ options:
                             the local date and time at start
   --screenshot FILE.png     render the last frame to a PNG
   --audio                   play the sound, frames paced in real time
-  --country CC              the device's country (default US)    [not yet in effect]
-  --offline                 no internet                           [not yet in effect]
-  --ads fill|none           whether video requests fill          [not yet in effect]
+  --country CC              the device's country (default US, where consent is assumed;
+                            a listed country such as DE or GB shows the consent dialog)
+  --offline                 no internet
+  --ads fill|none           whether video requests fill (default fill)
 
 script commands, one per line, # starts a comment:
   wait S | frames N         advance game time
@@ -61,8 +62,12 @@ script commands, one per line, # starts a comment:
   pause on|off              the application pause notification
   dump                      write the game's state to the trace
   quit                      end the run (also at the end of the script)
-  ad ready|reward|close|fail-load MSG|fail-show MSG               [not yet in effect]
-  network on|off | remote KEY VALUE                               [not yet in effect]
+  ad ready|fail-load MSG    how the next video request ends
+  ad reward|close|fail-show MSG
+                            how the next video show ends (without one, the video
+                            card counts down and rewards; press SkipBtn to skip)
+  network on|off            internet reachability
+  remote KEY VALUE          the remote settings deliver a value
 )";
 
 constexpr const char* kLevelUsage = R"(usage: skipstone level N

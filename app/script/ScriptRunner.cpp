@@ -13,7 +13,8 @@ std::string FingerName(int finger) {
 } // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, float frameTime)
-    : session_(session), frames_(session.engine(), frameTime) {}
+    : session_(session), frames_(session.engine(), frameTime),
+      services_(session.ads(), session.reachability(), session.remoteSettings()) {}
 
 void ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& command : script.commands()) {
@@ -72,7 +73,7 @@ void ScriptRunner::Do(const command::TouchUp& up, int line) {
 }
 
 void ScriptRunner::Do(const command::Service& service, int) {
-    services_.Push(service.cue);
+    services_.Route(service.cue);
 }
 
 void ScriptRunner::Do(const command::Clock& clock, int) {

@@ -7,7 +7,7 @@
 
 // Plays a script against a running game, frame by frame. Each touch command takes one
 // frame: the finger goes down, moves, holds still or lifts during that frame. What the
-// outside services are to report is queued in services() for them to take.
+// outside services are to report goes to their stand-ins in script order.
 class ScriptRunner {
 public:
     ScriptRunner(GameSession& session, float frameTime);
@@ -16,8 +16,6 @@ public:
     // the game cannot carry out (a control that is not there to tap, a finger that is not
     // down); what ran before it stays in the trace.
     void Run(const Script& script);
-
-    ServiceScript& services() { return services_; }
 
 private:
     // False when the run ends here.

@@ -19,6 +19,11 @@ struct Search {
             return;
         }
         std::optional<std::string> why = button->WhyNotTappable();
+        if (!why && UIRoot::instance != nullptr) {
+            if (const UIButton* modal = UIRoot::instance->ModalAbove(*button)) {
+                why = "it lies under " + modal->gameObject().name();
+            }
+        }
         if (!why) {
             tappable = tappable != nullptr ? tappable : &object;
         } else if (!controlReason) {

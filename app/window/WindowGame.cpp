@@ -10,10 +10,13 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/GameHUD.h"
 #include "window/SystemLocalTime.h"
+#include "window/SystemLocale.h"
 #include "window/WindowSettings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -39,12 +42,19 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options) {
+SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
     session.localClockStart = SystemLocalTime();
+    session.country = SystemCountry(std::getenv);
+    session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
+    session.openUrl = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            Log("cannot open " + url + ": " + SDL_GetError());
+        }
+    };
     return session;
 }
 } // namespace
@@ -60,7 +70,9 @@ WindowGame::WindowGame(const WindowGameOptions& options)
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    session_ = std::make_unique<GameSession>(SessionFor(options));
+    rumble_ =
+        std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
+    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
@@ -88,6 +100,7 @@ WindowGame::~WindowGame() {
     window_.reset();
     video_.reset();
     session_.reset();
+    rumble_.reset();
 }
 
 void WindowGame::Run() {

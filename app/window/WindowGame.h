@@ -4,6 +4,7 @@
 #include "content/SoundBank.h"
 #include "platform/backend/sdl/GlesRenderDevice.h"
 #include "platform/backend/sdl/SdlInputMapper.h"
+#include "platform/backend/sdl/SdlRumble.h"
 #include "platform/backend/sdl/SdlVideo.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/FontAtlas.h"
@@ -65,6 +66,7 @@ private:
     WindowGameOptions options_;
     std::optional<FontAtlas> font_;
     SoundBank sounds_;
+    std::unique_ptr<SdlRumble> rumble_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<SdlVideo> video_;
     std::unique_ptr<SdlWindow> window_;

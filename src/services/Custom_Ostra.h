@@ -1,11 +1,17 @@
 #pragma once
 
 #include "platform/event/Event.h"
+#include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
+#include "services/AdNetworkIDs.h"
 
 #include <string>
 
-// The one entry point from game code to the publisher services.
+class GameObject;
+
+// The one entry point from game code to the publisher services. It adds the services to
+// its own object at creation, runs the consent check, and sends nothing to analytics and
+// starts no ads before a consent decision.
 class Custom_Ostra : public Cloneable<Custom_Ostra> {
 public:
     enum class ProgressionState : int { Start = 0, Fail = 1, Complete = 2, Other = 3 };
@@ -26,17 +32,54 @@ public:
     // The cached live facade, looked up in the scene when none is cached; null if absent.
     static Custom_Ostra* instance();
 
+    Custom_Ostra();
+
+    bool isGDPRtrue = false;
+    bool isGDPRCountry = false;
+    bool isRemoteAds = true;
+    int RateFrequency = 4;
+    int levelClearCount = 0;
+    RewardedVideoAdPurpose rewardVideoPurpose = RewardedVideoAdPurpose::Theme;
+
+    // Set up by the scene before the facade's object is switched on.
+    GameObject* GDPRTemplate = nullptr;
+    AdNetworkIDs androidAdId;
+    bool isMediationShow = false;
+    bool isCheckFPSAtStart = true;
+    float FPSCheckDelay = 1.0f;
+    float FPSCheckTime = 2.0f;
+    std::string PrivacyPolicyURL;
+
+    void Awake() override;
     void OnDestroy() override;
 
     void LevelStart(ProgressionState progression, const std::string& _eventName);
     void LevelClear(ProgressionState progression, const std::string& _eventName);
     void GameOver(ProgressionState progression, const std::string& _eventName);
+    void SendProgressionEvent(ProgressionState progression, const std::string& _eventName);
     void SendCustomEvent(const std::string& _eventName);
     bool isRewardedVideoAvailable();
     void ShowRewardedVideoAd(RewardedVideoAdPurpose _rewardVideoPurpose);
+    void RequestRewardedVideo();
+    void RewardedVideoComplete(RewardedVideoAdResult _rewardedVideoResult);
     void TriggerHaptic(TriggerType _type);
+    void StartCheckingFPS(float _delayInStart, float _timeForFPSCheck);
+    void FPSCheckCompleted(float _fps);
+    void ShowAppRater(int _count);
+    std::string GetRateLink();
+    std::string GetRateHttpLink();
+    void GDPRGiven(bool _isGDPRtrue);
+    void FireGDPREvent();
     void ShowGDPRMenu();
+    void RemoteSettings_Completed(bool, bool, int);
 
 private:
     static Custom_Ostra* cached_;
+
+    void AddServices();
+    void SetAnalytics(bool consent);
+    void CreateConsentDialog();
+    bool IsOnline();
+
+    Subscription remoteSettings_;
 };

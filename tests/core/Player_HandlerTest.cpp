@@ -474,7 +474,9 @@ TEST_P(Player_HandlerStray, HitsThatStartNoMovementFallAsAMiss) {
     EXPECT_LT(BallAt().y, from - 1.0f);
     std::vector<std::string> logs;
     for (const json& line : game_.Records("log")) {
-        logs.push_back(line["text"]);
+        if (line["t"] > 0.0) {
+            logs.push_back(line["text"]);
+        }
     }
     if (*c.log != 0) {
         EXPECT_EQ(logs, std::vector<std::string>{c.log});

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/sdk/DeviceServices.h"
 #include "platform/storage/PrefsStore.h"
 
 #include <stdexcept>
@@ -24,7 +25,12 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
         }
     });
     scene_ = std::make_unique<Scene>();
-    scene_->onComponentDestroyed = [this](Component& c) { scheduler_.DropOwner(c); };
+    scene_->onComponentDestroyed = [this](Component& c) {
+        scheduler_.DropOwner(c);
+        if (services_ != nullptr) {
+            services_->callbacks().DropOwner(c);
+        }
+    };
     scene_->onObjectDestroyed = [this](GameObject& o) { tweens_.StopAll(o); };
 }
 
@@ -45,12 +51,23 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
+DeviceServices& Engine::services() {
+    if (services_ == nullptr) {
+        throw std::logic_error("no outside services are installed");
+    }
+    return *services_;
+}
+
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
 }
 
 void Engine::Step(float dt) {
+    if (suspended_) {
+        StepSuspended(dt);
+        return;
+    }
     clock_.Advance(dt);
     scene_->SetTime(clock_.time());
     input_.BeginFrame();
@@ -58,6 +75,9 @@ void Engine::Step(float dt) {
     scene_->RunUpdates();
     tweens_.Advance(dt);
     physics_.StepContacts();
+    if (services_ != nullptr) {
+        services_->Pump(dt);
+    }
     scheduler_.RunDue(clock_.time());
     scene_->RunLateUpdates();
     scene_->ProcessDestroys();
@@ -66,7 +86,21 @@ void Engine::Step(float dt) {
     }
 }
 
+void Engine::StepSuspended(float dt) {
+    input_.BeginFrame();
+    if (services_ != nullptr) {
+        services_->Pump(dt);
+    }
+    scene_->ProcessDestroys();
+    if (present_) {
+        present_();
+    }
+}
+
 void Engine::ApplicationPause(bool paused) {
+    if (services_ != nullptr) {
+        services_->ApplicationPause(paused);
+    }
     scene_->BroadcastApplicationPause(paused);
     if (paused) {
         prefs_->Checkpoint();

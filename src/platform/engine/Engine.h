@@ -15,6 +15,7 @@
 #include <memory>
 
 class PrefsStore;
+class DeviceServices;
 
 // The running engine: the scene and the systems that step it, one frame at a time, in
 // a fixed order. There is one at a time; game code reaches it through the facades.
@@ -28,8 +29,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: input, Start, Update, tweens, contacts, delayed calls, LateUpdate,
-    // destroys, then presentation.
+    // One frame: input, Start, Update, tweens, contacts, the services' notifications,
+    // delayed calls, LateUpdate, destroys, then presentation.
     void Step(float dt);
     void ApplicationPause(bool paused);
 
@@ -43,6 +44,16 @@ public:
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
     AudioSystem& audio() { return audio_; }
+    // The outside services of the device; the session that runs the engine owns them and
+    // installs them for as long as it runs. Throws std::logic_error when none are.
+    DeviceServices& services();
+    bool hasServices() const { return services_ != nullptr; }
+    void SetServices(DeviceServices* services) { services_ = services; }
+
+    // While suspended (an outside service has the screen), frames read input and run the
+    // services only: game time, updates, tweens and delayed calls stand still.
+    bool suspended() const { return suspended_; }
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -54,6 +65,8 @@ public:
     void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
 
 private:
+    void StepSuspended(float dt);
+
     std::unique_ptr<PrefsStore> prefs_;
     FrameClock clock_;
     Trace trace_;
@@ -64,6 +77,8 @@ private:
     DisplayState display_;
     AudioSystem audio_;
     std::unique_ptr<Scene> scene_;
+    DeviceServices* services_ = nullptr;
+    bool suspended_ = false;
     std::function<void(const std::string&)> logEcho_;
     std::function<void()> present_;
     Debug::Sink previousSink_;

@@ -18,6 +18,14 @@ void TouchInput::Cancel(int fingerId) {
     queued_.push_back({Kind::Cancel, fingerId, {}});
 }
 
+void TouchInput::CancelAll() {
+    for (const Touch& t : touches_) {
+        if (IsDown(t.fingerId)) {
+            Cancel(t.fingerId);
+        }
+    }
+}
+
 bool TouchInput::IsDown(int fingerId) const {
     return std::any_of(touches_.begin(), touches_.end(), [fingerId](const Touch& t) {
         return t.fingerId == fingerId && t.phase != TouchPhase::Ended &&

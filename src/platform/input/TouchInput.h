@@ -14,6 +14,8 @@ public:
     void MoveBy(int fingerId, glm::vec2 delta);
     void Up(int fingerId);
     void Cancel(int fingerId);
+    // Every finger down now ends as cancelled in the next frame.
+    void CancelAll();
 
     void BeginFrame();
 

@@ -24,7 +24,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::RefreshLive() {
-    if (destroyed_ || owner_ == nullptr) {
+    if (isDestroyed() || owner_ == nullptr) {
         return;
     }
     if (owner_->activeInHierarchy() && !awoken_) {

@@ -28,8 +28,10 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
-    bool isActiveAndEnabled() const { return live_; }
-    bool isDestroyed() const { return destroyed_; }
+    bool isActiveAndEnabled() const { return live_ && !doomed_; }
+    // Also true from the moment a destroy is asked for, though it is applied at the end of
+    // the frame.
+    bool isDestroyed() const { return destroyed_ || doomed_; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     // After Instantiate: point references to objects inside the copied tree at the copies.
@@ -78,6 +80,7 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
+    bool doomed_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
 };

@@ -54,7 +54,7 @@ public:
     // the class hierarchy of every other component.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyed_) {
+            if (c->isDestroyed()) {
                 continue;
             }
             if constexpr (std::is_final_v<T>) {

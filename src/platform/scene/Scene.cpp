@@ -59,7 +59,7 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
     copy->components_.reserve(original.components_.size());
     copy->children_.reserve(original.children_.size());
     for (const auto& component : original.components_) {
-        if (component->destroyed_) {
+        if (component->isDestroyed()) {
             continue;
         }
         std::unique_ptr<Component> cloned = component->Clone();
@@ -105,6 +105,26 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
     pendingDestroys_.push_back({&object, now_ + std::max(0.0f, delaySeconds)});
 }
 
+void Scene::Destroy(Component& component) {
+    if (tearingDown_ || component.isDestroyed()) {
+        return;
+    }
+    component.doomed_ = true;
+    if (onComponentDestroyed) {
+        onComponentDestroyed(component);
+    }
+    doomed_.push_back(&component);
+}
+
+bool Scene::IsTemplate(const GameObject& object) const {
+    for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
+        if (up == templates_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 GameObject* Scene::Find(std::string_view name) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& object) {
@@ -140,7 +160,7 @@ void Scene::RunStarts() {
     startBatch_.swap(starting_);
     starting_.clear();
     for (Component* c : startBatch_) {
-        if (c != nullptr && !c->destroyed_ && c->live_ && !c->started_) {
+        if (c != nullptr && !c->isDestroyed() && c->live_ && !c->started_) {
             c->started_ = true;
             Dispatch("Start", [c] { c->Start(); });
         }
@@ -152,7 +172,7 @@ void Scene::RunUpdates() {
     std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];
-        if (c != nullptr && c->live_ && c->started_) {
+        if (c != nullptr && c->live_ && c->started_ && !c->doomed_) {
             Dispatch("Update", [c] { c->Update(); });
         }
     }
@@ -162,7 +182,7 @@ void Scene::RunLateUpdates() {
     std::size_t count = lateUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c != nullptr && c->live_ && c->started_) {
+        if (c != nullptr && c->live_ && c->started_ && !c->doomed_) {
             Dispatch("LateUpdate", [c] { c->LateUpdate(); });
         }
     }
@@ -180,7 +200,8 @@ void Scene::BroadcastApplicationPause(bool paused) {
 }
 
 void Scene::ProcessDestroys() {
-    bool destroyedAny = false;
+    bool destroyedAny = !doomed_.empty();
+    DestroyDoomedComponents();
     for (;;) {
         auto due = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(),
                                 [this](const PendingDestroy& p) { return p.due <= now_ + 1e-9; });
@@ -213,27 +234,7 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::TearDown(GameObject& object) {
     VisitTree(object, [this](GameObject& node) {
         for (auto& component : node.components_) {
-            Component* c = component.get();
-            if (c->live_) {
-                c->live_ = false;
-                Dispatch("OnDisable", [c] { c->OnDisable(); });
-            }
-            if (c->awoken_) {
-                Dispatch("OnDestroy", [c] { c->OnDestroy(); });
-            }
-            c->destroyed_ = true;
-            if (onComponentDestroyed) {
-                onComponentDestroyed(*c);
-            }
-            if (c->hasUpdate_) {
-                Forget(updaters_, c);
-            }
-            if (c->hasLateUpdate_) {
-                Forget(lateUpdaters_, c);
-            }
-            if (!c->started_) {
-                Forget(starting_, c);
-            }
+            Retire(*component);
         }
         if (onObjectDestroyed) {
             onObjectDestroyed(node);
@@ -245,6 +246,45 @@ void Scene::TearDown(GameObject& object) {
                           [&node](const PendingDestroy& p) { return p.object == &node; });
         }
     });
+}
+
+// Disables and destroys the component and forgets all pending work that refers to it.
+void Scene::Retire(Component& component) {
+    Component* c = &component;
+    if (c->live_) {
+        c->live_ = false;
+        Dispatch("OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) {
+        Dispatch("OnDestroy", [c] { c->OnDestroy(); });
+    }
+    c->destroyed_ = true;
+    if (onComponentDestroyed) {
+        onComponentDestroyed(*c);
+    }
+    if (c->hasUpdate_) {
+        Forget(updaters_, c);
+    }
+    if (c->hasLateUpdate_) {
+        Forget(lateUpdaters_, c);
+    }
+    if (!c->started_) {
+        Forget(starting_, c);
+    }
+    if (c->doomed_) {
+        std::erase(doomed_, c);
+    }
+}
+
+// By index: an OnDestroy may doom further components, which go in the same pass.
+void Scene::DestroyDoomedComponents() {
+    while (!doomed_.empty()) {
+        Component* c = doomed_.front();
+        Retire(*c);
+        auto& list = c->owner_->components_;
+        std::erase_if(list,
+                      [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+    }
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {

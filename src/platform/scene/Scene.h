@@ -24,23 +24,40 @@ public:
     // the original's local transform under its new parent.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
     void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    // One component, at the end of the frame; from now on lookups pass it by and its
+    // pending work is dropped.
+    void Destroy(Component& component);
 
     // An inactive holder for templates: what lives under it is never awake.
     GameObject& templates() { return *templates_; }
 
     // The first object with that name that is active in the hierarchy.
     GameObject* Find(std::string_view name) const;
-    // The first active and enabled component of the type, depth first in creation order.
+    // The first active and enabled component of the type, depth first in creation order;
+    // also one still in its Awake.
     template <class T> T* FindObjectOfType() const {
         T* found = nullptr;
         ForEachObject([&](GameObject& obj) {
-            if (found == nullptr) {
+            if (found == nullptr && obj.activeInHierarchy()) {
                 for (const auto& c : obj.components()) {
-                    if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->isActiveAndEnabled()) {
+                    if (auto* typed = dynamic_cast<T*>(c.get());
+                        typed && c->enabled() && !c->isDestroyed()) {
                         found = typed;
                         break;
                     }
                 }
+            }
+        });
+        return found;
+    }
+
+    // The first component of the type that is not destroyed, also on an inactive object or
+    // disabled, outside the templates.
+    template <class T> T* FindAnyObjectOfType() const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& obj) {
+            if (found == nullptr && !IsTemplate(obj)) {
+                found = obj.GetComponent<T>();
             }
         });
         return found;
@@ -76,6 +93,9 @@ private:
     void RequestStart(Component& component);
     void DestroyNow(GameObject& object);
     void TearDown(GameObject& object);
+    void Retire(Component& component);
+    void DestroyDoomedComponents();
+    bool IsTemplate(const GameObject& object) const;
     std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
@@ -87,6 +107,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Component*> doomed_;
     double now_ = 0.0;
     bool tearingDown_ = false;
 };

@@ -174,16 +174,12 @@ TEST_F(ScriptRunnerTest, PauseReachesTheGame) {
     EXPECT_EQ(pauses_, (std::vector<bool>{true, false, true}));
 }
 
-TEST_F(ScriptRunnerTest, ServiceCuesAreQueuedInScriptOrder) {
-    using Kind = ServiceScript::Kind;
-    Run("ad ready\nnetwork off\nremote IsAds 0\nframes 1\nad fail-show Timed out\nad reward");
+TEST_F(ScriptRunnerTest, ServiceCuesReachTheirStandInsInScriptOrder) {
+    Run("network off\nremote RateFrequency 3\nframes 1\nremote RateFrequency 5\nnetwork on\n"
+        "network off");
 
-    EXPECT_EQ(runner_.services().pending(),
-              (std::deque<ServiceScript::Cue>{{Kind::AdReady, "", "", false},
-                                              {Kind::Network, "", "", false},
-                                              {Kind::Remote, "IsAds", "0", false},
-                                              {Kind::AdFailShow, "", "Timed out", false},
-                                              {Kind::AdReward, "", "", false}}));
+    EXPECT_FALSE(game_.session().reachability().IsReachable());
+    EXPECT_EQ(game_.session().remoteSettings().Value("RateFrequency"), 5);
 }
 
 TEST_F(ScriptRunnerTest, DumpWritesOneStateRecordStampedWithGameTime) {

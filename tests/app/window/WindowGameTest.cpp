@@ -2,7 +2,10 @@
 
 #include "content/ContentError.h"
 #include "platform/render/RenderError.h"
+#include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIRoot.h"
+#include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
 #include "support/TempDir.h"
 #include "window/WindowSettings.h"
@@ -147,6 +150,48 @@ TEST_F(WindowGameTest, ClosingEndsTheLoopAndRemembersTheWindow) {
     auto placement = WindowSettings::Load(data.Path(), [](const std::string&) {});
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->size, glm::ivec2(270, 480));
+}
+
+void Click(int x, int y, Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+// Once consent is given (asked or not, as the machine's locale has it) a video can be
+// loaded and played on its card, and a click on Skip ends it and gives the game back.
+TEST_F(WindowGameTest, AVideoPlaysOnItsCardAndAClickOnSkipGivesTheGameBack) {
+    Frames(2);
+    Scene& scene = game->engine().scene();
+    if (GameObject* accept = scene.Find("AcceptBtn")) {
+        ASSERT_TRUE(UIRoot::instance->Tap(*accept));
+    }
+    Custom_AdManager& ads = *Custom_AdManager::instance();
+    ads.RequestRewardedAd();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ads.isRewardedVideoAvailable() && std::chrono::steady_clock::now() < deadline) {
+        Frames(1);
+    }
+    ASSERT_TRUE(ads.isRewardedVideoAvailable());
+
+    ads.ShowRewardedVideoAd();
+    Frames(2);
+    ASSERT_TRUE(game->engine().suspended());
+    ASSERT_NE(scene.Find("VideoCard"), nullptr);
+    // Skip sits 220 canvas units below the centre of the 270-pixel-wide window's 720 units.
+    const int x = 135;
+    const int y = 240 + static_cast<int>(220.0f * 270.0f / 720.0f);
+    Click(x, y, SDL_MOUSEBUTTONDOWN);
+    Frames(1);
+    Click(x, y, SDL_MOUSEBUTTONUP);
+    Frames(2);
+
+    EXPECT_FALSE(game->engine().suspended());
+    EXPECT_EQ(scene.Find("VideoCard"), nullptr);
+    EXPECT_FALSE(ads.isRewardEarned);
 }
 
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {

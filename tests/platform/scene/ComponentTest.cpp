@@ -223,4 +223,60 @@ TEST_F(ComponentTest, ACloneCarriesTheOperationsBoundToItself) {
     EXPECT_EQ(copy->pings, 1);
     EXPECT_EQ(op.pings, 0);
 }
+// Counts the delayed calls it receives.
+class Ticker : public Cloneable<Ticker> {
+public:
+    Ticker() { Define("Tick", &Ticker::Tick); }
+    void Tick() { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(ComponentTest, ADestroyedComponentIsAbsentAtOnceAndGoesAtTheEndOfTheFrame) {
+    GameObject& object = scene.CreateObject("a");
+    Probe& probe = object.AddComponent<Probe>(&log);
+    Ticker& ticker = object.AddComponent<Ticker>();
+    Step();
+    Take();
+    ticker.Invoke("Tick", 0.0f);
+
+    scene.Destroy(ticker);
+    scene.Destroy(probe);
+
+    EXPECT_EQ(object.GetComponent<Ticker>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_EQ(scene.FindAnyObjectOfType<Probe>(), nullptr);
+    EXPECT_FALSE(ticker.IsInvoking("Tick")) << "a doomed component's calls are cancelled";
+    EXPECT_EQ(Take(), Log{}) << "nothing is torn down before the end of the frame";
+    Step();
+    EXPECT_EQ(Take(), (Log{"OnDisable", "OnDestroy"})) << "no Update once doomed";
+    EXPECT_EQ(object.components().size(), 0u);
+    EXPECT_TRUE(object.activeInHierarchy());
+}
+
+TEST_F(ComponentTest, AComponentDoomedAndThenTornDownWithItsObjectGoesOnce) {
+    GameObject& object = scene.CreateObject("a");
+    Probe& probe = object.AddComponent<Probe>(&log);
+    Take();
+
+    scene.Destroy(probe);
+    scene.Destroy(object);
+    Step();
+
+    EXPECT_EQ(Take(), (Log{"OnDisable", "OnDestroy"}));
+}
+
+TEST_F(ComponentTest, TheAnyLookupFindsHiddenAndDisabledComponentsButNoTemplates) {
+    GameObject& kept = scene.CreateObject("kept", &scene.templates());
+    kept.AddComponent<Quiet>();
+    EXPECT_EQ(scene.FindAnyObjectOfType<Quiet>(), nullptr);
+
+    GameObject& hidden = scene.CreateObject("hidden");
+    Quiet& quiet = hidden.AddComponent<Quiet>();
+    hidden.SetActive(false);
+    quiet.SetEnabled(false);
+
+    EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
+    EXPECT_EQ(scene.FindAnyObjectOfType<Quiet>(), &quiet);
+}
+
 } // namespace

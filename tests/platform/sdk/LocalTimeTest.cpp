@@ -1,30 +1,25 @@
 #include "platform/sdk/LocalTime.h"
 
-#include "platform/sdk/DesktopLocalClock.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/DesktopDevice.h"
+#include "platform/storage/PrefsStore.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
-class LocalTimeTest : public ::testing::Test {
-protected:
-    void TearDown() override { LocalTime::Install(nullptr); }
-
-    double gameSeconds_ = 0.0;
-    DesktopLocalClock clock_{*DateTime::Parse("2026-05-06T07:08:09"),
-                             [this] { return gameSeconds_; }};
-};
-
-TEST_F(LocalTimeTest, ReadsTheInstalledClockAsItRuns) {
-    LocalTime::Install(&clock_);
-    gameSeconds_ = 61.5;
+TEST(LocalTimeTest, ReadsTheRunningEnginesClockAsGameTimePasses) {
+    Engine engine(nullptr);
+    DesktopDeviceOptions options;
+    options.localClockStart = *DateTime::Parse("2026-05-06T07:08:09");
+    DesktopDevice device(engine, options);
+    engine.Step(61.5f);
 
     EXPECT_EQ(LocalTime::Now().ToString(), "2026-05-06T07:09:10");
 }
 
-TEST_F(LocalTimeTest, WithoutAClockSaysSoInsteadOfInventingATime) {
-    LocalTime::Install(&clock_);
-    LocalTime::Install(nullptr);
+TEST(LocalTimeTest, WithoutServicesSaysSoInsteadOfInventingATime) {
+    Engine engine(nullptr);
 
     EXPECT_THROW(LocalTime::Now(), std::logic_error);
 }

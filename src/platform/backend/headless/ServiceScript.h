@@ -1,12 +1,14 @@
 #pragma once
 
-#include <deque>
-#include <optional>
 #include <string>
 
-// What the outside services of a run with no window report next, in the order the run's
-// script gave it: the stand-in services take their cues from here instead of from a real
-// ads network, the internet or a settings server.
+class DesktopAds;
+class DesktopReachability;
+class DesktopRemoteSettings;
+
+// What the outside services of a run with no window report, as the run's script gives it:
+// each cue goes at once to the stand-in it drives, so cues of every kind keep script
+// order. The ads stand-in queues its own for the requests and shows to come.
 class ServiceScript {
 public:
     enum class Kind { AdReady, AdReward, AdClose, AdFailLoad, AdFailShow, Network, Remote };
@@ -23,11 +25,13 @@ public:
         bool operator==(const Cue&) const = default;
     };
 
-    void Push(Cue cue) { cues_.push_back(std::move(cue)); }
-    // The oldest cue not yet taken, removed from the queue.
-    std::optional<Cue> TakeNext();
-    const std::deque<Cue>& pending() const { return cues_; }
+    ServiceScript(DesktopAds& ads, DesktopReachability& network, DesktopRemoteSettings& remote)
+        : ads_(ads), network_(network), remote_(remote) {}
+
+    void Route(const Cue& cue);
 
 private:
-    std::deque<Cue> cues_;
+    DesktopAds& ads_;
+    DesktopReachability& network_;
+    DesktopRemoteSettings& remote_;
 };

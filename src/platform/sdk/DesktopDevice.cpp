@@ -1,0 +1,47 @@
+#include "platform/sdk/DesktopDevice.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/sdk/DesktopAnalytics.h"
+#include "platform/sdk/DesktopAppInfo.h"
+#include "platform/sdk/DesktopBrowser.h"
+#include "platform/sdk/DesktopLocale.h"
+#include "platform/sdk/DesktopVibration.h"
+
+DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : engine_(engine) {
+    auto reachability = std::make_unique<DesktopReachability>(options.online);
+    auto ads = std::make_unique<DesktopAds>(engine, *reachability, options.adsFill);
+    auto remote = std::make_unique<DesktopRemoteSettings>();
+    auto clock = std::make_unique<DesktopLocalClock>(options.localClockStart,
+                                                     [&engine] { return engine.clock().time(); });
+    reachability_ = reachability.get();
+    ads_ = ads.get();
+    remote_ = remote.get();
+    localClock_ = clock.get();
+    DeviceParts parts;
+    parts.ads = std::move(ads);
+    parts.locale = std::make_unique<DesktopLocale>(options.country);
+    parts.remote = std::move(remote);
+    parts.reachability = std::move(reachability);
+    parts.vibration = std::make_unique<DesktopVibration>(std::move(options.motor));
+    parts.browser = std::make_unique<DesktopBrowser>(std::move(options.openUrl));
+    parts.appInfo = std::make_unique<DesktopAppInfo>(options.productName, options.identifier);
+    parts.localClock = std::move(clock);
+    auto social = std::make_unique<DesktopAnalytics>(options.analyticsLog);
+    auto analytics = social.get();
+    parts.social = std::move(social);
+    parts.gameAnalytics = std::make_unique<DesktopAnalytics>(options.analyticsLog);
+    services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
+    services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
+    services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });
+    services_->AddTicker([analytics](float dt) { analytics->Tick(dt); });
+    services_->AddPauseHandler([ads = ads_](bool paused) { ads->ApplicationPause(paused); });
+    engine.SetServices(services_.get());
+}
+
+// The engine may have gone first, taking its scene and what that held of the services.
+DesktopDevice::~DesktopDevice() {
+    if (Engine::HasCurrent() && &Engine::Current() == &engine_ && engine_.hasServices() &&
+        &engine_.services() == services_.get()) {
+        engine_.SetServices(nullptr);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/sdk/DesktopAds.h"
+#include "platform/sdk/DesktopLocalClock.h"
+#include "platform/sdk/DesktopReachability.h"
+#include "platform/sdk/DesktopRemoteSettings.h"
+#include "platform/sdk/DeviceServices.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Engine;
+
+// How the desktop device looks to the outside services.
+struct DesktopDeviceOptions {
+    std::string country = "GB";
+    DateTime localClockStart{2026, 1, 1, 12, 0, 0};
+    bool online = true;
+    bool adsFill = true;
+    // Where vibrations and web addresses go; none for either: only traced.
+    std::function<void(int)> motor;
+    std::function<void(const std::string&)> openUrl;
+    // Where the analytics stand-ins write their events, one JSON line each; none: nowhere.
+    std::function<void(const std::string&)> analyticsLog;
+    std::string productName;
+    std::string identifier;
+};
+
+// The desktop stand-ins of every outside service, bundled and installed in the engine for
+// as long as this lives; the stand-ins a script drives are reachable by their own types.
+// It may outlive the engine, and must when the scene holds subscriptions to the services.
+class DesktopDevice {
+public:
+    DesktopDevice(Engine& engine, DesktopDeviceOptions options);
+    DesktopDevice(const DesktopDevice&) = delete;
+    DesktopDevice& operator=(const DesktopDevice&) = delete;
+    ~DesktopDevice();
+
+    DeviceServices& services() { return *services_; }
+    DesktopAds& ads() { return *ads_; }
+    DesktopReachability& reachability() { return *reachability_; }
+    DesktopRemoteSettings& remote() { return *remote_; }
+    DesktopLocalClock& localClock() { return *localClock_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<DeviceServices> services_;
+    DesktopAds* ads_ = nullptr;
+    DesktopReachability* reachability_ = nullptr;
+    DesktopRemoteSettings* remote_ = nullptr;
+    DesktopLocalClock* localClock_ = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/sdk/Locale.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A locale given by name at start: the window's from the environment, a headless run's
+// from its command line.
+class DesktopLocale : public Locale {
+public:
+    explicit DesktopLocale(std::string country) : country_(std::move(country)) {}
+
+    std::string Country() override { return country_; }
+
+    // The territory of a POSIX locale name ("de_DE.UTF-8" is DE); nothing for a name with
+    // none ("C", "POSIX", "en").
+    static std::optional<std::string> TerritoryOf(std::string_view localeName);
+
+private:
+    std::string country_;
+};

@@ -1,0 +1,331 @@
+#include "e2e/E2eRunner.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+using nlohmann::json;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<json> Of(const std::vector<json>& records, const std::string& ev,
+                     const std::string& field, const std::string& value) {
+    std::vector<json> out;
+    for (const json& record : records) {
+        if (record["ev"] == ev && record.value(field, json()) == value) {
+            out.push_back(record);
+        }
+    }
+    return out;
+}
+
+// When the screen came up, after the first frame (screens are built shown and hidden).
+std::vector<json> Shown(const std::vector<json>& records, const std::string& name) {
+    std::vector<json> out;
+    for (const json& record : Of(records, "active", "name", name)) {
+        if (record["value"] == true && record["t"] > 0.1) {
+            out.push_back(record);
+        }
+    }
+    return out;
+}
+
+bool Logged(const std::vector<json>& records, const std::string& prefix) {
+    for (const json& record : records) {
+        if (record["ev"] != "log") {
+            continue;
+        }
+        if (record["text"].get<std::string>().rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each run in a fresh data directory, so a stored consent never carries over.
+class Services : public ::testing::Test {
+protected:
+    fs::path DataDir() const { return dir_.Path() / "data"; }
+
+    E2eRun Run(const std::vector<std::string>& options, const std::string& script) {
+        std::vector<std::string> args = {"run", "--data-dir", DataDir().string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return E2eRunner::Run(args, script);
+    }
+
+    static std::string Script(const std::string& name) { return ReadFile(E2eRunner::Script(name)); }
+
+private:
+    TempDir dir_;
+};
+
+TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPlainAds) {
+    const E2eRun run = Run({"--country", "DE"}, Script("consent-dialog.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> records = run.Records();
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["screen"], "GDPR");
+    EXPECT_EQ(states[0]["currentStep"], 2) << "the tap beside the dialog started a run";
+    const std::vector<json> ads = run.Records("ads");
+    ASSERT_FALSE(ads.empty());
+    EXPECT_GE(ads.front()["t"].get<double>(), states[0]["t"].get<double>())
+        << "the ads started before the player answered";
+    const std::vector<json> urls = run.Records("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0]["address"], "https://skipstone.example/privacy");
+    EXPECT_LE(urls[0]["t"].get<double>(), ads.front()["t"].get<double>());
+    const std::vector<json> consent = Of(records, "ads", "op", "consent");
+    ASSERT_EQ(consent.size(), 1u);
+    EXPECT_EQ(consent[0]["flag"], false);
+    EXPECT_EQ(consent[0]["status"], 2);
+    const std::vector<json> requests = Of(records, "ads", "op", "request");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["extras"], (json{{"npa", "1"}}));
+    EXPECT_EQ(Of(records, "pref", "key", "GDPR_Consent").back()["int"], 1);
+    EXPECT_TRUE(run.Records("analytics").empty()) << "analytics ran without consent";
+    EXPECT_FALSE(fs::exists(DataDir() / "analytics.jsonl"));
+    EXPECT_EQ(states[1]["screen"], "none") << "play starts once the dialog is gone";
+}
+
+TEST_F(Services, TheHudsConsentButtonAsksAgainAndALaterRefusalStopsAnalytics) {
+    const E2eRun run =
+        Run({"--country", "DE"}, "press AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
+                                 "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["screen"], "GDPR");
+    const std::vector<json> stored = Of(run.Records(), "pref", "key", "GDPR_Consent");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1]["int"], 1);
+    const std::vector<json> analytics = run.Records("analytics");
+    ASSERT_FALSE(analytics.empty()) << "the acceptance started no analytics";
+    EXPECT_LT(analytics.back()["t"].get<double>(), states[0]["t"].get<double>())
+        << "analytics went on after the refusal";
+}
+
+TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
+    const E2eRun run = Run({"--country", "GB"}, "wait 0.5\npress PlayBtn\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot tap PlayBtn: it lies under GDPRShade"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(Services, InAnUnlistedCountryConsentIsStoredWithoutAsking) {
+    const E2eRun run = Run({"--country", "US"}, "wait 6.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> records = run.Records();
+    const std::vector<json> stored = Of(records, "pref", "key", "GDPR_Consent");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["int"], 2);
+    EXPECT_EQ(stored[0]["t"], 0.0);
+    EXPECT_EQ(Of(records, "active", "name", "GDPR").back()["value"], false);
+    EXPECT_EQ(run.Records("state")[0]["screen"], "MainMenu_Handler");
+    const std::vector<json> requests = Of(records, "ads", "op", "request");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["extras"], json::object());
+    EXPECT_FALSE(Of(records, "analytics", "name", "1_Start").empty());
+    EXPECT_NE(ReadFile(DataDir() / "analytics.jsonl").find("\"name\":\"1_Start\""),
+              std::string::npos);
+}
+
+TEST_F(Services, AWatchedVideoContinuesTheRunAboveTheLostPlatform) {
+    const E2eRun run = Run({}, "ad reward\n" + Script("continue-by-video.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 3u);
+    const json& lost = states[0];
+    EXPECT_EQ(lost["screen"], "ContinueScreen");
+    for (const json* after : {&states[1], &states[2]}) {
+        EXPECT_EQ((*after)["screen"], "none");
+        EXPECT_EQ((*after)["currentStep"], lost["currentStep"]);
+        EXPECT_EQ((*after)["score"], lost["score"]);
+        EXPECT_NEAR((*after)["ball"][1].get<double>(), lost["yPos"].get<double>() + 0.05, 1e-4);
+    }
+    std::vector<json> volumes;
+    for (const json& record : run.Records("volume")) {
+        volumes.push_back(record["value"]);
+    }
+    EXPECT_EQ(volumes.front(), 0.0);
+    EXPECT_EQ(volumes.back(), 1.0);
+}
+
+TEST_F(Services, AVideoClosedEarlyLeavesTheOfferToRunOutFourSecondsAfterItOpened) {
+    const E2eRun run = Run({}, "ad close\n" + Script("continue-by-video.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> records = run.Records();
+    const std::vector<json> offer = Shown(records, "ContinueScreen");
+    const std::vector<json> fail = Shown(records, "LevelFailScreen");
+    ASSERT_EQ(offer.size(), 1u);
+    ASSERT_EQ(fail.size(), 1u);
+    EXPECT_NEAR(fail[0]["t"].get<double>() - offer[0]["t"].get<double>(), 4.0, 0.05);
+    EXPECT_FALSE(Logged(records, "Handle Rewarded Ad Rewarded"));
+}
+
+TEST_F(Services, WithNoVideoToBeHadALossGoesStraightToTheFailScreen) {
+    const E2eRun run = Run({"--ads", "none"}, "wait 7\npress PlayBtn\nwait 2.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Records("state")[0]["screen"], "LevelFailScreen");
+    EXPECT_TRUE(Shown(run.Records(), "ContinueScreen").empty());
+}
+
+TEST_F(Services, AVideoWithNoScriptedEndPlaysOnItsCardWhileTheGameStandsStill) {
+    const E2eRun run = Run({}, Script("video-card.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> states = run.Records("state");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["t"], states[1]["t"]) << "game time ran on under the card";
+    EXPECT_EQ(states[1]["screen"], "ContinueScreen");
+    EXPECT_EQ(states[2]["screen"], "none");
+    const std::vector<json> card = Of(run.Records(), "active", "name", "VideoCard");
+    ASSERT_EQ(card.size(), 2u);
+    EXPECT_EQ(card[1]["value"], false);
+}
+
+TEST_F(Services, AVideoStillUpWhenTheRunEndsIsClosedAndTheSoundComesBack) {
+    const E2eRun run = Run({}, "wait 7\npress PlayBtn\nwait 2.5\npress ContinueAdBtn\nframes 2\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> records = run.Records();
+    EXPECT_TRUE(Logged(records, "Handle Rewarded Ad Opening"));
+    EXPECT_TRUE(Logged(records, "Handle Rewarded Ad Closed"));
+    EXPECT_FALSE(Logged(records, "Handle Rewarded Ad Rewarded"));
+    EXPECT_EQ(run.Records("volume").back()["value"], 1.0);
+}
+
+TEST_F(Services, SkipClosesTheCardWithoutARewardAndNothingBeneathItCanBeTapped) {
+    const std::string upToTheCard =
+        "wait 7\npress PlayBtn\nwait 2.5\npress ContinueAdBtn\nframes 2\n";
+    const E2eRun skipped = Run({}, upToTheCard + "press SkipBtn\nframes 2\ndump\n");
+    const E2eRun underneath = Run({}, upToTheCard + "press ContinueCancelBtn\n");
+
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.Records("state")[0]["screen"], "ContinueScreen");
+    EXPECT_FALSE(Logged(skipped.Records(), "Handle Rewarded Ad Rewarded"));
+    EXPECT_EQ(underneath.exitCode, 2);
+    EXPECT_NE(underneath.err.find("cannot tap ContinueCancelBtn: it lies under VideoShade"),
+              std::string::npos)
+        << underneath.err;
+}
+
+struct FrameRate {
+    const char* name;
+    std::vector<std::string> options;
+    int quality;
+    bool hapticsOff;
+};
+
+class FrameRateReaction : public Services, public ::testing::WithParamInterface<FrameRate> {};
+
+TEST_P(FrameRateReaction, SetsTheQualityAndSwitchesHapticsOffOnlyWhenSlow) {
+    const E2eRun run = Run(GetParam().options, Script("frame-rate.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> quality = run.Records("quality");
+    ASSERT_FALSE(quality.empty());
+    EXPECT_GT(quality.back()["t"].get<double>(), 3.0);
+    EXPECT_EQ(quality.back()["value"], GetParam().quality);
+    const std::vector<json> haptic = Of(run.Records(), "pref", "key", "Haptic");
+    EXPECT_EQ(!haptic.empty() && haptic.back()["int"] == 0, GetParam().hapticsOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameRateReaction,
+                         ::testing::Values(FrameRate{"Fifty", {"--dt", "0.02"}, 0, true},
+                                           FrameRate{"Sixty", {}, 2, false}),
+                         [](const ::testing::TestParamInfo<FrameRate>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
+    const std::string appId = "pub-CANARY-APP-7f3e";
+    const std::string unitId = "pub-CANARY-UNIT-91ab";
+    const std::string device = "0123456789ABCDEF0123456789ABCDEF";
+    fs::create_directories(DataDir());
+    std::ofstream(DataDir() / "settings.json")
+        << json{{"ads", {{"appId", appId}, {"rewardedVideoId", unitId}, {"testDeviceId", device}}}}
+               .dump();
+
+    const E2eRun run = Run({"--country", "DE"},
+                           "press AcceptBtn\nad reward\n" + Script("continue-by-video.script"));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> requests = Of(run.Records(), "ads", "op", "request");
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0]["testDevice"], true);
+    EXPECT_EQ(requests[0]["adUnit"], true);
+    std::vector<std::pair<std::string, std::string>> outputs = {{"stdout", run.out},
+                                                                {"stderr", run.err}};
+    for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
+        if (entry.is_regular_file() && entry.path().filename() != "settings.json") {
+            outputs.emplace_back(entry.path().string(), ReadFile(entry.path()));
+        }
+    }
+    for (const auto& [where, text] : outputs) {
+        for (const std::string& secret : {appId, unitId, device}) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " is in " << where;
+        }
+    }
+}
+struct StoredAnswer {
+    const char* name;
+    int stored;
+    const char* country;
+    std::vector<bool> decisions;
+    int storedAfter;
+    bool dialogUp;
+};
+
+class StoredAnswers : public Services, public ::testing::WithParamInterface<StoredAnswer> {};
+
+// Only an unanswered question is settled without asking: a refusal stays a refusal in
+// every country.
+TEST_P(StoredAnswers, DecideTheStartAndAreKeptInEveryCountry) {
+    const StoredAnswer& c = GetParam();
+    if (c.stored != 0) {
+        ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
+                                  std::to_string(c.stored)})
+                      .exitCode,
+                  0);
+    }
+
+    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<bool> decisions;
+    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
+        decisions.push_back(record["flag"]);
+    }
+    EXPECT_EQ(decisions, c.decisions);
+    const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
+    EXPECT_EQ(writes.empty() ? c.stored : writes.back()["int"].get<int>(), c.storedAfter);
+    EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", c.dialogUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StoredAnswers,
+    ::testing::Values(StoredAnswer{"UnansweredListed", 0, "DE", {}, 0, true},
+                      StoredAnswer{"UnansweredUnlisted", 0, "US", {true}, 2, false},
+                      StoredAnswer{"RefusedListed", 1, "DE", {false}, 1, false},
+                      StoredAnswer{"RefusedUnlisted", 1, "US", {false}, 1, false},
+                      StoredAnswer{"AcceptedListed", 2, "DE", {true}, 2, false},
+                      StoredAnswer{"AcceptedUnlisted", 2, "US", {true}, 2, false}),
+    [](const ::testing::TestParamInfo<StoredAnswer>& row) { return std::string(row.param.name); });
+
+} // namespace
