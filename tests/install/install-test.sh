@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Checks of the installed game, one case per call: install-test.sh CASE BUILD_DIR.
+# The install fixture puts the build into BUILD_DIR/install-test/prefix once; every case
+# works on its own copy in a fresh temporary directory, so the game runs from a prefix that
+# moved after it was installed.
+set -euo pipefail
+case_name=$1
+build=$(realpath "$2")
+installed="$build/install-test/prefix"
+cmake=${CMAKE:-cmake}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/moved"
+if [ "$case_name" != install ] && [ "$case_name" != remove ]; then
+    cp -a "$installed" "$prefix"
+fi
+
+script=$'wait 0.5\npress PlayBtn\ntouch down 540 400\nwait 0.3\ntouch move 98 0\nwait 0.5\ndump\n'
+
+# The game's trace of a short run from BINARY, started in a directory of its own.
+trace_of() {
+    local dir="$tmp/run-$2"
+    mkdir -p "$dir"
+    (cd "$dir" && "$1" run --data-dir data --audio --screenshot last.png <<<"$script")
+    [ -s "$dir/last.png" ] || fail "$1 drew no screenshot"
+    [ -f "$dir/data/prefs.sqlite3" ] || fail "$1 kept no saved state in its --data-dir"
+}
+
+case "$case_name" in
+install)
+    rm -rf "$build/install-test"
+    "$cmake" --install "$build" --prefix "$installed" >/dev/null
+    ;;
+remove)
+    rm -rf "$build/install-test"
+    ;;
+relocated-prefix-plays)
+    [ "$("$prefix/bin/skipstone" --version)" = "$("$build/skipstone" --version)" ] ||
+        fail "--version differs from the build's"
+    (cd "$tmp" && "$prefix/bin/skipstone" level 1 >installed-level.json)
+    "$build/skipstone" level 1 >"$tmp/build-level.json"
+    [ -s "$tmp/installed-level.json" ] || fail "level 1 printed nothing"
+    cmp "$tmp/installed-level.json" "$tmp/build-level.json" || fail "level 1 differs from the build's"
+    trace_of "$prefix/bin/skipstone" installed >"$tmp/installed.trace"
+    trace_of "$build/skipstone" build >"$tmp/build.trace"
+    grep -q '"ev":"state"' "$tmp/installed.trace" || fail "the run wrote no state record"
+    cmp "$tmp/installed.trace" "$tmp/build.trace" || fail "the run's trace differs from the build's"
+    ;;
+binary-alone-names-missing-data)
+    mkdir -p "$tmp/lone/bin"
+    cp "$prefix/bin/skipstone" "$tmp/lone/bin/"
+    status=0
+    "$tmp/lone/bin/skipstone" level 1 >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    [ ! -s "$tmp/out" ] || fail "printed a track without data"
+    grep -qF "$tmp/lone/bin/assets" "$tmp/err" || fail "does not name the build-tree place: $(cat "$tmp/err")"
+    grep -qF "$tmp/lone/share/skipstone" "$tmp/err" || fail "does not name the installed place: $(cat "$tmp/err")"
+    [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line of error: $(cat "$tmp/err")"
+    ;;
+*)
+    fail "no case $case_name"
+    ;;
+esac
