@@ -2,7 +2,7 @@
 # Checks of the installed game, one case per call: install-test.sh CASE BUILD_DIR.
 # The install fixture puts the build into BUILD_DIR/install-test/prefix once; every case
 # works on its own copy in a fresh temporary directory, so the game runs from a prefix that
-# moved after it was installed.
+# moved after it was installed. Exit 77 means a tool the case needs is not on this machine.
 set -euo pipefail
 case_name=$1
 build=$(realpath "$2")
@@ -12,6 +12,10 @@ cmake=${CMAKE:-cmake}
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null || { echo "skipped: $1 is not installed" >&2; exit 77; }
 }
 
 tmp=$(mktemp -d)
@@ -62,6 +66,41 @@ binary-alone-names-missing-data)
     grep -qF "$tmp/lone/bin/assets" "$tmp/err" || fail "does not name the build-tree place: $(cat "$tmp/err")"
     grep -qF "$tmp/lone/share/skipstone" "$tmp/err" || fail "does not name the installed place: $(cat "$tmp/err")"
     [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line of error: $(cat "$tmp/err")"
+    ;;
+icons-at-every-size)
+    for size in 64 128 256 512; do
+        icon="$prefix/share/icons/hicolor/${size}x${size}/apps/skipstone.png"
+        [ -f "$icon" ] || fail "no icon at $icon"
+        # A PNG's width and height are the big-endian words at bytes 16 and 20.
+        read -r width height < <(od -An -tu1 -j16 -N8 "$icon" |
+            awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+        [ "$width $height" = "$size $size" ] || fail "$icon is ${width}x$height"
+    done
+    ;;
+desktop-entry-validates)
+    entry="$prefix/share/applications/skipstone.desktop"
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    [ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not the installed binary"
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "$prefix/share/icons/hicolor/512x512/apps/$icon.png" ] || fail "Icon=$icon is not installed"
+    need desktop-file-validate
+    desktop-file-validate "$entry"
+    ;;
+metainfo-validates)
+    metainfo="$prefix/share/metainfo/example.skipstone.Skipstone.metainfo.xml"
+    launchable=$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo")
+    [ -f "$prefix/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
+    need appstreamcli
+    appstreamcli validate --no-net "$metainfo"
+    ;;
+manual-page-names-every-command)
+    page="$prefix/share/man/man6/skipstone.6"
+    [ -f "$page" ] || fail "no manual page at $page"
+    commands=$("$prefix/bin/skipstone" --help | sed -n '/^commands:/,/^$/s/^  \([a-z]*\) .*/\1/p')
+    [ -n "$commands" ] || fail "found no commands in --help"
+    for command in $commands; do
+        grep -qE "^\.BR? $command( |$)" "$page" || fail "the manual page lacks the command $command"
+    done
     ;;
 *)
     fail "no case $case_name"
