@@ -8,6 +8,7 @@ case_name=$1
 build=$(realpath "$2")
 installed="$build/install-test/prefix"
 cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -21,7 +22,7 @@ need() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/moved"
-if [ "$case_name" != install ] && [ "$case_name" != remove ]; then
+if [ "$case_name" != install ] && [ "$case_name" != remove ] && [ "$case_name" != package ]; then
     cp -a "$installed" "$prefix"
 fi
 
@@ -100,6 +101,25 @@ manual-page-names-every-command)
     [ -n "$commands" ] || fail "found no commands in --help"
     for command in $commands; do
         grep -qE "^\.BR? $command( |$)" "$page" || fail "the manual page lacks the command $command"
+    done
+    ;;
+package)
+    need dpkg-deb
+    need dpkg-shlibdeps
+    "$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/package" >/dev/null
+    deb=$(ls "$tmp"/package/skipstone_*.deb)
+    info=$(dpkg-deb --info "$deb")
+    contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+    grep -q '^ Package: skipstone$' <<<"$info" || fail "not the skipstone package: $info"
+    grep -q '^ Section: games$' <<<"$info" || fail "not in games: $info"
+    grep -q '^ Depends: .*libsdl2' <<<"$info" || fail "no dependencies from the libraries: $info"
+    for file in ./usr/bin/skipstone ./usr/share/skipstone/content.json \
+        ./usr/share/skipstone/DejaVuSans.ttf ./usr/share/skipstone/sounds/death.wav \
+        ./usr/share/applications/skipstone.desktop \
+        ./usr/share/icons/hicolor/64x64/apps/skipstone.png \
+        ./usr/share/metainfo/example.skipstone.Skipstone.metainfo.xml \
+        ./usr/share/man/man6/skipstone.6 ./usr/share/doc/skipstone/DejaVuSans-LICENSE.txt; do
+        grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
     done
     ;;
 *)
