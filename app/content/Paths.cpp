@@ -1,35 +1,54 @@
 #include "content/Paths.h"
 
+#include "content/ContentError.h"
+
 #include <SDL.h>
 #include <system_error>
 
 namespace {
+struct DataDirectories {
+    std::filesystem::path assets;
+    std::filesystem::path sounds;
+};
+
 std::filesystem::path ExecutableDirectory(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec && argv0 != nullptr) {
-        exe = std::filesystem::absolute(argv0, ec);
+        exe = std::filesystem::canonical(argv0, ec);
     }
     return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+bool HoldsContent(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(dir / "content.json", ec);
+}
+
+DataDirectories FindDataDirectories(const char* argv0) {
+    const std::filesystem::path exe = ExecutableDirectory(argv0);
+    if (exe.empty()) {
+        throw ContentError("the game's data is missing: the program cannot find its own path");
+    }
+    const std::filesystem::path buildTree = exe / "assets";
+    if (HoldsContent(buildTree)) {
+        return {buildTree, exe / "sounds"};
+    }
+    const std::filesystem::path installed = (exe / SKIPSTONE_DATA_FROM_BINARY).lexically_normal();
+    if (HoldsContent(installed)) {
+        return {installed, installed / "sounds"};
+    }
+    throw ContentError("the game's data is missing: no content.json in " + buildTree.string() +
+                       " or " + installed.string());
 }
 } // namespace
 
 std::filesystem::path AssetDirectory(const char* argv0) {
-    std::filesystem::path exe = ExecutableDirectory(argv0);
-    std::error_code ec;
-    if (!exe.empty() && std::filesystem::exists(exe / "assets" / "content.json", ec)) {
-        return exe / "assets";
-    }
-    return SKIPSTONE_ASSET_DIR;
+    return FindDataDirectories(argv0).assets;
 }
 
 std::filesystem::path SoundDirectory(const char* argv0) {
-    std::filesystem::path exe = ExecutableDirectory(argv0);
-    std::error_code ec;
-    if (!exe.empty() && std::filesystem::is_directory(exe / "sounds", ec)) {
-        return exe / "sounds";
-    }
-    return SKIPSTONE_SOUND_DIR;
+    return FindDataDirectories(argv0).sounds;
 }
 
 std::filesystem::path DefaultDataDirectory() {

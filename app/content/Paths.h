@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-// Where the game's files are: the assets beside the binary (or in the source tree for a
-// build that was not installed), the sounds the build generated beside the binary (or in
-// the build tree) and the player's data directory.
+// Where the game's files are, found from the binary's real path so a moved install still
+// works: beside it in the build tree (assets/, sounds/), else under its install prefix.
+// Both throw ContentError naming the places looked in when neither holds the game's data.
 std::filesystem::path AssetDirectory(const char* argv0);
 std::filesystem::path SoundDirectory(const char* argv0);
+// The player's data directory.
 std::filesystem::path DefaultDataDirectory();
