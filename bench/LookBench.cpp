@@ -84,11 +84,12 @@ void BM_BoostFrameWithBursts(benchmark::State& state) {
             session->Step(kFrame);
             state.ResumeTiming();
         }
-        const int step = Player_Handler::instance->currentStep;
+        // A scored landing is the frame that leaves a splash mark on the tile.
+        const auto score = Player_Handler::instance->score;
         AllocationCounter::Start();
         session->Step(kFrame);
         std::size_t made = AllocationCounter::Stop();
-        if (step == Player_Handler::instance->currentStep) {
+        if (score == Player_Handler::instance->score) {
             quiet += made;
             ++quietFrames;
         } else {

@@ -59,12 +59,13 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
 }
 } // namespace
 
+WindowGame::WindowGame(const WindowGameOptions& options)
+    : WindowGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
+
 // The font and the icons are baked on another thread while the window and its GL context
 // come up, the two slowest steps of starting.
-WindowGame::WindowGame(const WindowGameOptions& options)
-    : options_(options),
-      sounds_(SoundBank::Load(ContentReader::Load(options.assetDir / "content.json"),
-                              options.soundDir)) {
+WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
+    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
@@ -73,6 +74,8 @@ WindowGame::WindowGame(const WindowGameOptions& options)
     rumble_ =
         std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
     session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
+    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
+                                               content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
@@ -110,7 +113,7 @@ void WindowGame::Run() {
 
 bool WindowGame::Frame() {
     SDL_Event event;
-    if (paused_ && SDL_WaitEventTimeout(&event, 100) != 0) {
+    if (paused() && SDL_WaitEventTimeout(&event, 100) != 0) {
         HandleEvent(event);
     }
     while (SDL_PollEvent(&event) != 0) {
@@ -119,7 +122,12 @@ bool WindowGame::Frame() {
     if (quit_) {
         return false;
     }
-    if (paused_) {
+    if (paused()) {
+        // The card over the still game; nothing is drawn while the game is away, as a
+        // phone gives no surface in the background.
+        if (!away_) {
+            Present();
+        }
         return true;
     }
     session_->Step(TakeFrameTime());
@@ -161,18 +169,25 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         HandleWindowEvent(event.window);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        Pause(true);
+        GoAway();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        Pause(false);
+        ComeBack();
         break;
     case SDL_KEYDOWN:
         HandleKey(event.key);
         break;
     default:
-        if (!paused_) {
-            input_->Handle(event);
+        if (away_) {
+            break;
         }
+        if (overlay_->Take(event)) {
+            if (!overlay_->shown()) {
+                Resume();
+            }
+            break;
+        }
+        input_->Handle(event);
         break;
     }
 }
@@ -181,10 +196,10 @@ void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-        Pause(true);
+        GoAway();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        Pause(false);
+        ComeBack();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Resize();
@@ -209,15 +224,29 @@ void WindowGame::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 // Touches in progress end as cancelled, as they do when a phone app loses the screen.
-void WindowGame::Pause(bool paused) {
-    if (paused == paused_) {
+// Going away again while the card is up changes nothing: the game is paused already.
+void WindowGame::GoAway() {
+    if (away_) {
         return;
     }
-    paused_ = paused;
-    if (paused) {
+    away_ = true;
+    if (!overlay_->shown()) {
         input_->CancelAll();
+        engine().ApplicationPause(true);
     }
-    engine().ApplicationPause(paused);
+}
+
+void WindowGame::ComeBack() {
+    if (!away_) {
+        return;
+    }
+    away_ = false;
+    overlay_->Show();
+}
+
+// The first frame after the tap is a fresh one, not the time spent away.
+void WindowGame::Resume() {
+    engine().ApplicationPause(false);
     lastTick_ = 0;
 }
 

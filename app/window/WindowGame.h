@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/RenderFrameBuilder.h"
+#include "window/ResumeOverlay.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -28,8 +29,10 @@ struct WindowGameOptions {
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
 // by the time that really passed (never more than a third of a second at once) and draws
 // and plays what each frame produced. Losing focus or going to the background pauses the
-// game clock and raises the pause notification; F12 saves a screenshot into the data
-// directory; M switches sound as the HUD's sound button does.
+// game clock and raises the pause notification; coming back shows the "tap to continue"
+// card, and the game goes on only after that tap, so the ball never hops on before the
+// player's hand is back. F12 saves a screenshot into the data directory; M switches sound
+// as the HUD's sound button does.
 class WindowGame {
 public:
     static constexpr float kLongestFrame = 1.0f / 3.0f;
@@ -48,14 +51,18 @@ public:
     bool Frame();
 
     Engine& engine() { return session_->engine(); }
-    bool paused() const { return paused_; }
+    // Away, or back and waiting for the tap that continues.
+    bool paused() const { return away_ || overlay_->shown(); }
     int drawCalls() const { return device_->drawCalls(); }
 
 private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& key);
-    void Pause(bool paused);
+    WindowGame(const WindowGameOptions& options, const ContentReader& content);
+    void GoAway();
+    void ComeBack();
+    void Resume();
     void Resize();
     void Present();
     void SaveScreenshot();
@@ -68,13 +75,14 @@ private:
     SoundBank sounds_;
     std::unique_ptr<SdlRumble> rumble_;
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<ResumeOverlay> overlay_;
     std::unique_ptr<SdlVideo> video_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlesRenderDevice> device_;
     std::unique_ptr<RenderFrameBuilder> frames_;
     std::unique_ptr<SdlInputMapper> input_;
     bool quit_ = false;
-    bool paused_ = false;
+    bool away_ = false;
     bool screenshotWanted_ = false;
     Uint64 lastTick_ = 0;
 };

@@ -132,35 +132,34 @@ void Player_Handler::StartMovement() {
     MoveUp();
 }
 
-void Player_Handler::Move(glm::vec3 delta, float speed, Ease ease, Step next) {
+template <Player_Handler::Step next>
+void Player_Handler::Move(glm::vec3 delta, float speed, Ease ease) {
     TweenSystem& tweens = Engine::Current().tweens();
     TweenId id = tweens.MoveLocal(gameObject(), delta, speed, ease);
-    if (next != nullptr) {
-        tweens.OnComplete(id, [this, next] { (this->*next)(); });
-    }
+    tweens.OnComplete(id, [this] { (this->*next)(); });
 }
 
 void Player_Handler::MoveUp() {
-    Move({0.0f, 2.3f, 1.0f}, ballSpeed, Ease::OutSine, &Player_Handler::MoveDown);
+    Move<&Player_Handler::MoveDown>({0.0f, 2.3f, 1.0f}, ballSpeed, Ease::OutSine);
     OnPlayerMoveUp.Raise();
 }
 
 void Player_Handler::MoveDown() {
     yPos += 0.5f;
-    Move({0.0f, -1.8f, 1.0f}, ballSpeed, Ease::InSine, &Player_Handler::RaycastBelow);
+    Move<&Player_Handler::RaycastBelow>({0.0f, -1.8f, 1.0f}, ballSpeed, Ease::InSine);
     OnPlayerMoveDown.Raise();
     currentStep += 1;
     GameHUD::instance->UpdateProgressionBar();
 }
 
 void Player_Handler::MoveUp_High() {
-    Move({0.0f, 4.5f, 3.0f}, 1.5f * ballSpeed, Ease::OutSine, &Player_Handler::MoveDown_High);
+    Move<&Player_Handler::MoveDown_High>({0.0f, 4.5f, 3.0f}, 1.5f * ballSpeed, Ease::OutSine);
     OnPlayerMoveUp.Raise();
 }
 
 void Player_Handler::MoveDown_High() {
     yPos += 1.5f;
-    Move({0.0f, -3.0f, 3.0f}, 1.5f * ballSpeed, Ease::InSine, &Player_Handler::HighJumpComplete);
+    Move<&Player_Handler::HighJumpComplete>({0.0f, -3.0f, 3.0f}, 1.5f * ballSpeed, Ease::InSine);
     OnPlayerMoveDown.Raise();
     currentStep += 3;
     GameHUD::instance->UpdateProgressionBar();
@@ -172,15 +171,15 @@ void Player_Handler::HighJumpComplete() {
 }
 
 void Player_Handler::DeepInColor() {
-    Move({0.0f, -0.5f, 0.0f}, ballSpeed, Ease::OutSine, &Player_Handler::DeepOutColor);
+    Move<&Player_Handler::DeepOutColor>({0.0f, -0.5f, 0.0f}, ballSpeed, Ease::OutSine);
 }
 
 void Player_Handler::DeepOutColor() {
-    Move({0.0f, 0.5f, 0.0f}, ballSpeed, Ease::InSine, &Player_Handler::MoveUp);
+    Move<&Player_Handler::MoveUp>({0.0f, 0.5f, 0.0f}, ballSpeed, Ease::InSine);
 }
 
 void Player_Handler::MoveDownStaright() {
-    Move({0.0f, -2.0f, 0.0f}, ballSpeed, Ease::Linear, &Player_Handler::LevelFail);
+    Move<&Player_Handler::LevelFail>({0.0f, -2.0f, 0.0f}, ballSpeed, Ease::Linear);
 }
 
 void Player_Handler::RaycastBelow() {

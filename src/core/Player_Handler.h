@@ -86,7 +86,9 @@ private:
         bool dotted;
     };
 
-    void Move(glm::vec3 delta, float speed, Ease ease, Step next);
+    // The step is a template argument so that the completion captures only the ball and
+    // a hop allocates nothing.
+    template <Step next> void Move(glm::vec3 delta, float speed, Ease ease);
     void Settle(const Transform& tile);
     void SetBallColour(Color colour);
     void CollectDiamond(GameObject& diamond);

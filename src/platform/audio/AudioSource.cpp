@@ -57,8 +57,12 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::Record(const AudioClip& played, float volume) const {
-    Engine::Current().trace().Record("sound", {{"source", gameObject().name()},
-                                               {"clip", played.name()},
-                                               {"volume", Trace::Num(volume)},
-                                               {"pitch", Trace::Num(pitch_)}});
+    Trace& trace = Engine::Current().trace();
+    if (!trace.enabled()) {
+        return;
+    }
+    trace.Record("sound", {{"source", gameObject().name()},
+                           {"clip", played.name()},
+                           {"volume", Trace::Num(volume)},
+                           {"pitch", Trace::Num(pitch_)}});
 }

@@ -7,13 +7,19 @@ Color Material::GetColor(std::string_view property) const {
     return it != colors_.end() ? it->second : Color::White();
 }
 
+// A fading material changes every frame: a known property and an idle trace cost no
+// allocation.
 void Material::SetColor(std::string_view property, Color value) {
     auto it = colors_.find(property);
-    if (it != colors_.end() && it->second == value) {
-        return;
+    if (it != colors_.end()) {
+        if (it->second == value) {
+            return;
+        }
+        it->second = value;
+    } else {
+        colors_.emplace(std::string(property), value);
     }
-    colors_.insert_or_assign(std::string(property), value);
-    if (traced && Engine::HasCurrent()) {
+    if (traced && Engine::HasCurrent() && Engine::Current().trace().enabled()) {
         Engine::Current().trace().Record(
             "colour", {{"name", name_}, {"rgba", Trace::Rgba(value.r, value.g, value.b, value.a)}});
     }

@@ -80,8 +80,7 @@ void RenderFrameBuilder::AddWorldTexts(std::vector<UIDrawItem>& items, int width
     if (width <= 0 || height <= 0) {
         return;
     }
-    glm::vec2 canvas(UICanvas::kWidth * 0.5f, UICanvas::kWidth * 0.5f * static_cast<float>(height) /
-                                                  static_cast<float>(width));
+    glm::vec2 canvas = UICanvas::SizeFor(width, height) * 0.5f;
     for (const TextMesh* text : texts_) {
         AddWorldText(*text, items, canvas);
     }

@@ -8,7 +8,7 @@ void TextMesh::SetText(std::string value) {
         return;
     }
     text_ = std::move(value);
-    if (Engine::HasCurrent()) {
+    if (Engine::HasCurrent() && Engine::Current().trace().enabled()) {
         Engine::Current().trace().Record("label", {{"name", gameObject().name()}, {"text", text_}});
     }
 }

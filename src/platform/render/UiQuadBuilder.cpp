@@ -23,7 +23,7 @@ struct UiQuadBuilder::Placement {
 const std::vector<UiVertex>& UiQuadBuilder::Build(const std::vector<UIDrawItem>& items, int width,
                                                   int height) {
     vertices_.clear();
-    pixelsPerUnit_ = static_cast<float>(width) / UICanvas::kWidth;
+    pixelsPerUnit_ = static_cast<float>(width) / UICanvas::SizeFor(width, height).x;
     glm::vec2 screenCentre(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
     for (const UIDrawItem& item : items) {
         float radians = item.angle * 3.14159265f / 180.0f;

@@ -32,8 +32,7 @@ void Scheduler::RunDue(double now) {
         if (it == calls_.end() || it->due > now + 1e-9) {
             return;
         }
-        Call call = *it;
-        calls_.erase(it);
-        call.owner->CallByName(call.name);
+        auto node = calls_.extract(it);
+        node.value().owner->CallByName(node.value().name);
     }
 }

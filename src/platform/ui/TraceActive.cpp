@@ -20,5 +20,8 @@ void TraceActive::RecordIfChanged(bool value) {
         return;
     }
     recorded_ = value;
-    Engine::Current().trace().Record("active", {{"name", gameObject().name()}, {"value", value}});
+    Trace& trace = Engine::Current().trace();
+    if (trace.enabled()) {
+        trace.Record("active", {{"name", gameObject().name()}, {"value", value}});
+    }
 }

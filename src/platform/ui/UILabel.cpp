@@ -1,5 +1,6 @@
 #include "platform/ui/UILabel.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 void UILabel::SetText(std::string value) {
@@ -7,7 +8,9 @@ void UILabel::SetText(std::string value) {
         return;
     }
     text_ = std::move(value);
-    Record("label", "text", text_);
+    if (Engine::Current().trace().enabled()) {
+        Record("label", "text", text_);
+    }
 }
 
 bool UILabel::Describe(UIDrawItem& item) const {

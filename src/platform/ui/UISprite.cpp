@@ -1,5 +1,6 @@
 #include "platform/ui/UISprite.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIRoot.h"
@@ -12,7 +13,9 @@ void UISprite::SetSpriteName(std::string value) {
         return;
     }
     spriteName_ = std::move(value);
-    Record("sprite", "value", spriteName_);
+    if (Engine::Current().trace().enabled()) {
+        Record("sprite", "value", spriteName_);
+    }
     IconSetRegistry* sets = UIRoot::instance != nullptr ? &UIRoot::instance->iconSets() : nullptr;
     if (sets != nullptr && sets->Knows(iconSet) && !sets->Holds(iconSet, spriteName_)) {
         Debug::LogError("icon set " + iconSet + " has no sprite " + spriteName_ + " for " +

@@ -26,10 +26,15 @@ void Widget::SetColor(Color value) {
         return;
     }
     color_ = value;
-    Record("colour", "rgba", Trace::Rgba(value.r, value.g, value.b, value.a));
+    if (Engine::Current().trace().enabled()) {
+        Record("colour", "rgba", Trace::Rgba(value.r, value.g, value.b, value.a));
+    }
 }
 
 void Widget::Record(std::string_view ev, std::string_view field, Trace::Fields value) const {
+    if (!Engine::Current().trace().enabled()) {
+        return;
+    }
     Trace::Fields fields = Trace::Fields::object();
     fields["name"] = gameObject().name();
     fields[std::string(field)] = std::move(value);

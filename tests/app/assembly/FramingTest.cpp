@@ -7,6 +7,7 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/Widget.h"
+#include "support/RowName.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,6 +38,10 @@ struct Screen {
     int width;
     int height;
 };
+
+void PrintTo(const Screen& screen, std::ostream* os) {
+    *os << RowName(screen.name, screen.width, "x", screen.height);
+}
 
 // The whole of level 1 played by the bot, looked at after every frame: where the ball and
 // the platform it is heading for are drawn, and where the HUD's widgets are.
@@ -90,7 +95,7 @@ protected:
 
     std::vector<std::pair<std::string, Box>> WidgetBoxes(const std::set<std::string>& names) {
         std::vector<std::pair<std::string, Box>> boxes;
-        float ppu = static_cast<float>(w()) / UICanvas::kWidth;
+        float ppu = static_cast<float>(w()) / UICanvas::SizeFor(w(), h()).x;
         glm::vec2 centre(w() * 0.5f, h() * 0.5f);
         for (const UIDrawItem& item : UIDrawList::Collect(session->engine().scene())) {
             const std::string& name = item.widget->gameObject().name();
@@ -179,7 +184,9 @@ TEST_P(Framing, TheNextEightPlatformsAreInView) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Framing, ::testing::Values(Screen{"portrait", 540, 960}, Screen{"tall", 1080, 2340}),
-    [](const ::testing::TestParamInfo<Screen>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, Framing,
+                         ::testing::Values(Screen{"portrait", 540, 960}, Screen{"tall", 1080, 2340},
+                                           Screen{"landscape", 960, 540},
+                                           Screen{"square", 800, 800}),
+                         ::testing::PrintToStringParamName());
 } // namespace

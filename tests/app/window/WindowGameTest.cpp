@@ -1,9 +1,12 @@
 #include "window/WindowGame.h"
 
 #include "content/ContentError.h"
+#include "core/PlayerParent_Handler.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
@@ -66,6 +69,33 @@ void Push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN, Uint8 windowEvent = 0) {
     SDL_PushEvent(&event);
 }
 
+// The left button at (x, y) in window points, as a mouse sends it.
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void PushTap(int x, int y) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    PushMouse(SDL_MOUSEBUTTONUP, x, y);
+}
+
+void PushFocus(bool gained) {
+    Push(SDL_WINDOWEVENT, SDLK_UNKNOWN,
+         gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 // The game on SDL's offscreen driver, as SDL_VIDEODRIVER asks, sound into a file.
 class WindowGameTest : public ::testing::Test {
 protected:
@@ -84,8 +114,38 @@ protected:
         }
     }
 
+    void PlayFor(double seconds) {
+        double end = game->engine().clock().time() + seconds;
+        while (game->engine().clock().time() < end) {
+            Frames(1);
+        }
+    }
+
+    void AwayAndBack() {
+        PushFocus(false);
+        Frames(1);
+        PushFocus(true);
+        Frames(1);
+    }
+
+    // The text of the topmost thing drawn, or empty when that is no label.
+    std::string TopmostText() {
+        std::vector<UIDrawItem> items = UIDrawList::Collect(game->engine().scene());
+        if (items.empty()) {
+            return "";
+        }
+        const auto* label = dynamic_cast<const UILabel*>(items.back().widget);
+        return label != nullptr ? label->text() : "";
+    }
+
+    bool Running() {
+        return PlayerParent_Handler::instance->thisUpdate == &PlayerParent_Handler::GetInput;
+    }
+
     TempDir data;
     ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    // A country that asks no consent, so no dialog sits over the game on any machine.
+    ScopedEnv locale{"LC_ALL", "en_US.UTF-8"};
     std::unique_ptr<WindowGame> game;
 };
 
@@ -106,21 +166,67 @@ TEST_F(WindowGameTest, StallNeverMovesTheGameOnByMoreThanAThirdOfASecond) {
     EXPECT_FLOAT_EQ(game->engine().clock().deltaTime(), WindowGame::kLongestFrame);
 }
 
-TEST_F(WindowGameTest, FocusLossPausesTheClockUntilFocusComesBack) {
+TEST_F(WindowGameTest, FocusLossPausesTheClockUntilATapAfterFocusComesBack) {
     Frames(2);
-    Push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_FOCUS_LOST);
+    PushFocus(false);
     Frames(1);
     ASSERT_TRUE(game->paused());
     auto frames = game->engine().clock().frameCount();
     Frames(2);
     EXPECT_EQ(game->engine().clock().frameCount(), frames);
 
-    Push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushFocus(true);
+    Frames(2);
+    EXPECT_TRUE(game->paused());
+    EXPECT_EQ(game->engine().clock().frameCount(), frames);
+    EXPECT_EQ(TopmostText(), "tap to continue");
+
+    PushTap(135, 240);
     Frames(1);
     EXPECT_FALSE(game->paused());
     EXPECT_EQ(game->engine().clock().frameCount(), frames + 1);
-    // Coming back starts from a fresh frame, not from the time spent away.
+    EXPECT_NE(TopmostText(), "tap to continue");
+    // Going on starts from a fresh frame, not from the time spent away.
     EXPECT_LT(game->engine().clock().deltaTime(), 0.02f);
+}
+
+TEST_F(WindowGameTest, OnlyAPressBegunOnTheCardDismissesIt) {
+    PlayFor(0.2);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 135, 240);
+    Frames(1);
+    AwayAndBack();
+    // The hand that was down when the window went away lets go: not yet a tap.
+    PushMouse(SDL_MOUSEBUTTONUP, 135, 240);
+    Frames(1);
+    EXPECT_TRUE(game->paused());
+    // Losing focus again with the card up, and coming back, keeps it up.
+    AwayAndBack();
+    EXPECT_TRUE(game->paused());
+    EXPECT_EQ(TopmostText(), "tap to continue");
+    PushTap(135, 240);
+    Frames(1);
+    EXPECT_FALSE(game->paused());
+}
+
+TEST_F(WindowGameTest, TheTapThatContinuesNeitherStartsARunNorSteers) {
+    PlayFor(0.2);
+    AwayAndBack();
+    PushTap(135, 240);
+    PlayFor(0.2);
+    EXPECT_FALSE(Running()) << "the tap on the card started a run";
+
+    PushTap(135, 240);
+    PlayFor(0.2);
+    ASSERT_TRUE(Running()) << "a tap after the card does start one";
+
+    AwayAndBack();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 135, 240);
+    PushMouse(SDL_MOUSEMOTION, 235, 240);
+    PushMouse(SDL_MOUSEBUTTONUP, 235, 240);
+    Frames(1);
+    ASSERT_FALSE(game->paused());
+    PlayFor(0.1);
+    EXPECT_EQ(PlayerParent_Handler::instance->transform().localPosition().x, 0.0f);
 }
 
 TEST_F(WindowGameTest, KeyMSwitchesSoundOffAndOn) {

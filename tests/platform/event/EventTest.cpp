@@ -72,6 +72,24 @@ TEST(EventTest, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise) {
     EXPECT_EQ(log, (Log{"first", "added"}));
 }
 
+// Each depth raises from its own snapshot; a deeper one must leave the outer ones intact.
+TEST(EventTest, AHandlerMayRaiseTheSameEventAgainAndTheOuterRaiseGoesOn) {
+    Event<int> event;
+    Log log;
+    event.Subscribe([&](int depth) {
+        log.push_back("a" + std::to_string(depth));
+        if (depth < 3) {
+            event.Raise(depth + 1);
+        }
+    });
+    event.Subscribe([&](int depth) { log.push_back("b" + std::to_string(depth)); });
+    event.Raise(1);
+    EXPECT_EQ(log, (Log{"a1", "a2", "a3", "b3", "b2", "b1"}));
+    log.clear();
+    event.Raise(3);
+    EXPECT_EQ(log, (Log{"a3", "b3"}));
+}
+
 TEST(EventTest, AThrowingHandlerEndsOnlyItsOwnCallAndIsLogged) {
     Log lines;
     Debug::Sink previous = Debug::SetSink([&lines](const std::string& s) { lines.push_back(s); });

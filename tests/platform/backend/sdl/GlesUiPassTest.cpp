@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A 72 x 72 pixel screen: ten canvas units to the pixel, the canvas origin in the middle.
+// A 72 x 128 pixel screen, 9:16: ten canvas units to the pixel, the canvas origin in the
+// middle. Pixels are read from the 72 x 72 square round the origin.
 class GlesUiPassTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,17 +31,23 @@ protected:
     Image Draw(const std::vector<UIDrawItem>& items) {
         RenderFrame frame;
         frame.width = 72;
-        frame.height = 72;
-        frame.ui = builder.Build(items, 72, 72);
+        frame.height = kHeight;
+        frame.ui = builder.Build(items, 72, kHeight);
         frame.font = &GameFontForTests();
         frame.icons = &IconAtlas::BuiltIn();
         device->Render(frame);
         return device->ReadPixels();
     }
 
-    static int Red(const Image& image, int x, int y) { return image.Pixel(x, y)[0]; }
+    static constexpr int kHeight = 128;
+    static constexpr int kSquareBottom = (kHeight - 72) / 2;
 
-    OffscreenGl gl{72, 72};
+    static const std::uint8_t* Pixel(const Image& image, int x, int y) {
+        return image.Pixel(x, y + kSquareBottom);
+    }
+    static int Red(const Image& image, int x, int y) { return Pixel(image, x, y)[0]; }
+
+    OffscreenGl gl{72, kHeight};
     Engine engine{PrefsStore::InMemory()};
     std::unique_ptr<GlesRenderDevice> device;
     UiQuadBuilder builder{GameFontForTests()};
@@ -92,7 +99,7 @@ TEST_F(GlesUiPassTest, LaterWidgetsDrawOverEarlierOnesAndAlphaBlends) {
     UIDrawItem over = Sprite("rect", {600, 600});
     over.color = Color{0, 0, 1, 0.5f};
     Image image = Draw({under, over});
-    const std::uint8_t* p = image.Pixel(36, 36);
+    const std::uint8_t* p = Pixel(image, 36, 36);
     EXPECT_NEAR(p[0], 128, 2);
     EXPECT_NEAR(p[2], 128, 2);
 }
@@ -109,7 +116,7 @@ TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
         int ink = 0;
         for (int y = 0; y < 72; ++y) {
             for (int x = 0; x < 72; ++x) {
-                ink += image.Pixel(x, y)[0] > 128 ? 1 : 0;
+                ink += Red(image, x, y) > 128 ? 1 : 0;
             }
         }
         EXPECT_GT(ink, 300);

@@ -1,0 +1,42 @@
+#include "window/ResumeOverlay.h"
+
+#include "assembly/UiLayout.h"
+#include "platform/scene/Scene.h"
+
+ResumeOverlay::ResumeOverlay(Scene& scene, const ContentReader& layout) {
+    UiLayout ui(scene);
+    root_ = &ui.CreateRoot("ResumeOverlay", layout);
+    ui.BuildChildren(layout, *root_);
+}
+
+void ResumeOverlay::Show() {
+    pressed_ = false;
+    root_->SetActive(true);
+}
+
+bool ResumeOverlay::shown() const {
+    return root_->activeSelf();
+}
+
+bool ResumeOverlay::Take(const SDL_Event& event) {
+    if (!shown()) {
+        return false;
+    }
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+        pressed_ = true;
+        return true;
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONUP:
+        if (pressed_) {
+            root_->SetActive(false);
+        }
+        return true;
+    case SDL_FINGERMOTION:
+    case SDL_MOUSEMOTION:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/ContentReader.h"
+
+#include <SDL.h>
+
+class GameObject;
+class Scene;
+
+// The "tap to continue" card over a game coming back from the background. The game stays
+// paused under it until a press that began while it was up is let go, and every touch and
+// mouse event until then is the card's, so the tap that dismisses it never steers the ball
+// or starts a run.
+class ResumeOverlay {
+public:
+    // Built hidden under its own scene root; a bad layout is a ContentError.
+    ResumeOverlay(Scene& scene, const ContentReader& layout);
+
+    void Show();
+    bool shown() const;
+    // True when the card takes the event (any touch or mouse event while it is up); the
+    // release that ends its press also hides it.
+    bool Take(const SDL_Event& event);
+
+private:
+    GameObject* root_;
+    bool pressed_ = false;
+};
