@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "OffscreenFrames.h"
 #include "assembly/GameSession.h"
 #include "content/GameFont.h"
 #include "core/Game_Manager.h"
@@ -107,16 +108,7 @@ BENCHMARK(BM_BoostFrameWithBursts)->Unit(benchmark::kMicrosecond);
 // The same moment gathered and drawn at 540 x 960 on the offscreen driver (Mesa llvmpipe).
 void BM_BoostFrameRendered(benchmark::State& state) {
     try {
-        SdlVideo video(SdlVideo::Use::Offscreen);
-        WindowOptions options;
-        options.size = {540, 960};
-        options.fitToDisplay = false;
-        options.vsync = false;
-        options.samples = 0;
-        SdlWindow window(options);
-        GlesRenderDevice device;
-        FontAtlas font = LoadGameFont(SKIPSTONE_ASSET_DIR);
-        RenderFrameBuilder frames(&font);
+        OffscreenFrames frames;
         auto session = Session();
         StartBoostWithBursts();
         StartFade();
@@ -130,10 +122,8 @@ void BM_BoostFrameRendered(benchmark::State& state) {
                 state.ResumeTiming();
             }
             session->Step(kFrame);
-            device.Render(
-                frames.Build(session->engine().scene(), session->engine().display(), 540, 960));
-            glFinish();
-            drawCalls = std::max(drawCalls, device.drawCalls());
+            frames.Draw(session->engine());
+            drawCalls = std::max(drawCalls, frames.drawCalls());
         }
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);

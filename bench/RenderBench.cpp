@@ -1,3 +1,4 @@
+#include "OffscreenFrames.h"
 #include "assembly/GameSession.h"
 #include "content/GameFont.h"
 #include "content/Paths.h"
@@ -36,26 +37,13 @@ std::unique_ptr<GameSession> LongestTrack() {
 // offscreen driver) at 540 x 960; glFinish waits for the pixels.
 void BM_TrackFrame(benchmark::State& state) {
     try {
-        SdlVideo video(SdlVideo::Use::Offscreen);
-        WindowOptions options;
-        options.size = {540, 960};
-        options.fitToDisplay = false;
-        options.vsync = false;
-        options.samples = 0;
-        SdlWindow window(options);
-        GlesRenderDevice device;
-        FontAtlas font = LoadGameFont(SKIPSTONE_ASSET_DIR);
-        RenderFrameBuilder frames(&font);
+        OffscreenFrames frames;
         auto session = LongestTrack();
         std::size_t instances = 0;
         for (auto _ : state) {
-            const RenderFrame& frame =
-                frames.Build(session->engine().scene(), session->engine().display(), 540, 960);
-            device.Render(frame);
-            glFinish();
-            instances = frame.InstanceCount();
+            instances = frames.Draw(session->engine()).InstanceCount();
         }
-        state.counters["draw_calls"] = device.drawCalls();
+        state.counters["draw_calls"] = frames.drawCalls();
         state.counters["instances"] = static_cast<double>(instances);
     } catch (const RenderError& e) {
         state.SkipWithError(e.what());
