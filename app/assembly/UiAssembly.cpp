@@ -39,6 +39,12 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.notifObj, menu, "notifObj");
     ui.Wire(hud.GDPRBtnObj, menu, "GDPRBtn");
     ui.Wire(hud.LeaderboardBtnObj, menu, "LeaderboardBtn");
+    ui.Wire(hud.pitchTypeLable, menu, "pitchTypeLable");
+    ui.Wire(hud.splashTypeLable, menu, "splashTypeLable");
+    ui.Wire(hud.perfectTypeLable, menu, "perfectTypeLable");
+    ui.Wire(hud.pitchVolLable, menu, "pitchVolLable");
+    ui.Wire(hud.splashVolLable, menu, "splashVolLable");
+    ui.Wire(hud.perfectVolLable, menu, "perfectVolLable");
 }
 } // namespace
 

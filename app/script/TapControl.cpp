@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UIRoot.h"
 
 namespace {
@@ -19,6 +20,9 @@ struct Search {
             return;
         }
         std::optional<std::string> why = button->WhyNotTappable();
+        if (!why) {
+            why = UIModal::WhyCovered(*button->widget());
+        }
         if (!why) {
             tappable = tappable != nullptr ? tappable : &object;
         } else if (!controlReason) {
