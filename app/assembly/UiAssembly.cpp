@@ -59,11 +59,10 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     GameObject& continueRoot = ui.CreateRoot("ContinueScreen", layout.Child("ContinueScreen"));
     GameObject& clearRoot = ui.CreateRoot("LevelClearScreen", layout.Child("LevelClearScreen"));
     GameObject& failRoot = ui.CreateRoot("LevelFailScreen", layout.Child("LevelFailScreen"));
-    GameObject& giftRoot = scene.CreateObject("DailyGift");
+    GameObject& giftRoot = ui.CreateRoot("DailyGift", layout.Child("DailyGift"));
     GameObject& charactersRoot = scene.CreateObject("CharacterSelection");
-    giftRoot.SetActive(false);
     charactersRoot.SetActive(false);
-    giftRoot.AddComponent<DailyGift>();
+    DailyGift& gift = giftRoot.AddComponent<DailyGift>();
     charactersRoot.AddComponent<CharacterSelection>();
 
     menuRoot.AddComponent<MainMenu_Handler>();
@@ -75,10 +74,12 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.AddTarget("ContinueScreen", continueScreen);
     ui.AddTarget("LevelClearScreen", clearScreen);
     ui.AddTarget("LevelFailScreen", failScreen);
+    ui.AddTarget("DailyGift", gift);
     if (PlayerParent_Handler* steering = scene.FindObjectOfType<PlayerParent_Handler>()) {
         ui.AddTarget("PlayerParent_Handler", *steering);
     }
-    for (GameObject* root : {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot}) {
+    for (GameObject* root :
+         {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot, &giftRoot}) {
         ui.BuildChildren(layout.Child(root->name()), *root);
     }
 
