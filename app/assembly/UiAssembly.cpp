@@ -60,10 +60,10 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     GameObject& clearRoot = ui.CreateRoot("LevelClearScreen", layout.Child("LevelClearScreen"));
     GameObject& failRoot = ui.CreateRoot("LevelFailScreen", layout.Child("LevelFailScreen"));
     GameObject& giftRoot = ui.CreateRoot("DailyGift", layout.Child("DailyGift"));
-    GameObject& charactersRoot = scene.CreateObject("CharacterSelection");
-    charactersRoot.SetActive(false);
+    GameObject& charactersRoot =
+        ui.CreateRoot("CharacterSelection", layout.Child("CharacterSelection"));
     DailyGift& gift = giftRoot.AddComponent<DailyGift>();
-    charactersRoot.AddComponent<CharacterSelection>();
+    CharacterSelection& characters = charactersRoot.AddComponent<CharacterSelection>();
 
     menuRoot.AddComponent<MainMenu_Handler>();
     GameHUD& hud = hudRoot.AddComponent<GameHUD>();
@@ -75,11 +75,12 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.AddTarget("LevelClearScreen", clearScreen);
     ui.AddTarget("LevelFailScreen", failScreen);
     ui.AddTarget("DailyGift", gift);
+    ui.AddTarget("CharacterSelection", characters);
     if (PlayerParent_Handler* steering = scene.FindObjectOfType<PlayerParent_Handler>()) {
         ui.AddTarget("PlayerParent_Handler", *steering);
     }
     for (GameObject* root :
-         {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot, &giftRoot}) {
+         {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot, &giftRoot, &charactersRoot}) {
         ui.BuildChildren(layout.Child(root->name()), *root);
     }
 
@@ -88,6 +89,7 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
     ui.Wire(failScreen.LevelCompletedLabel, failRoot, "LevelCompletedLabel");
+    AssembleCharacterScreen(scene, content, ui, characters);
 
     menuRoot.SetActive(true);
     hudRoot.SetActive(true);
