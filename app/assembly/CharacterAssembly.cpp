@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UICenterOnChild.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UILayer3D.h"
 #include "platform/ui/UIPanel.h"
 #include "ui/CharacterSelection.h"
 #include "ui/coverFlowUnit.h"
@@ -68,6 +69,7 @@ GameObject& MakeCarousel(Scene& scene, const ContentReader& content, const Conte
     const float cellWidth = layout.Float("cellWidth", 1.0f, 10000.0f);
     GameObject& layer = scene.CreateObject("UIRoot3D");
     layer.SetActive(false);
+    layer.AddComponent<UILayer3D>();
     GameObject& view = scene.CreateObject("Carousel", &layer);
     const glm::vec3 at = carousel.Vec3("pos");
     view.transform().SetLocalPosition(at);
