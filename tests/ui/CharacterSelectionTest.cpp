@@ -10,6 +10,7 @@
 #include "script/TapControl.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
+#include "support/TempDir.h"
 #include "ui/GameHUD.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,22 @@ TEST(CharacterSelectionTest, SelectingAnUnlockedCharacterWearsItAtOnce) {
               (std::vector<json>{{{"key", "CurrentSelectedChar"}, {"int", 6}}}));
     EXPECT_EQ(Worn(), 6);
     EXPECT_FALSE(ScreenShown());
+}
+
+TEST(CharacterSelectionTest, ABoughtCharacterIsWornAgainAfterARestart) {
+    TempDir dir;
+    SessionOptions options;
+    options.dataDir = dir.Path();
+    {
+        ScreensSession game({{"Diamonds", 100}}, options);
+        game.Press("CharacterBtn");
+        game.Frames(2);
+        Screen().centerOnChildObj->CenterOn(*Screen().characters.at(4));
+        game.Press("DiamondBtn");
+    }
+    ScreensSession restarted({}, options);
+
+    EXPECT_EQ(Worn(), 4);
 }
 
 TEST(CharacterSelectionTest, AStoredCharacterOutsideTheSequenceOpensOnTheFirstCell) {
