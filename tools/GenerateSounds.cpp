@@ -42,15 +42,15 @@ std::vector<double> Render(double seconds, const Signal& signal) {
     return out;
 }
 
-// Peaks at 0.7 so the loudest one-shot scales (1.4) stay clear of clipping.
-std::vector<std::int16_t> Normalise(const std::vector<double>& raw) {
+// Scaled so the clip's loudest sample is at the peak given (a fraction of full scale).
+std::vector<std::int16_t> Normalise(const std::vector<double>& raw, double level) {
     double peak = 1e-9;
     for (double v : raw) {
         peak = std::max(peak, std::abs(v));
     }
     std::vector<std::int16_t> out(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        out[i] = static_cast<std::int16_t>(std::lround(raw[i] / peak * 0.7 * 32767.0));
+        out[i] = static_cast<std::int16_t>(std::lround(raw[i] / peak * level * 32767.0));
     }
     return out;
 }
@@ -127,28 +127,38 @@ Signal Crackle() {
     };
 }
 
+// Soft clipping: the louder parts are squeezed towards the peak, so a clip played at a
+// small scale still carries.
+Signal Saturate(Signal signal, double drive) {
+    return [=](double t) { return std::tanh(drive * signal(t)) / std::tanh(drive); };
+}
+
+// Each clip's peak is set so that at its one-shot scale every effect sounds about equally
+// loud, and so that even at the player's loudest volume (the scale times 10 / 3) a
+// selectable clip stays below full scale.
 struct Clip {
     const char* file;
     double seconds;
+    double peak;
     Signal signal;
 };
 
 std::vector<Clip> Clips() {
     return {
-        {"pitch0.wav", 0.18, Pluck(660.0, 28.0, 0.3)},
-        {"pitch1.wav", 0.22, Pluck(523.25, 22.0, 0.6)},
-        {"pitch2.wav", 0.15, Pluck(880.0, 35.0, 0.1)},
-        {"splash0.wav", 0.45, Splash(0.6, 7.0)},
-        {"splash1.wav", 0.35, Splash(0.9, 10.0)},
-        {"splash2.wav", 0.55, Splash(0.35, 5.0)},
-        {"perfect0.wav", 0.5, Chime(987.77)},
-        {"perfect1.wav", 0.5, Chime(783.99)},
-        {"perfect2.wav", 0.5, Chime(1174.66)},
-        {"death.wav", 0.7, Sweep(440.0, 110.0, 0.6, 3.0)},
-        {"levelClear.wav", 1.0, Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.11)},
-        {"diamond.wav", 0.35, Arpeggio({1567.98, 2093.0}, 0.06)},
-        {"highJump.wav", 0.45, Sweep(220.0, 880.0, 0.35, 4.0)},
-        {"brickBreak.wav", 0.4, Crackle()},
+        {"pitch0.wav", 0.18, 0.99, Saturate(Pluck(660.0, 14.0, 0.3), 6.0)},
+        {"pitch1.wav", 0.22, 0.99, Saturate(Pluck(523.25, 11.0, 0.6), 6.0)},
+        {"pitch2.wav", 0.15, 0.99, Saturate(Pluck(880.0, 17.0, 0.1), 6.0)},
+        {"splash0.wav", 0.45, 0.6, Saturate(Splash(0.6, 7.0), 3.0)},
+        {"splash1.wav", 0.35, 0.6, Saturate(Splash(0.9, 10.0), 3.0)},
+        {"splash2.wav", 0.55, 0.6, Saturate(Splash(0.35, 5.0), 3.0)},
+        {"perfect0.wav", 0.5, 0.36, Chime(987.77)},
+        {"perfect1.wav", 0.5, 0.36, Chime(783.99)},
+        {"perfect2.wav", 0.5, 0.36, Chime(1174.66)},
+        {"death.wav", 0.7, 0.33, Sweep(440.0, 110.0, 0.6, 3.0)},
+        {"levelClear.wav", 1.0, 0.45, Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.11)},
+        {"diamond.wav", 0.35, 0.65, Saturate(Arpeggio({1567.98, 2093.0}, 0.06), 4.0)},
+        {"highJump.wav", 0.45, 0.31, Sweep(220.0, 880.0, 0.35, 4.0)},
+        {"brickBreak.wav", 0.4, 0.99, Saturate(Crackle(), 4.0)},
     };
 }
 
@@ -177,8 +187,9 @@ int main(int argc, char** argv) {
         std::filesystem::path dir(argv[1]);
         std::filesystem::create_directories(dir);
         for (const Clip& clip : Clips()) {
-            Write(dir / clip.file,
-                  WavFile::Encode(Normalise(Render(clip.seconds, clip.signal)), kRate, 1));
+            Write(
+                dir / clip.file,
+                WavFile::Encode(Normalise(Render(clip.seconds, clip.signal), clip.peak), kRate, 1));
         }
     } catch (const std::exception& e) {
         std::cerr << "GenerateSounds: " << e.what() << '\n';

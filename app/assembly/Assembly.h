@@ -1,8 +1,10 @@
 #pragma once
 
+class CharacterSelection;
 class ContentReader;
 class Scene;
 struct PublisherSettings;
+class UiLayout;
 
 // Builds the scene from the content, one subsystem at a time, in this order: services,
 // level, fx, core (ball, steering, camera, game flow), audio, ui.
@@ -15,3 +17,7 @@ void AssembleFx(Scene& scene, const ContentReader& content);
 void AssembleCore(Scene& scene, const ContentReader& content);
 void AssembleAudio(Scene& scene, const ContentReader& content);
 void AssembleUi(Scene& scene, const ContentReader& content);
+
+// The character screen's carousel and fields, once the screen's own controls are built.
+void AssembleCharacterScreen(Scene& scene, const ContentReader& content, const UiLayout& ui,
+                             CharacterSelection& screen);

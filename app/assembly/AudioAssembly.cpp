@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "ui/AudioManager.h"
 #include "ui/AudioManager_Pitch.h"
+#include "ui/SoundSelector.h"
 
 #include <map>
 #include <memory>
@@ -28,6 +29,20 @@ std::shared_ptr<const AudioClip> ClipAt(const ContentReader& player, const std::
     }
     return it->second;
 }
+
+// A list the player cycles through: at least one clip, each one of the named clips.
+SoundSelector::Clips ClipList(const ContentReader& selector, const std::string& field,
+                              const Clips& clips) {
+    SoundSelector::Clips list;
+    for (const std::string& name : selector.Strings(field, 1)) {
+        auto it = clips.find(name);
+        if (it == clips.end()) {
+            selector.Fail(field, "names of clips in /sounds/clips");
+        }
+        list.push_back(it->second);
+    }
+    return list;
+}
 } // namespace
 
 // The players' clips are names only; an audio output is given the samples of each name.
@@ -51,4 +66,10 @@ void AssembleAudio(Scene& scene, const ContentReader& content) {
     pitched.AddComponent<AudioSource>();
     AudioManager_Pitch& perfect = pitched.AddComponent<AudioManager_Pitch>();
     perfect.perfectClip = ClipAt(sounds.Child("AudioManager_Pitch"), "perfectClip", clips);
+
+    const ContentReader lists = sounds.Child("SoundSelector");
+    SoundSelector& selector = scene.CreateObject("SoundSelector").AddComponent<SoundSelector>();
+    selector.pitchClips = ClipList(lists, "pitchClips", clips);
+    selector.perfectClips = ClipList(lists, "perfectClips", clips);
+    selector.splashClips = ClipList(lists, "splashClips", clips);
 }

@@ -39,6 +39,12 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.notifObj, menu, "notifObj");
     ui.Wire(hud.GDPRBtnObj, menu, "GDPRBtn");
     ui.Wire(hud.LeaderboardBtnObj, menu, "LeaderboardBtn");
+    ui.Wire(hud.pitchTypeLable, menu, "pitchTypeLable");
+    ui.Wire(hud.splashTypeLable, menu, "splashTypeLable");
+    ui.Wire(hud.perfectTypeLable, menu, "perfectTypeLable");
+    ui.Wire(hud.pitchVolLable, menu, "pitchVolLable");
+    ui.Wire(hud.splashVolLable, menu, "splashVolLable");
+    ui.Wire(hud.perfectVolLable, menu, "perfectVolLable");
 }
 } // namespace
 
@@ -53,12 +59,11 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     GameObject& continueRoot = ui.CreateRoot("ContinueScreen", layout.Child("ContinueScreen"));
     GameObject& clearRoot = ui.CreateRoot("LevelClearScreen", layout.Child("LevelClearScreen"));
     GameObject& failRoot = ui.CreateRoot("LevelFailScreen", layout.Child("LevelFailScreen"));
-    GameObject& giftRoot = scene.CreateObject("DailyGift");
-    GameObject& charactersRoot = scene.CreateObject("CharacterSelection");
-    giftRoot.SetActive(false);
-    charactersRoot.SetActive(false);
-    giftRoot.AddComponent<DailyGift>();
-    charactersRoot.AddComponent<CharacterSelection>();
+    GameObject& giftRoot = ui.CreateRoot("DailyGift", layout.Child("DailyGift"));
+    GameObject& charactersRoot =
+        ui.CreateRoot("CharacterSelection", layout.Child("CharacterSelection"));
+    DailyGift& gift = giftRoot.AddComponent<DailyGift>();
+    CharacterSelection& characters = charactersRoot.AddComponent<CharacterSelection>();
 
     menuRoot.AddComponent<MainMenu_Handler>();
     GameHUD& hud = hudRoot.AddComponent<GameHUD>();
@@ -69,10 +74,13 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.AddTarget("ContinueScreen", continueScreen);
     ui.AddTarget("LevelClearScreen", clearScreen);
     ui.AddTarget("LevelFailScreen", failScreen);
+    ui.AddTarget("DailyGift", gift);
+    ui.AddTarget("CharacterSelection", characters);
     if (PlayerParent_Handler* steering = scene.FindObjectOfType<PlayerParent_Handler>()) {
         ui.AddTarget("PlayerParent_Handler", *steering);
     }
-    for (GameObject* root : {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot}) {
+    for (GameObject* root :
+         {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot, &giftRoot, &charactersRoot}) {
         ui.BuildChildren(layout.Child(root->name()), *root);
     }
 
@@ -81,6 +89,7 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
     ui.Wire(failScreen.LevelCompletedLabel, failRoot, "LevelCompletedLabel");
+    AssembleCharacterScreen(scene, content, ui, characters);
 
     menuRoot.SetActive(true);
     hudRoot.SetActive(true);

@@ -9,6 +9,7 @@
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
@@ -120,6 +121,7 @@ GameObject& UiLayout::Build(const ContentReader& node, GameObject& parent) {
         AddLightDark(node, object);
     }
     AddButton(node, object);
+    AddModal(node, object);
     AddTweens(node, object);
     if (node.Has("traced") && node.Bool("traced")) {
         object.AddComponent<TraceActive>();
@@ -129,6 +131,17 @@ GameObject& UiLayout::Build(const ContentReader& node, GameObject& parent) {
     }
     BuildChildren(node, object);
     return object;
+}
+
+// "modal": true makes the node's widget take every touch landing on it.
+void UiLayout::AddModal(const ContentReader& node, GameObject& object) const {
+    if (!node.Has("modal") || !node.Bool("modal")) {
+        return;
+    }
+    if (object.GetComponent<Widget>() == nullptr) {
+        node.Fail("size", "a size: a modal screen takes the touches on its widget");
+    }
+    object.AddComponent<UIModal>();
 }
 
 void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {

@@ -11,8 +11,8 @@ class UITweener;
 
 // Builds UI objects from nodes of the content: a name, a place on the canvas (optionally
 // held at a distance from its top or bottom edge), at most one widget (label, sprite,
-// texture or a bare touch area), a button bound to a handler by name, scale and alpha
-// tweens, and children. Handlers are looked up on the targets registered by name before
+// texture or a bare touch area), a button bound to a handler by name, a modal mark, scale
+// and alpha tweens, and children. Handlers are looked up on the targets registered by name before
 // the nodes naming them are built.
 class UiLayout {
 public:
@@ -48,6 +48,7 @@ private:
     GameObject& Build(const ContentReader& node, GameObject& parent);
     void AddWidget(const ContentReader& node, GameObject& object) const;
     void AddButton(const ContentReader& node, GameObject& object) const;
+    void AddModal(const ContentReader& node, GameObject& object) const;
     void AddLightDark(const ContentReader& node, GameObject& object) const;
     void AddTweens(const ContentReader& node, GameObject& object) const;
     void ReadTweener(const ContentReader& settings, UITweener& tween) const;

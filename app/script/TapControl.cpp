@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UIRoot.h"
 
 namespace {
@@ -23,6 +24,9 @@ struct Search {
             if (const UIButton* modal = UIRoot::instance->ModalAbove(*button)) {
                 why = "it lies under " + modal->gameObject().name();
             }
+        }
+        if (!why) {
+            why = UIModal::WhyCovered(*button->widget());
         }
         if (!why) {
             tappable = tappable != nullptr ? tappable : &object;

@@ -120,6 +120,10 @@ void Player_Handler::InitializePlayer_Continue() {
 
 void Player_Handler::AssignCharacter() {
     int selected = PlayerPrefs::GetInt("CurrentSelectedChar", 0);
+    // A stored value naming no character wears the first.
+    if (selected < 0 || static_cast<std::size_t>(selected) >= characters.size()) {
+        selected = 0;
+    }
     for (std::size_t i = 0; i < characters.size(); ++i) {
         characters[i]->SetActive(static_cast<int>(i) == selected);
     }

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/SoundSelector.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
@@ -23,7 +24,7 @@ void AudioManager::PlayEffect(const Clip& clip, float volumeScale) {
 }
 
 void AudioManager::PlayTouchSpike() {
-    PlayEffect(touchSpikeClip, 0.12f);
+    PlayEffect(touchSpikeClip, SoundSelector::Scaled(0.12f, &SoundSelector::pitchVolume));
 }
 
 void AudioManager::PlayDeathSound() {
@@ -35,7 +36,7 @@ void AudioManager::PlayLevelClearSound() {
 }
 
 void AudioManager::PlayWaterSplashSound() {
-    PlayEffect(waterSplashClip, 0.3f);
+    PlayEffect(waterSplashClip, SoundSelector::Scaled(0.3f, &SoundSelector::splashVolume));
 }
 
 void AudioManager::PlayDiamondCollectSound() {

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/SoundSelector.h"
 
 AudioManager_Pitch* AudioManager_Pitch::instance = nullptr;
 
@@ -21,5 +22,5 @@ void AudioManager_Pitch::PlayPerfectSound(int perfectCounter) {
         return;
     }
     source().SetPitch(1.0f + 0.1f * static_cast<float>(perfectCounter - 1));
-    source().PlayOneShot(perfectClip, 0.8f);
+    source().PlayOneShot(perfectClip, SoundSelector::Scaled(0.8f, &SoundSelector::perfectVolume));
 }

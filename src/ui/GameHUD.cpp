@@ -20,6 +20,7 @@
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
 #include "ui/SavedLevel.h"
+#include "ui/SoundSelector.h"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,15 @@ GameHUD::GameHUD() {
     Define("ComboLabelTweenAlphaOver", &GameHUD::ComboLabelTweenAlphaOver);
     Define("CheckForDailyGift", &GameHUD::CheckForDailyGift);
     Define("UpdateProgressionBar", &GameHUD::UpdateProgressionBar);
+    Define("ChangePitchClip", &GameHUD::ChangePitchClip);
+    Define("ChangeSplashClip", &GameHUD::ChangeSplashClip);
+    Define("ChangePerfectClip", &GameHUD::ChangePerfectClip);
+    Define("IncreasePitchVolume", &GameHUD::IncreasePitchVolume);
+    Define("DecreasePitchVolume", &GameHUD::DecreasePitchVolume);
+    Define("IncreaseSplashVolume", &GameHUD::IncreaseSplashVolume);
+    Define("DecreaseSplashVolume", &GameHUD::DecreaseSplashVolume);
+    Define("IncreasePerfectVolume", &GameHUD::IncreasePerfectVolume);
+    Define("DecreasePerfectVolume", &GameHUD::DecreasePerfectVolume);
 }
 
 // The main menu must have registered before this runs: ShowBestScore reaches it.
@@ -46,6 +56,7 @@ void GameHUD::Start() {
     SetHapticBtn();
     SetSoundBtn();
     SetDarkBtn();
+    SetBtnsForSounds();
     comboLabelTweenScale = comboLabel->gameObject().GetComponent<TweenScale>();
     comboLabelTweenAlpha = comboLabel->gameObject().GetComponent<TweenAlpha>();
     FirstStart();
@@ -223,4 +234,66 @@ void GameHUD::CharacterBtn() {
 
 void GameHUD::CheckForDailyGift() {
     DailyGift::instance->CheckForDailyGift();
+}
+
+// No sample of the new clip is played.
+void GameHUD::ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)()) {
+    PlayerPrefs::SetInt(key, SoundSelector::NextIndex(PlayerPrefs::GetInt(key, 0), count));
+    (SoundSelector::instance->*setter)();
+    SetBtnsForSounds();
+}
+
+void GameHUD::ChangePitchClip() {
+    ChangeClip("PitchType", SoundSelector::instance->pitchClips.size(),
+               &SoundSelector::SetPitchClip);
+}
+
+void GameHUD::ChangeSplashClip() {
+    ChangeClip("SplashType", SoundSelector::instance->splashClips.size(),
+               &SoundSelector::SetSplashClip);
+}
+
+void GameHUD::ChangePerfectClip() {
+    ChangeClip("PerfectType", SoundSelector::instance->perfectClips.size(),
+               &SoundSelector::SetPerfectClip);
+}
+
+void GameHUD::IncreasePitchVolume() {
+    UpdateBtnVolume(1, "PitchVolume");
+}
+
+void GameHUD::DecreasePitchVolume() {
+    UpdateBtnVolume(-1, "PitchVolume");
+}
+
+void GameHUD::IncreaseSplashVolume() {
+    UpdateBtnVolume(1, "SplashVolume");
+}
+
+void GameHUD::DecreaseSplashVolume() {
+    UpdateBtnVolume(-1, "SplashVolume");
+}
+
+void GameHUD::IncreasePerfectVolume() {
+    UpdateBtnVolume(1, "PerfectVolume");
+}
+
+void GameHUD::DecreasePerfectVolume() {
+    UpdateBtnVolume(-1, "PerfectVolume");
+}
+
+void GameHUD::UpdateBtnVolume(int factor, const std::string& type) {
+    PlayerPrefs::SetInt(type, SoundSelector::SteppedPercent(PlayerPrefs::GetInt(type, 30), factor));
+    SetBtnsForSounds();
+    SoundSelector::instance->UpdateVolumes();
+}
+
+// Shown as stored, even out of range: the next press brings a volume back into 0..100.
+void GameHUD::SetBtnsForSounds() {
+    pitchTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchType", 0)));
+    splashTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashType", 0)));
+    perfectTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectType", 0)));
+    pitchVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchVolume", 30)));
+    splashVolLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashVolume", 30)));
+    perfectVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectVolume", 30)));
 }

@@ -4,7 +4,11 @@
 #include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
 
+#include <cstddef>
+#include <string>
+
 class GameObject;
+class SoundSelector;
 class TweenAlpha;
 class TweenScale;
 class UILabel;
@@ -46,6 +50,13 @@ public:
     GameObject* notifObj = nullptr;
     GameObject* GDPRBtnObj = nullptr;
     GameObject* LeaderboardBtnObj = nullptr;
+    // The sound panel: the stored clip index and volume percent of each selectable sound.
+    UILabel* pitchTypeLable = nullptr;
+    UILabel* splashTypeLable = nullptr;
+    UILabel* perfectTypeLable = nullptr;
+    UILabel* pitchVolLable = nullptr;
+    UILabel* splashVolLable = nullptr;
+    UILabel* perfectVolLable = nullptr;
 
     void Start() override;
     void OnEnable() override;
@@ -71,6 +82,18 @@ public:
     void ComboLabelTweenAlphaOver();
     void CheckForDailyGift();
 
+    void ChangePitchClip();
+    void ChangeSplashClip();
+    void ChangePerfectClip();
+    void IncreasePitchVolume();
+    void DecreasePitchVolume();
+    void IncreaseSplashVolume();
+    void DecreaseSplashVolume();
+    void IncreasePerfectVolume();
+    void DecreasePerfectVolume();
+    void UpdateBtnVolume(int factor, const std::string& type);
+    void SetBtnsForSounds();
+
     void SetSoundBtn();
     void SetHapticBtn();
     void SetDarkBtn();
@@ -79,6 +102,7 @@ public:
 
 private:
     void FirstStart();
+    void ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)());
 
     Subscription themeChanged_;
     Subscription showGDPRButton_;

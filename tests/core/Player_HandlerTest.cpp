@@ -630,6 +630,7 @@ TEST(Player_HandlerLevelStart, BallRestsOnPlatform1InTheColourOfTheSafeTiles) {
     EXPECT_EQ(ball.ballSpeed, 9.0f);
 }
 
+// A saved value naming no character wears the first.
 struct Selection {
     int saved;
     int shown;
@@ -660,6 +661,6 @@ TEST_P(Player_HandlerCharacters, ShowsOnlyTheSavedCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Saved, Player_HandlerCharacters,
                          ::testing::Values(Selection{0, 0}, Selection{3, 3}, Selection{5, 5},
-                                           Selection{99, -1}, Selection{-1, -1}),
+                                           Selection{99, 0}, Selection{-1, 0}),
                          ::testing::PrintToStringParamName());
 } // namespace

@@ -3,8 +3,10 @@
 #include "platform/render/Color.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/UiVertex.h"
+#include "platform/ui/UIRect.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 class FontAtlas;
@@ -43,6 +45,16 @@ struct RenderFrame {
     float diffuse = 0.5f;
 
     std::vector<Batch> batches;
+
+    // A model of the UI's 3D layer: its matrix is in canvas units (origin at the centre,
+    // y up), and it shows only inside the clip rectangle when it has one.
+    struct UiModel {
+        const Mesh* mesh = nullptr;
+        Instance instance;
+        std::optional<UIRect> clip;
+    };
+    // Drawn over the widgets, in order, lit like the scene and without fog.
+    std::vector<UiModel> uiModels;
 
     // Drawn over the scene in order, four vertices a quad, with the textures they name.
     std::vector<UiVertex> ui;

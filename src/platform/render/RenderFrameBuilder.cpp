@@ -8,6 +8,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIDrawList.h"
+#include "platform/ui/UILayer3D.h"
+#include "platform/ui/UIPanel.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +34,7 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     for (RenderFrame::Batch& batch : frame_.batches) {
         batch.instances.clear();
     }
+    frame_.uiModels.clear();
     camera_ = nullptr;
     texts_.clear();
     for (const auto& root : scene.roots()) {
@@ -143,9 +146,32 @@ void RenderFrameBuilder::Visit(const GameObject& object) {
             camera_ = camera;
         }
     }
+    if (const auto* layer = object.GetComponent<UILayer3D>();
+        layer && layer->isActiveAndEnabled()) {
+        AddUiModels(object);
+        return;
+    }
     Add(object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         Visit(*object.GetChild(i));
+    }
+}
+
+void RenderFrameBuilder::AddUiModels(const GameObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const auto* renderer = object.GetComponent<MeshRenderer>();
+    if (renderer != nullptr && renderer->isActiveAndEnabled() && !renderer->mesh.empty()) {
+        if (const Mesh* mesh = MeshNamed(renderer->mesh, object)) {
+            const Material* material = renderer->sharedMaterial().get();
+            Color color = material != nullptr ? material->color() : Color::White();
+            frame_.uiModels.push_back(
+                {mesh, {object.transform().localToWorld(), color}, UIPanel::ClipAbove(object)});
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        AddUiModels(*object.GetChild(i));
     }
 }
 

@@ -21,7 +21,7 @@ class TextMesh;
 // and, given a font, the world texts and then the UI's visible widgets on top. A renderer
 // whose
 // mesh the library does not know is skipped, with one log line per name; one that names
-// no mesh draws nothing.
+// no mesh draws nothing. Renderers below a UILayer3D become the frame's UI models.
 class RenderFrameBuilder {
 public:
     explicit RenderFrameBuilder(const FontAtlas* font = nullptr,
@@ -37,6 +37,7 @@ public:
 private:
     void Visit(const GameObject& object);
     void Add(const GameObject& object);
+    void AddUiModels(const GameObject& object);
     void AddParticles(const ParticleSystem& emitter, const Mesh& mesh, const Material* material);
     void AddInstance(const Mesh& mesh, const Material* material, const glm::mat4& model,
                      Color color);

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/Widget.h"
 
@@ -36,7 +37,8 @@ void UIRoot::OnDestroy() {
 }
 
 UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
-    glm::vec2 point = UICanvas::ScreenToCanvas(pixel);
+    const glm::vec2 point = UICanvas::ScreenToCanvas(pixel);
+    const std::vector<const UIModal*> modals = UIModal::Active(gameObject().scene());
     UIButton* best = nullptr;
     const Widget* bestArea = nullptr;
     gameObject().scene().ForEachObject([&](GameObject& object) {
@@ -45,7 +47,8 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
             return;
         }
         const Widget* area = button->widget();
-        if (Covers(*area, point) && (bestArea == nullptr || Above(*area, *bestArea))) {
+        if (Covers(*area, point) && !UIModal::Shielded(modals, *area, point) &&
+            (bestArea == nullptr || Above(*area, *bestArea))) {
             best = button;
             bestArea = area;
         }
@@ -71,7 +74,8 @@ const UIButton* UIRoot::ModalAbove(const UIButton& control) const {
 
 bool UIRoot::Tap(GameObject& control) {
     UIButton* button = control.GetComponent<UIButton>();
-    if (button == nullptr || button->WhyNotTappable() || ModalAbove(*button) != nullptr) {
+    if (button == nullptr || button->WhyNotTappable() || ModalAbove(*button) != nullptr ||
+        UIModal::WhyCovered(*button->widget())) {
         return false;
     }
     lastHit_ = &control;
@@ -101,9 +105,15 @@ void UIRoot::Update() {
     }
 }
 
+// A touch on a modal screen's background is the screen's, so nothing beneath takes it.
 void UIRoot::Began(const Touch& touch) {
     UIButton* hit = HitTest(touch.position);
     lastHit_ = hit != nullptr ? &hit->gameObject() : nullptr;
+    if (lastHit_ == nullptr) {
+        const UIModal* modal = UIModal::Topmost(UIModal::Active(gameObject().scene()),
+                                                UICanvas::ScreenToCanvas(touch.position));
+        lastHit_ = modal != nullptr ? &modal->gameObject() : nullptr;
+    }
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
     presses_.push_back({touch.fingerId, lastHit_});
 }

@@ -25,11 +25,13 @@ public:
 
     IconSetRegistry& iconSets() { return iconSets_; }
 
-    // The control object the latest touch (or Tap) hit; null when it hit none.
+    // The control object the latest touch (or Tap) hit, or the modal screen it landed on;
+    // null when it hit neither.
     GameObject* lastHit() const { return lastHit_; }
 
     // The topmost tappable control under a screen point (pixels, origin bottom-left): the
-    // highest widget depth, then the latest created; clipped parts of panels do not count.
+    // highest widget depth, then the latest created; clipped parts of panels do not count,
+    // nor controls a modal screen shields there.
     UIButton* HitTest(glm::vec2 pixel) const;
     // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
     // False, and nothing happens, when it is no control or cannot be tapped now (also

@@ -5,6 +5,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/storage/PrefsStore.h"
+#include "platform/ui/UILayer3D.h"
+#include "platform/ui/UIPanel.h"
 #include "support/TraceRecords.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,34 @@ TEST_F(RenderFrameBuilderTest, RenderersOfOneMeshShareOneBatch) {
     EXPECT_EQ(frame.batches[0].instances.size(), 5u);
     EXPECT_EQ(frame.batches[1].instances.size(), 1u);
     EXPECT_EQ(frame.InstanceCount(), 6u);
+}
+
+TEST_F(RenderFrameBuilderTest, ModelsOfTheUiLayerAreUiModelsCutToTheirPanelNeverWorldBatches) {
+    GameObject& layer = engine.scene().CreateObject("UIRoot3D");
+    layer.AddComponent<UILayer3D>();
+    GameObject& view = engine.scene().CreateObject("Carousel", &layer);
+    view.transform().SetLocalPosition({0, 70, 0});
+    UIPanel& panel = view.AddComponent<UIPanel>();
+    panel.clipping = true;
+    panel.clipSize = {600, 200};
+    MeshRenderer& inside = AddRenderer("model", "cube", blue, &view);
+    inside.transform().SetLocalPosition({180, 0, 0});
+    inside.transform().SetLocalScale(glm::vec3(100));
+    AddRenderer("free", "sphere", blue, &layer);
+    AddRenderer("hidden", "cube", blue, &layer).gameObject().SetActive(false);
+    AddRenderer("world", "tile", blue);
+
+    const RenderFrame& frame = Build();
+
+    ASSERT_EQ(frame.batches.size(), 1u);
+    EXPECT_EQ(frame.batches[0].mesh->name(), "tile");
+    ASSERT_EQ(frame.uiModels.size(), 2u);
+    EXPECT_EQ(frame.uiModels[0].mesh->name(), "cube");
+    EXPECT_EQ(frame.uiModels[0].instance.model[3], glm::vec4(180, 70, 0, 1));
+    EXPECT_EQ(frame.uiModels[0].instance.color, blue->color());
+    ASSERT_TRUE(frame.uiModels[0].clip.has_value());
+    EXPECT_EQ(*frame.uiModels[0].clip, (UIRect{{0, 70}, {600, 200}}));
+    EXPECT_FALSE(frame.uiModels[1].clip.has_value());
 }
 
 TEST_F(RenderFrameBuilderTest, InstancesCarryWorldMatrixAndMaterialColour) {

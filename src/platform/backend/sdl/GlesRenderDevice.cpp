@@ -1,6 +1,10 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 
+#include "platform/ui/UICanvas.h"
+
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
@@ -135,6 +139,64 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     if (ui_.Draw(frame)) {
         ++drawCalls_;
     }
+    if (!frame.uiModels.empty()) {
+        DrawUiModels(frame);
+    }
+}
+
+// Canvas units through an orthographic view; the same flip of z as the scene's view keeps
+// the meshes' winding, and the depth is cleared so the UI's models never meet the world's.
+void GlesRenderDevice::DrawUiModels(const RenderFrame& frame) {
+    const float halfWidth = UICanvas::kWidth * 0.5f;
+    const float halfHeight =
+        halfWidth * static_cast<float>(frame.height) / static_cast<float>(std::max(frame.width, 1));
+    const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    const glm::mat4 projection =
+        glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, -4000.0f, 4000.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    SetSceneUniforms(frame);
+    glUniformMatrix4fv(scene_.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(scene_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(scene_.Uniform("uFog"), 0);
+    glUniform1i(scene_.Uniform("uUnlit"), 0);
+    glUniform1i(scene_.Uniform("uAdditive"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    if (instanceCapacity_ < sizeof(RenderFrame::Instance)) {
+        instanceCapacity_ = sizeof(RenderFrame::Instance);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    for (const RenderFrame::UiModel& model : frame.uiModels) {
+        DrawUiModel(frame, model);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlesRenderDevice::DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model) {
+    if (model.clip) {
+        const float pixelsPerUnit = static_cast<float>(frame.width) / UICanvas::kWidth;
+        const glm::vec2 centre(static_cast<float>(frame.width) * 0.5f,
+                               static_cast<float>(frame.height) * 0.5f);
+        const glm::vec2 lo = centre + model.clip->min() * pixelsPerUnit;
+        const glm::vec2 hi = centre + model.clip->max() * pixelsPerUnit;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(lo.x)), static_cast<GLint>(std::floor(lo.y)),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(hi.x) - std::floor(lo.x))),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(hi.y) - std::floor(lo.y))));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(RenderFrame::Instance), &model.instance);
+    BufferFor(*model.mesh).DrawInstances(instances_, 1, 0);
+    ++drawCalls_;
 }
 
 void GlesRenderDevice::DrawScene(const RenderFrame& frame) {

@@ -10,7 +10,7 @@
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
 // batch (lit or unlit, blended or additive), a directional light with ambient, linear fog
-// by eye distance, then the UI in one more draw.
+// by eye distance, then the UI in one more draw, then the UI's 3D models one draw each.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
@@ -30,6 +30,8 @@ private:
     void SetBatchState(const RenderFrame::Batch& batch);
 
     void DrawScene(const RenderFrame& frame);
+    void DrawUiModels(const RenderFrame& frame);
+    void DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model);
 
     GlesProgram scene_;
     GlesUiPass ui_;
