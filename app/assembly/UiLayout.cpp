@@ -177,10 +177,6 @@ void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
     }
     const ContentReader binding = node.Child("button");
     UIButton& button = object.AddComponent<UIButton>();
-    button.modal = binding.Has("modal") && binding.Bool("modal");
-    if (button.modal && !binding.Has("target")) {
-        return;
-    }
     try {
         button.Bind(Target(binding), binding.String("operation"));
     } catch (const std::invalid_argument&) {

@@ -20,11 +20,6 @@ struct Search {
             return;
         }
         std::optional<std::string> why = button->WhyNotTappable();
-        if (!why && UIRoot::instance != nullptr) {
-            if (const UIButton* modal = UIRoot::instance->ModalAbove(*button)) {
-                why = "it lies under " + modal->gameObject().name();
-            }
-        }
         if (!why) {
             why = UIModal::WhyCovered(*button->widget());
         }

@@ -119,7 +119,8 @@ TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
     const E2eRun run = Run({"--country", "GB"}, "wait 0.5\npress PlayBtn\n");
 
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("cannot tap PlayBtn: it lies under GDPRShade"), std::string::npos)
+    EXPECT_NE(run.err.find("cannot tap PlayBtn: it lies under the modal screen GDPRShade"),
+              std::string::npos)
         << run.err;
 }
 
@@ -220,7 +221,8 @@ TEST_F(Services, SkipClosesTheCardWithoutARewardAndNothingBeneathItCanBeTapped) 
     EXPECT_EQ(skipped.Records("state")[0]["screen"], "ContinueScreen");
     EXPECT_FALSE(Logged(skipped.Records(), "Handle Rewarded Ad Rewarded"));
     EXPECT_EQ(underneath.exitCode, 2);
-    EXPECT_NE(underneath.err.find("cannot tap ContinueCancelBtn: it lies under VideoShade"),
+    EXPECT_NE(underneath.err.find(
+                  "cannot tap ContinueCancelBtn: it lies under the modal screen VideoShade"),
               std::string::npos)
         << underneath.err;
 }

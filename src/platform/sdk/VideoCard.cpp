@@ -5,6 +5,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UISprite.h"
 
 #include <cmath>
@@ -47,8 +48,7 @@ VideoCard& VideoCard::Open(std::function<void()> onSkip) {
     shade.iconSet = "ui";
     shade.SetSpriteName("rect");
     shade.SetColor(Color::FromBytes(12, 12, 16));
-    UIButton& blocker = shade.gameObject().AddComponent<UIButton>();
-    blocker.modal = true;
+    shade.gameObject().AddComponent<UIModal>();
     AddLabel(root, "VideoTitle", "Rewarded video", {0.0f, 120.0f}, 56.0f);
     card.countdown_ = &AddLabel(root, "VideoCountdown", "", {0.0f, 0.0f}, 96.0f);
     UILabel& skip = AddLabel(root, "SkipBtn", "Skip", {0.0f, -220.0f}, 48.0f);

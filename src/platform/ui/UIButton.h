@@ -13,10 +13,6 @@ class Widget;
 // a copy re-points into the copied tree.
 class UIButton : public Cloneable<UIButton> {
 public:
-    // A modal control (the shade of a dialog) takes every touch that reaches it, and no
-    // control below its depth can be tapped while it is up.
-    bool modal = false;
-
     // Throws std::invalid_argument when the target has no such operation.
     void Bind(Component& target, std::string operation);
     const UIHandler& handler() const { return handler_; }

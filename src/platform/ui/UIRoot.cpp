@@ -56,26 +56,9 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
     return best;
 }
 
-const UIButton* UIRoot::ModalAbove(const UIButton& control) const {
-    const Widget* area = control.widget();
-    if (area == nullptr) {
-        return nullptr;
-    }
-    const UIButton* modal = nullptr;
-    gameObject().scene().ForEachObject([&](GameObject& object) {
-        UIButton* button = object.GetComponent<UIButton>();
-        if (modal == nullptr && button != nullptr && button != &control && button->modal &&
-            !button->WhyNotTappable() && button->widget()->depth > area->depth) {
-            modal = button;
-        }
-    });
-    return modal;
-}
-
 bool UIRoot::Tap(GameObject& control) {
     UIButton* button = control.GetComponent<UIButton>();
-    if (button == nullptr || button->WhyNotTappable() || ModalAbove(*button) != nullptr ||
-        UIModal::WhyCovered(*button->widget())) {
+    if (button == nullptr || button->WhyNotTappable() || UIModal::WhyCovered(*button->widget())) {
         return false;
     }
     lastHit_ = &control;

@@ -35,11 +35,8 @@ public:
     UIButton* HitTest(glm::vec2 pixel) const;
     // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
     // False, and nothing happens, when it is no control or cannot be tapped now (also
-    // when a modal control is up above it).
+    // when a modal screen covers it).
     bool Tap(GameObject& control);
-    // The modal control that is up above this one's depth, if any: while it is, the
-    // control cannot be tapped.
-    const UIButton* ModalAbove(const UIButton& control) const;
     // Drops every reference to the control, which is going away.
     void Forget(const GameObject& control);
 
