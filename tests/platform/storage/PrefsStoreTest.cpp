@@ -46,6 +46,12 @@ void ExecRaw(const fs::path& file, const std::string& sql) {
     ExecRaw(OpenRaw(file).get(), sql);
 }
 
+// The store keeps its journal between runs; another program folds it into the file, so that
+// the file's own bytes can be damaged.
+void FoldJournal(const fs::path& file) {
+    ExecRaw(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>> pairs) {
     std::vector<PrefsStore::Entry> entries;
     for (auto& [key, value] : pairs) {
@@ -198,13 +204,14 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
             for (int i = 0; i < 400; ++i) {
                 store->SetText("Key" + std::to_string(i), std::string(100, 'x'));
             }
-            store->Checkpoint();
         }
+        FoldJournal(file);
         fs::resize_file(file, fs::file_size(file) / 2);
     };
     // The header's schema format number, at byte 44, from a later SQLite than any there is.
     const auto unknownSchemaFormat = [this](const fs::path& file) {
         OpenStore()->SetInt("BestScore", 12);
+        FoldJournal(file);
         std::string bytes = ReadBytes(file);
         bytes.replace(44, 4, "\x00\xff\xff\xff", 4);
         WriteBytes(file, bytes);
@@ -362,13 +369,14 @@ TEST_F(PrefsStoreTest, FailedWriteKeepsTheValueAndIsSavedLater) {
     }
 }
 
-TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheMainFile) {
+TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheFileAndItsJournal) {
     const auto store = OpenStore();
     store->SetInt("CurrentLevelNumber", 12);
     store->Checkpoint();
 
     const TempDir copy;
     fs::copy_file(File(), copy.Path() / "prefs.sqlite3");
+    fs::copy_file(File().string() + "-wal", copy.Path() / "prefs.sqlite3-wal");
     EXPECT_EQ(PrefsStore::Open(copy.Path(), nullptr)->FindInt("CurrentLevelNumber"), 12);
     EXPECT_TRUE(log.empty());
 }
