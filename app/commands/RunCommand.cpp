@@ -5,8 +5,7 @@
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "content/Paths.h"
-#include "content/SoundBank.h"
-#include "platform/backend/sdl/Screenshot.h"
+#include "media/MediaModule.h"
 #include "platform/log/PrintableText.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
@@ -124,21 +123,25 @@ int RunCommand(const CommandContext& context) {
         }
         run.session.trace = run.traceFile ? static_cast<std::ostream*>(&traceFile) : &std::cout;
         // The font is checked before the run, so a broken one never costs a whole run.
+        // So is the media module, which only these options load.
         std::optional<FontAtlas> font;
+        const MediaApi* media = nullptr;
         if (!run.session.screenshot.empty()) {
             font = LoadGameFont(run.session.assetDir);
+        }
+        if (font || run.session.audio) {
+            media = &MediaModule::Load(context.argv0);
         }
         GameSession session(run.session);
         if (run.session.audio) {
             session.engine().audio().SetDevice(
-                SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
-                                SoundDirectory(context.argv0))
-                    .OpenOutput());
+                media->openSoundOutput(ContentReader::Load(run.session.assetDir / "content.json"),
+                                       SoundDirectory(context.argv0)));
         }
         ScriptRunner runner(session, run.frameTime);
         runner.Run(script);
         if (font) {
-            RenderScreenshot(session.engine(), *font, run.session.screenshot);
+            media->renderScreenshot(session.engine(), *font, run.session.screenshot);
         }
         run.session.trace->flush();
     } catch (const ScriptError& e) {
