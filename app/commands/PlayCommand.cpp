@@ -3,6 +3,8 @@
 #include "content/Paths.h"
 #include "window/WindowGame.h"
 
+#include <cstdlib>
+
 int PlayCommand(const CommandContext& context) {
     ArgList args(context.args);
     WindowGameOptions options;
@@ -15,6 +17,10 @@ int PlayCommand(const CommandContext& context) {
     }
     options.fullscreen = args.TakeFlag("--fullscreen");
     args.ExpectEmpty();
+    if (const char* frames = std::getenv("SKIPSTONE_QUIT_AFTER_FRAMES")) {
+        options.quitAfterFrames =
+            ArgList::ParseInt(frames, "SKIPSTONE_QUIT_AFTER_FRAMES", 1, 1000000);
+    }
     WindowGame game(options);
     game.Run();
     return 0;

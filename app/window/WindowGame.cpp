@@ -14,6 +14,7 @@
 #include "window/WindowSettings.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -264,6 +265,13 @@ void WindowGame::Present() {
         SaveScreenshot();
     }
     window_->Swap();
+    if (++presented_ == options_.quitAfterFrames) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::cerr << "skipstone: frame " << presented_ << " presented at "
+                  << std::chrono::duration_cast<std::chrono::microseconds>(now).count()
+                  << " us since the epoch\n";
+        quit_ = true;
+    }
 }
 
 void WindowGame::SaveScreenshot() {

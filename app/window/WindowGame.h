@@ -24,6 +24,9 @@ struct WindowGameOptions {
     // Overrides the size remembered from last time.
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
+    // For timing the start: after this many presented frames the window closes and the time
+    // of the last swap goes to stderr (0: never).
+    int quitAfterFrames = 0;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -84,5 +87,6 @@ private:
     bool quit_ = false;
     bool away_ = false;
     bool screenshotWanted_ = false;
+    int presented_ = 0;
     Uint64 lastTick_ = 0;
 };
