@@ -118,10 +118,18 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     // as it was, and a quit costs no more than the one sync of Checkpoint.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntact();
-    const bool fresh = !CheckSchema();
-    // Setting up syncs nothing: until the file holds a value there is nothing to lose. A fresh
-    // file is synced once afterwards, so that its journal is found again after a power loss.
+    SetUp(!CheckSchema());
+    upsert_ = Prepare(kUpsert);
+}
+
+// Setting up syncs nothing: until the file holds a value there is nothing to lose. A fresh
+// file is synced once afterwards, so that its journal is found again after a power loss.
+void PrefsDatabase::SetUp(bool fresh) {
     Execute("PRAGMA synchronous=OFF");
+    // Each write appends one page to the journal; the saved state's rows are small.
+    if (fresh) {
+        Execute("PRAGMA page_size=1024");
+    }
     if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
         throw StorageError("cannot use write-ahead logging for '" + shown_ + "'");
     }
@@ -130,7 +138,6 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     if (fresh) {
         Sync(SQLITE_FCNTL_FILE_POINTER, "create");
     }
-    upsert_ = Prepare(kUpsert);
 }
 
 std::vector<PrefsStore::Entry>

@@ -40,6 +40,7 @@ private:
     std::string QueryText(const char* sql) const;
     void Execute(const char* sql) const;
     void CheckIntact() const;
+    void SetUp(bool fresh);
     // False when the file holds no table yet.
     bool CheckSchema() const;
     // Syncs the file or its journal (SQLITE_FCNTL_FILE_POINTER or _JOURNAL_POINTER).
