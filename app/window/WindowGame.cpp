@@ -265,7 +265,7 @@ void WindowGame::Present() {
         SaveScreenshot();
     }
     window_->Swap();
-    if (++presented_ == options_.quitAfterFrames) {
+    if (options_.quitAfterFrames > 0 && ++presented_ == options_.quitAfterFrames) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::cerr << "skipstone: frame " << presented_ << " presented at "
                   << std::chrono::duration_cast<std::chrono::microseconds>(now).count()
