@@ -83,10 +83,11 @@ prefs_p99=$(bench_values BM_PrefsSetInt/iterations:100000 p99_us | summary us 2)
 report "prefs write p99" "$prefs_p99" "<= 100 us" "m <= 100"
 
 printf 'frames 3\nquit\n' >"$tmp/start.script"
+# Each run creates its store in a data directory of its own; naming it forks nothing.
+fresh_runs=0
 fresh_run() {
-    local data
-    data=$(mktemp -d -p "$tmp")
-    "$game" run --script "$tmp/start.script" --trace /dev/null --data-dir "$data"
+    fresh_runs=$((fresh_runs + 1))
+    "$game" run --script "$tmp/start.script" --trace /dev/null --data-dir "$tmp/start-$fresh_runs"
 }
 start=$(wall_ms fresh_run | summary ms)
 report "headless start (level 1, 3 frames, quit)" "$start" "<= 10 ms" "m <= 10"
