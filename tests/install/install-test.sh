@@ -70,6 +70,10 @@ binary-alone-names-missing-data)
     [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line of error: $(cat "$tmp/err")"
     ;;
 headless-commands-load-no-media)
+    if ldd "$prefix/bin/skipstone" | grep -q libasan; then
+        echo "skipped: a sanitizer build keeps the drivers loaded in every command" >&2
+        exit 77
+    fi
     # Neither linked nor loaded: no window, GL or sound library in the headless commands.
     media='libSDL2|libGL|libEGL|libopenal|skipstone-media'
     ! ldd "$prefix/bin/skipstone" | grep -E "$media" || fail "the binary links the media libraries"
