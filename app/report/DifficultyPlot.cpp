@@ -9,7 +9,7 @@ namespace {
 constexpr double kWidth = 1000.0;
 constexpr double kLeft = 64.0;
 constexpr double kRight = 24.0;
-constexpr double kHeight = 640.0;
+constexpr double kHeight = 740.0;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 constexpr int kMaxLevelTicks = 12;
 
@@ -53,10 +53,11 @@ std::string DifficultyPlot::Svg() const {
     SvgWriter svg(kWidth, kHeight);
     svg.Rect(0, 0, kWidth, kHeight, "#ffffff");
     DrawTitle(svg);
-    DrawClearRates(svg, {78.0, 220.0});
-    DrawAttempts(svg, {332.0, 120.0});
-    DrawObstacles(svg, {486.0, 110.0});
-    DrawLevelAxis(svg, 596.0);
+    DrawClearRates(svg, {96.0, 200.0});
+    DrawAttempts(svg, {332.0, 100.0});
+    DrawObstacles(svg, {468.0, 90.0});
+    DrawTracks(svg, {594.0, 90.0});
+    DrawLevelAxis(svg, 684.0);
     return svg.Finish();
 }
 
@@ -131,6 +132,24 @@ void DifficultyPlot::DrawObstacles(SvgWriter& svg, Panel panel) const {
         const double height = panel.height * outcomes_[i].makeup.obstacleRate / top;
         svg.Rect(LevelX(i) - BarWidth() / 2, panel.top + panel.height - height, BarWidth(), height,
                  "#5b7db8");
+    }
+}
+
+// Sliding platforms on the scale of the whole track, so both read as parts of it.
+void DifficultyPlot::DrawTracks(SvgWriter& svg, Panel panel) const {
+    int most = 1;
+    for (const LevelOutcome& outcome : outcomes_) {
+        most = std::max(most, outcome.makeup.platforms);
+    }
+    DrawPanel(svg, panel, "Track: platforms (grey) and the sliding ones among them (dark)",
+              {{0.0, "0"}, {1.0, std::to_string(most)}});
+    for (std::size_t i = 0; i < outcomes_.size(); ++i) {
+        const TrackMakeup& makeup = outcomes_[i].makeup;
+        const double all = panel.height * makeup.platforms / most;
+        const double sliding = panel.height * makeup.sliding / most;
+        const double left = LevelX(i) - BarWidth() / 2;
+        svg.Rect(left, panel.top + panel.height - all, BarWidth(), all, "#b8bfcc");
+        svg.Rect(left, panel.top + panel.height - sliding, BarWidth(), sliding, "#39415a");
     }
 }
 

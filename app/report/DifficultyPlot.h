@@ -7,9 +7,10 @@
 
 class SvgWriter;
 
-// The report as a picture: three panels over the levels, one above the other, sharing the
+// The report as a picture: four panels over the levels, one above the other, sharing the
 // level axis: how often the player cleared each level and how far it got, how many
-// attempts the first clear took, and how much of each track is obstacles.
+// attempts the first clear took, how much of each track is obstacles, and how long each
+// track is with how many sliding platforms.
 class DifficultyPlot {
 public:
     DifficultyPlot(const ReportOptions& options, const std::vector<LevelOutcome>& outcomes)
@@ -31,6 +32,7 @@ private:
     void DrawClearRates(SvgWriter& svg, Panel panel) const;
     void DrawAttempts(SvgWriter& svg, Panel panel) const;
     void DrawObstacles(SvgWriter& svg, Panel panel) const;
+    void DrawTracks(SvgWriter& svg, Panel panel) const;
     void DrawLevelAxis(SvgWriter& svg, double y) const;
 
     const ReportOptions& options_;
