@@ -3,19 +3,16 @@
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
 #include "e2e/E2eRunner.h"
+#include "platform/storage/RegularFile.h"
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return RegularFile::Read(file).value_or("");
 }
 
 double MeanClearRate(float reactionSeconds) {
