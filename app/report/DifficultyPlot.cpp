@@ -34,10 +34,6 @@ int LevelTickStep(std::size_t levels) {
     }
     return static_cast<int>(levels / kMaxLevelTicks) + 1;
 }
-
-std::string Decimal(double value) {
-    return SvgWriter::Number(value);
-}
 } // namespace
 
 double DifficultyPlot::LevelX(std::size_t index) const {
@@ -70,8 +66,8 @@ void DifficultyPlot::DrawTitle(SvgWriter& svg) const {
     svg.Text({kLeft, 52},
              std::to_string(options_.attempts) + " attempts per level; reacts after " +
                  std::to_string(std::lround(hand.reactionSeconds * 1000.0f)) +
-                 " ms, drags at most " + Decimal(hand.dragSpeed) + " px/s, aims up to " +
-                 Decimal(hand.aimNoise) + " tile off the centre",
+                 " ms, drags at most " + SvgWriter::Number(hand.dragSpeed) + " px/s, aims up to " +
+                 SvgWriter::Number(hand.aimNoise) + " tile off the centre",
              12, kFaint);
 }
 

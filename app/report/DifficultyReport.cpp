@@ -63,7 +63,8 @@ double LevelOutcome::MeanProgress() const {
 
 std::vector<LevelOutcome> DifficultyReport::Run(const Progress& progress) const {
     std::vector<LevelOutcome> outcomes;
-    for (int level = options_.firstLevel; level <= options_.lastLevel; ++level) {
+    // Stops at the last level before counting past it, which may be the largest int.
+    for (int level = options_.firstLevel;; ++level) {
         outcomes.push_back(PlayLevel(level, progress));
         if (level == options_.lastLevel) {
             break;
