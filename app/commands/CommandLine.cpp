@@ -14,8 +14,9 @@ constexpr const char* kUsage = R"(usage: skipstone [COMMAND] [OPTIONS]
 commands:
   play      the game in a portrait window (the default)
   run       the game headless, driven by a script, writing a trace
-  level     the generated track of a level as JSON
+  level     the generated track of a level as JSON, or as a picture
   bot       a built-in player plays levels headless, one JSON line each
+  report    how hard a range of levels is for a player with human reflexes
   prefs     read and write the saved state
 
 options:
@@ -70,9 +71,13 @@ script commands, one per line, # starts a comment:
   remote KEY VALUE          the remote settings deliver a value
 )";
 
-constexpr const char* kLevelUsage = R"(usage: skipstone level N
+constexpr const char* kLevelUsage = R"(usage: skipstone level N [--png FILE]
 
 The generated track of level N as JSON: platforms, tiles, tanks, jump pads, diamonds.
+
+options:
+  --png FILE                draw the track seen from above into a PNG instead: one row
+                            per platform, the first at the bottom, with a legend
 )";
 
 constexpr const char* kBotUsage = R"(usage: skipstone bot --levels N [OPTIONS]
@@ -85,6 +90,25 @@ options:
   --data-dir DIR            where the saved state lives (default: kept in memory)
   --dt S                    frame length in seconds (default 1/60)
   --trace FILE              also write the trace of the whole session
+)";
+
+constexpr const char* kReportUsage = R"(usage: skipstone report --levels A..B --out DIR [OPTIONS]
+
+The built-in player, slowed to human reflexes, plays every level from A to B several
+times; DIR gets report.json (each level's track and the attempts) and difficulty.svg
+(clear rate, attempts to the first clear and obstacles by level). The same options
+give the same files.
+
+options:
+  --levels A..B             the levels (or one level N)
+  --out DIR                 where the report goes (made if missing)
+  --attempts N              attempts per level (default 5)
+  --reaction-ms MS          how late the player reacts (default 200)
+  --drag-speed PX/S         the player's fastest drag on a 1080 pixel wide screen
+                            (default 1500)
+  --aim-noise TILES         how far off the tile's centre the player may aim, drawn
+                            anew on every hop (default 0.3)
+  --seed N                  the seed of the player's aim (default 1)
 )";
 
 constexpr const char* kPrefsUsage = R"(usage: skipstone prefs list
@@ -106,11 +130,12 @@ struct CommandEntry {
     bool freeText;
 };
 
-constexpr std::array<CommandEntry, 5> kCommands = {{
+constexpr std::array<CommandEntry, 6> kCommands = {{
     {"play", PlayCommand, kPlayUsage, false},
     {"run", RunCommand, kRunUsage, false},
     {"level", LevelCommand, kLevelUsage, false},
     {"bot", BotCommand, kBotUsage, false},
+    {"report", ReportCommand, kReportUsage, false},
     {"prefs", PrefsCliCommand, kPrefsUsage, true},
 }};
 
