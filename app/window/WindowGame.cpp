@@ -42,7 +42,7 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
+SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
@@ -50,11 +50,7 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
-    session.openUrl = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log("cannot open " + url + ": " + SDL_GetError());
-        }
-    };
+    session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
     return session;
 }
 } // namespace
@@ -73,7 +69,8 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
         });
     rumble_ =
         std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
-    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
+    opener_ = std::make_unique<XdgOpen>(Log);
+    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_, *opener_));
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -103,6 +100,7 @@ WindowGame::~WindowGame() {
     window_.reset();
     video_.reset();
     session_.reset();
+    opener_.reset();
     rumble_.reset();
 }
 
