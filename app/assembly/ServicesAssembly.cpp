@@ -8,6 +8,7 @@
 #include "services/AppRater.h"
 #include "services/Custom_AdManager.h"
 #include "services/Custom_Ostra.h"
+#include "services/Custom_Sharing.h"
 #include "services/GDPR.h"
 
 #include <string>
@@ -73,4 +74,5 @@ void AssembleServices(Scene& scene, const ContentReader& content,
     facade.PrivacyPolicyURL = services.String("PrivacyPolicyURL");
     object.AddComponent<Custom_AdManager>().testDeviceId = publisher.testDeviceId;
     object.SetActive(true);
+    scene.CreateObject("Custom_Sharing").AddComponent<Custom_Sharing>();
 }

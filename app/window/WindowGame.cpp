@@ -51,6 +51,11 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, X
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
     session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
+    session.clipboard = [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            Log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+        }
+    };
     return session;
 }
 } // namespace
@@ -84,11 +89,13 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
+    engine().SetFrameReader([this] { return ReadFrame(); });
     window_->Show();
 }
 
 WindowGame::~WindowGame() {
     engine().SetPresenter(nullptr);
+    engine().SetFrameReader(nullptr);
     Uint32 flags = SDL_GetWindowFlags(window_->handle());
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
         WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()}, Log);
@@ -262,6 +269,19 @@ void WindowGame::Present() {
         SaveScreenshot();
     }
     window_->Swap();
+}
+
+// Drawn again as it stands and read back before the frame is shown; the frame's own
+// drawing covers it.
+std::optional<Image> WindowGame::ReadFrame() {
+    glm::ivec2 pixels = window_->drawableSize();
+    device_->Render(frames_->Build(engine().scene(), engine().display(), pixels.x, pixels.y));
+    try {
+        return device_->ReadPixels();
+    } catch (const RenderError& e) {
+        Debug::Log(e.what());
+        return std::nullopt;
+    }
 }
 
 void WindowGame::SaveScreenshot() {

@@ -66,6 +66,7 @@ private:
     void Resume();
     void Resize();
     void Present();
+    std::optional<Image> ReadFrame();
     void SaveScreenshot();
     void ToggleSound();
     float TakeFrameTime();
