@@ -39,11 +39,12 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
         Debug::Log(line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
+    engine_->SetDataDirectory(options.dataDir);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_,
-        DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
-                             options.adsFill, options.motor, options.openUrl, AnalyticsLog(),
-                             app.String("productName"), app.String("identifier")});
+        *engine_, DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
+                                       options.adsFill, options.motor, options.openUrl,
+                                       AnalyticsLog(), app.String("productName"),
+                                       app.String("identifier"), options.clipboard});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
 }

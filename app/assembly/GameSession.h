@@ -30,6 +30,8 @@ struct SessionOptions {
     bool adsFill = true;
     std::function<void(int)> motor;
     std::function<void(const std::string&)> openUrl;
+    // Where shared text goes (none: only traced).
+    std::function<void(const std::string&)> clipboard;
     // Where the last frame is rendered as PNG; empty for none.
     std::filesystem::path screenshot;
     // Sound through the audio device rather than only into the trace.

@@ -121,6 +121,7 @@ BotLevel Bot::PlayLevel() {
     descending_ = false;
     current_.level = SavedLevel::Current();
     WaitUntil("the level to be laid out", kScreenLimit, &Bot::Ready);
+    DeclineRating();
     double start = engine_.clock().time();
     PressControl(*play_);
     WaitUntil("play to start", kScreenLimit, &Bot::Playing);
@@ -201,6 +202,15 @@ bool Bot::Ended() {
         UIRoot::instance->Tap(*continueCancel_);
     }
     return false;
+}
+
+// The rating box comes up over the game once per install; the bot says no.
+void Bot::DeclineRating() {
+    GameObject* box = engine_.scene().Find("RateBox");
+    GameObject* no = box != nullptr ? box->Find("NoBtn") : nullptr;
+    if (no != nullptr && Tappable(*no)) {
+        UIRoot::instance->Tap(*no);
+    }
 }
 
 // Taps the game's own control, waiting for it to come up.

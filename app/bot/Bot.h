@@ -44,6 +44,7 @@ private:
     bool ClearShown();
     bool Ended();
     void PressControl(GameObject& control);
+    void DeclineRating();
     bool Tappable(const GameObject& control) const;
     GameObject* FindControl(const std::string& name) const;
     void Steer();

@@ -42,7 +42,7 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
+SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
@@ -50,9 +50,10 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
-    session.openUrl = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log("cannot open " + url + ": " + SDL_GetError());
+    session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
+    session.clipboard = [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            Log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
         }
     };
     return session;
@@ -73,7 +74,8 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
         });
     rumble_ =
         std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
-    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
+    opener_ = std::make_unique<XdgOpen>(Log);
+    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_, *opener_));
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -87,11 +89,13 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
+    engine().SetFrameReader([this] { return ReadFrame(); });
     window_->Show();
 }
 
 WindowGame::~WindowGame() {
     engine().SetPresenter(nullptr);
+    engine().SetFrameReader(nullptr);
     Uint32 flags = SDL_GetWindowFlags(window_->handle());
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
         WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()}, Log);
@@ -103,6 +107,7 @@ WindowGame::~WindowGame() {
     window_.reset();
     video_.reset();
     session_.reset();
+    opener_.reset();
     rumble_.reset();
 }
 
@@ -264,6 +269,19 @@ void WindowGame::Present() {
         SaveScreenshot();
     }
     window_->Swap();
+}
+
+// Drawn again as it stands and read back before the frame is shown; the frame's own
+// drawing covers it.
+std::optional<Image> WindowGame::ReadFrame() {
+    glm::ivec2 pixels = window_->drawableSize();
+    device_->Render(frames_->Build(engine().scene(), engine().display(), pixels.x, pixels.y));
+    try {
+        return device_->ReadPixels();
+    } catch (const RenderError& e) {
+        Debug::Log(e.what());
+        return std::nullopt;
+    }
 }
 
 void WindowGame::SaveScreenshot() {

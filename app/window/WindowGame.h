@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/RenderFrameBuilder.h"
+#include "platform/sdk/XdgOpen.h"
 #include "window/ResumeOverlay.h"
 
 #include <SDL.h>
@@ -65,6 +66,7 @@ private:
     void Resume();
     void Resize();
     void Present();
+    std::optional<Image> ReadFrame();
     void SaveScreenshot();
     void ToggleSound();
     float TakeFrameTime();
@@ -74,6 +76,7 @@ private:
     std::optional<FontAtlas> font_;
     SoundBank sounds_;
     std::unique_ptr<SdlRumble> rumble_;
+    std::unique_ptr<XdgOpen> opener_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<ResumeOverlay> overlay_;
     std::unique_ptr<SdlVideo> video_;

@@ -43,6 +43,7 @@ public:
 
     // Set up by the scene before the facade's object is switched on.
     GameObject* GDPRTemplate = nullptr;
+    GameObject* AndroidRateBoxTemplate = nullptr;
     AdNetworkIDs androidAdId;
     bool isMediationShow = false;
     bool isCheckFPSAtStart = true;

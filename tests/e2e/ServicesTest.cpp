@@ -285,6 +285,33 @@ TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
         }
     }
 }
+// Levels are cleared by the built-in player, which says no to the box. Before the box: the
+// clears shown, counted by their clear screen's label.
+TEST_F(Services, TheRatingBoxOpensAtTheRemoteFrequencyAndOnlyOnceAnInstall) {
+    fs::create_directories(DataDir());
+    std::ofstream(DataDir() / "remote-settings.json") << R"({"RateFrequency": 2})";
+    const fs::path trace = DataDir().parent_path() / "bot.jsonl";
+    auto bot = [&] {
+        const E2eRun run = E2eRunner::Run(
+            {"bot", "--levels", "4", "--data-dir", DataDir().string(), "--trace", trace.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return E2eRun{run.exitCode, ReadFile(trace), run.err}.Records();
+    };
+
+    const std::vector<json> first = bot();
+    const std::vector<json> again = bot();
+
+    const std::vector<json> shown = Shown(first, "RateBox");
+    ASSERT_EQ(shown.size(), 1u);
+    int clearsBefore = 0;
+    for (const json& record : Of(first, "label", "name", "LevelClearLabel")) {
+        clearsBefore += record["t"] <= shown[0]["t"] && record["text"] != "" ? 1 : 0;
+    }
+    EXPECT_EQ(clearsBefore, 2);
+    EXPECT_EQ(Of(first, "pref", "key", "ReviewPopupOpen").size(), 1u);
+    EXPECT_TRUE(Shown(again, "RateBox").empty()) << "the box opened again on this install";
+}
+
 struct StoredAnswer {
     const char* name;
     int stored;

@@ -90,7 +90,7 @@ TEST_F(FacadeTest, TheRatingPromptCountsClearsWithoutConsentAndOpensOnlyAtTheFre
     }
 
     EXPECT_EQ(facade().levelClearCount, 8);
-    EXPECT_EQ(Lines("\"ShowRatePopup\""), 1) << "the prompt opens on the fourth clear only";
+    EXPECT_EQ(Lines("\"ReviewPopupOpen\""), 1) << "the prompt opens on the fourth clear only";
 }
 TEST_F(FacadeTest, ARefusalAndAnAcceptanceInOneFrameLeaveFreshAdaptersAndOneOpenEventEach) {
     facade().GDPRGiven(true);

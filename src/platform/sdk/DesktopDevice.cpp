@@ -5,6 +5,7 @@
 #include "platform/sdk/DesktopAppInfo.h"
 #include "platform/sdk/DesktopBrowser.h"
 #include "platform/sdk/DesktopLocale.h"
+#include "platform/sdk/DesktopSendAction.h"
 #include "platform/sdk/DesktopVibration.h"
 
 DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : engine_(engine) {
@@ -30,6 +31,10 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     auto analytics = social.get();
     parts.social = std::move(social);
     parts.gameAnalytics = std::make_unique<DesktopAnalytics>(options.analyticsLog);
+    // What a message brings along is opened as the game opens addresses, and traced so.
+    parts.send = std::make_unique<DesktopSendAction>(
+        std::move(options.clipboard),
+        [this](const std::string& url) { services_->browser().OpenURL(url); });
     services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
     services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
     services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });

@@ -25,6 +25,8 @@ struct DesktopDeviceOptions {
     std::function<void(const std::string&)> analyticsLog;
     std::string productName;
     std::string identifier;
+    // Where shared text goes; none: only traced.
+    std::function<void(const std::string&)> clipboard;
 };
 
 // The desktop stand-ins of every outside service, bundled and installed in the engine for

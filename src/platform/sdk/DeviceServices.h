@@ -10,6 +10,7 @@
 #include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
 #include "platform/sdk/Vibration.h"
 
@@ -31,6 +32,7 @@ struct DeviceParts {
     std::unique_ptr<LocalClock> localClock;
     std::unique_ptr<SocialAnalytics> social;
     std::unique_ptr<GameAnalytics> gameAnalytics;
+    std::unique_ptr<SendAction> send;
 };
 
 // The one way from game code to the outside services. Every call goes through the
@@ -52,6 +54,7 @@ public:
     const LocalClock& localClock() const { return recorder_; }
     SocialAnalytics& social() { return recorder_; }
     GameAnalytics& gameAnalytics() { return recorder_; }
+    SendAction& send() { return recorder_; }
     SdkCallbacks& callbacks() { return callbacks_; }
 
     // Work a service does by itself as frames pass, given each frame's length.

@@ -130,3 +130,13 @@ void RecordingServices::ProgressionEvent(const std::string& status, const std::s
                   {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
     to_.gameAnalytics.ProgressionEvent(status, name);
 }
+
+void RecordingServices::Send(const Intent& intent) {
+    trace_.Record("share", {{"subject", intent.subject},
+                            {"text", intent.text},
+                            {"type", intent.type},
+                            {"stream", intent.stream},
+                            {"chooser", intent.chooser},
+                            {"chooserText", intent.chooserText}});
+    to_.send.Send(intent);
+}

@@ -8,6 +8,7 @@
 #include "platform/sdk/Locale.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
 #include "platform/sdk/Vibration.h"
 
@@ -25,7 +26,8 @@ class RecordingServices : public AdsSdk,
                           public AppInfo,
                           public LocalClock,
                           public SocialAnalytics,
-                          public GameAnalytics {
+                          public GameAnalytics,
+                          public SendAction {
 public:
     struct Targets {
         AdsSdk& ads;
@@ -38,6 +40,7 @@ public:
         LocalClock& localClock;
         SocialAnalytics& social;
         GameAnalytics& gameAnalytics;
+        SendAction& send;
     };
 
     RecordingServices(Targets targets, Trace& trace) : to_(targets), trace_(trace) {}
@@ -65,6 +68,8 @@ public:
     void InitializeGame() override;
     void DesignEvent(const std::string& name) override;
     void ProgressionEvent(const std::string& status, const std::string& name) override;
+
+    void Send(const Intent& intent) override;
 
 private:
     Targets to_;

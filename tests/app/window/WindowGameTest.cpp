@@ -11,6 +11,7 @@
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
 #include "support/TempDir.h"
+#include "ui/LevelClearScreen.h"
 #include "window/WindowSettings.h"
 
 #include <chrono>
@@ -246,6 +247,26 @@ TEST_F(WindowGameTest, F12SavesNumberedScreenshotsIntoTheDataDirectory) {
     Frames(1);
     EXPECT_TRUE(fs::exists(data.Path() / "screenshot-1.png"));
     EXPECT_TRUE(fs::exists(data.Path() / "screenshot-2.png"));
+}
+
+TEST_F(WindowGameTest, TheClearScreensShareSavesTheScreenAsDrawnAndPutsTheMessageOnTheClipboard) {
+    // No browser comes up: there is no opener on this PATH.
+    ScopedEnv noOpener("PATH", data.Path().c_str());
+    Frames(3);
+    LevelClearScreen::instance->EnableScreen(true);
+    Frames(1);
+    ASSERT_TRUE(UIRoot::instance->Tap(*game->engine().scene().Find("ShareBtn")));
+    PlayFor(0.3);
+
+    std::ifstream in(data.Path() / "screenshot.png", std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(png.size(), 24u);
+    // The header's width and height, big-endian: the window's pixels.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\1\x0e\0\0\1\xe0", 8));
+    char* copied = SDL_GetClipboardText();
+    const std::string text = copied != nullptr ? copied : "";
+    SDL_free(copied);
+    EXPECT_EQ(text.rfind("Awesome Puzzle game. Try it! https://", 0), 0u) << text;
 }
 
 TEST_F(WindowGameTest, ClosingEndsTheLoopAndRemembersTheWindow) {
