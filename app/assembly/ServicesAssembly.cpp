@@ -6,7 +6,9 @@
 #include "platform/ui/UILabel.h"
 #include "services/Custom_AdManager.h"
 #include "services/Custom_Ostra.h"
+#include "services/EncryptedPlayerPrefs.h"
 #include "services/GDPR.h"
+#include "services/Leaderboard.h"
 
 #include <string>
 #include <vector>
@@ -54,4 +56,7 @@ void AssembleServices(Scene& scene, const ContentReader& content,
     facade.PrivacyPolicyURL = services.String("PrivacyPolicyURL");
     object.AddComponent<Custom_AdManager>().testDeviceId = publisher.testDeviceId;
     object.SetActive(true);
+    EncryptedPlayerPrefs::Configure(publisher.achievements.privateKey, publisher.achievements.keys);
+    scene.CreateObject("Leaderboard").AddComponent<Leaderboard>().AndroidAchievementIDs =
+        publisher.achievements.androidIds;
 }

@@ -11,6 +11,7 @@
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SdkCallbacks.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 #include <functional>
@@ -31,6 +32,7 @@ struct DeviceParts {
     std::unique_ptr<LocalClock> localClock;
     std::unique_ptr<SocialAnalytics> social;
     std::unique_ptr<GameAnalytics> gameAnalytics;
+    std::unique_ptr<SocialPlatform> socialPlatform;
 };
 
 // The one way from game code to the outside services. Every call goes through the
@@ -52,6 +54,7 @@ public:
     const LocalClock& localClock() const { return recorder_; }
     SocialAnalytics& social() { return recorder_; }
     GameAnalytics& gameAnalytics() { return recorder_; }
+    SocialPlatform& socialPlatform() { return recorder_; }
     SdkCallbacks& callbacks() { return callbacks_; }
 
     // Work a service does by itself as frames pass, given each frame's length.

@@ -130,3 +130,8 @@ void RecordingServices::ProgressionEvent(const std::string& status, const std::s
                   {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
     to_.gameAnalytics.ProgressionEvent(status, name);
 }
+
+void RecordingServices::LoadAchievements(Answer done) {
+    trace_.Record("device", {{"call", "loadAchievements"}});
+    to_.socialPlatform.LoadAchievements(std::move(done));
+}

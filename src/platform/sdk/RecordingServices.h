@@ -9,6 +9,7 @@
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 class Trace;
@@ -25,7 +26,8 @@ class RecordingServices : public AdsSdk,
                           public AppInfo,
                           public LocalClock,
                           public SocialAnalytics,
-                          public GameAnalytics {
+                          public GameAnalytics,
+                          public SocialPlatform {
 public:
     struct Targets {
         AdsSdk& ads;
@@ -38,6 +40,7 @@ public:
         LocalClock& localClock;
         SocialAnalytics& social;
         GameAnalytics& gameAnalytics;
+        SocialPlatform& socialPlatform;
     };
 
     RecordingServices(Targets targets, Trace& trace) : to_(targets), trace_(trace) {}
@@ -65,6 +68,8 @@ public:
     void InitializeGame() override;
     void DesignEvent(const std::string& name) override;
     void ProgressionEvent(const std::string& status, const std::string& name) override;
+
+    void LoadAchievements(Answer done) override;
 
 private:
     Targets to_;
