@@ -1,6 +1,7 @@
 #include "content/SettingsFile.h"
 
 #include "platform/log/PrintableText.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/RegularFile.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TooDeep {};
-
 std::string Shown(const fs::path& path) {
     return "'" + PrintableText(path.string()) + "'";
 }
@@ -48,22 +47,13 @@ SettingsFile SettingsFile::Read(const fs::path& dataDir) {
 }
 
 void SettingsFile::Parse(const std::string& text) {
-    nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(text, [](int depth, auto, auto&) {
-            if (depth > kMaxDepth) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-    } catch (const TooDeep&) {
-        problem_ = Shown(file_) + " nests deeper than " + std::to_string(kMaxDepth) + " levels";
-        return;
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's own message quotes the text around the fault, which may be a secret.
-        problem_ = Shown(file_) + " is not valid JSON at byte " + std::to_string(e.byte);
+    std::string problem;
+    std::optional<nlohmann::json> parsed = BoundedJson::Parse(text, kMaxDepth, problem);
+    if (!parsed) {
+        problem_ = Shown(file_) + " " + problem;
         return;
     }
+    nlohmann::json& value = *parsed;
     if (!value.is_object()) {
         problem_ = Shown(file_) + " is not a JSON object";
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/log/PrintableText.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/RegularFile.h"
 
 #include <nlohmann/json.hpp>
@@ -11,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxDepth = 4;
-
-struct TooDeep {};
 
 std::string Describe(const nlohmann::json& list) {
     if (!list.is_array()) {
@@ -32,27 +31,16 @@ std::string Describe(const nlohmann::json& list) {
 
 std::vector<SocialPlatform::Achievement> DesktopSocialPlatform::Parse(const std::string& text,
                                                                       std::string& problem) {
-    nlohmann::json list;
-    try {
-        list = nlohmann::json::parse(text, [](int depth, auto, auto&) {
-            if (depth > kMaxDepth) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-    } catch (const TooDeep&) {
-        problem = "nests too deep";
-        return {};
-    } catch (const nlohmann::json::parse_error& e) {
-        problem = "is not valid JSON at byte " + std::to_string(e.byte);
+    const std::optional<nlohmann::json> list = BoundedJson::Parse(text, kMaxDepth, problem);
+    if (!list) {
         return {};
     }
-    problem = Describe(list);
+    problem = Describe(*list);
     if (!problem.empty()) {
         return {};
     }
     std::vector<Achievement> achievements;
-    for (const nlohmann::json& entry : list) {
+    for (const nlohmann::json& entry : *list) {
         achievements.push_back({entry["id"].get<std::string>(), entry["completed"].get<bool>()});
     }
     return achievements;
