@@ -4,7 +4,6 @@
 #include "platform/sdk/DesktopDevice.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,11 +57,10 @@ public:
 
 private:
     void FetchRemoteSettings();
-    std::function<void(const std::string&)> AnalyticsLog();
+    std::function<void(const std::string&)> AnalyticsLog() const;
+    std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
-    // Outlives the engine: what the scene holds of the services goes with the scene.
-    std::ofstream analyticsFile_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;
 };

@@ -9,7 +9,9 @@
 #include "services/Custom_AdManager.h"
 #include "services/Custom_Ostra.h"
 #include "services/Custom_Sharing.h"
+#include "services/EncryptedPlayerPrefs.h"
 #include "services/GDPR.h"
+#include "services/Leaderboard.h"
 
 #include <string>
 #include <vector>
@@ -75,4 +77,7 @@ void AssembleServices(Scene& scene, const ContentReader& content,
     object.AddComponent<Custom_AdManager>().testDeviceId = publisher.testDeviceId;
     object.SetActive(true);
     scene.CreateObject("Custom_Sharing").AddComponent<Custom_Sharing>();
+    EncryptedPlayerPrefs::Configure(publisher.achievements.privateKey, publisher.achievements.keys);
+    scene.CreateObject("Leaderboard").AddComponent<Leaderboard>().AndroidAchievementIDs =
+        publisher.achievements.androidIds;
 }

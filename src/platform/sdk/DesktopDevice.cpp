@@ -6,6 +6,7 @@
 #include "platform/sdk/DesktopBrowser.h"
 #include "platform/sdk/DesktopLocale.h"
 #include "platform/sdk/DesktopSendAction.h"
+#include "platform/sdk/DesktopSocialPlatform.h"
 #include "platform/sdk/DesktopVibration.h"
 
 DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : engine_(engine) {
@@ -35,10 +36,14 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     parts.send = std::make_unique<DesktopSendAction>(
         std::move(options.clipboard),
         [this](const std::string& url) { services_->browser().OpenURL(url); });
+    auto platform = std::make_unique<DesktopSocialPlatform>(options.achievementsFile);
+    auto achievements = platform.get();
+    parts.socialPlatform = std::move(platform);
     services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
     services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
     services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });
     services_->AddTicker([analytics](float dt) { analytics->Tick(dt); });
+    services_->AddTicker([achievements](float dt) { achievements->Tick(dt); });
     services_->AddPauseHandler([ads = ads_](bool paused) { ads->ApplicationPause(paused); });
     engine.SetServices(services_.get());
 }

@@ -12,6 +12,7 @@
 #include "platform/sdk/SdkCallbacks.h"
 #include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ struct DeviceParts {
     std::unique_ptr<SocialAnalytics> social;
     std::unique_ptr<GameAnalytics> gameAnalytics;
     std::unique_ptr<SendAction> send;
+    std::unique_ptr<SocialPlatform> socialPlatform;
 };
 
 // The one way from game code to the outside services. Every call goes through the
@@ -55,6 +57,7 @@ public:
     SocialAnalytics& social() { return recorder_; }
     GameAnalytics& gameAnalytics() { return recorder_; }
     SendAction& send() { return recorder_; }
+    SocialPlatform& socialPlatform() { return recorder_; }
     SdkCallbacks& callbacks() { return callbacks_; }
 
     // Work a service does by itself as frames pass, given each frame's length.

@@ -140,3 +140,8 @@ void RecordingServices::Send(const Intent& intent) {
                             {"chooserText", intent.chooserText}});
     to_.send.Send(intent);
 }
+
+void RecordingServices::LoadAchievements(Answer done) {
+    trace_.Record("device", {{"call", "loadAchievements"}});
+    to_.socialPlatform.LoadAchievements(std::move(done));
+}

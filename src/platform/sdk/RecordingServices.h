@@ -10,6 +10,7 @@
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 class Trace;
@@ -27,7 +28,8 @@ class RecordingServices : public AdsSdk,
                           public LocalClock,
                           public SocialAnalytics,
                           public GameAnalytics,
-                          public SendAction {
+                          public SendAction,
+                          public SocialPlatform {
 public:
     struct Targets {
         AdsSdk& ads;
@@ -41,6 +43,7 @@ public:
         SocialAnalytics& social;
         GameAnalytics& gameAnalytics;
         SendAction& send;
+        SocialPlatform& socialPlatform;
     };
 
     RecordingServices(Targets targets, Trace& trace) : to_(targets), trace_(trace) {}
@@ -70,6 +73,7 @@ public:
     void ProgressionEvent(const std::string& status, const std::string& name) override;
 
     void Send(const Intent& intent) override;
+    void LoadAchievements(Answer done) override;
 
 private:
     Targets to_;

@@ -147,3 +147,20 @@ bool RegularFile::Create(const std::filesystem::path& file, std::string_view byt
     }
     return true;
 }
+
+void RegularFile::Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
+    Descriptor fd = Open(file, O_WRONLY | O_APPEND | O_CREAT, mode);
+    ssize_t put = -1;
+    do {
+        put = write(fd.get(), bytes.data(), bytes.size());
+    } while (put < 0 && errno == EINTR);
+    if (put < 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    if (static_cast<std::size_t>(put) != bytes.size()) {
+        Fail(file, "was written only in part");
+    }
+    if (close(fd.Release()) != 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+}
