@@ -1,7 +1,11 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
 #include "content/Paths.h"
+#include "platform/log/PrintableText.h"
 #include "window/WindowGame.h"
+
+#include <fstream>
+#include <stdexcept>
 
 int PlayCommand(const CommandContext& context) {
     ArgList args(context.args);
@@ -14,7 +18,19 @@ int PlayCommand(const CommandContext& context) {
         options.windowSize = glm::ivec2(width, height);
     }
     options.fullscreen = args.TakeFlag("--fullscreen");
+    if (auto record = args.TakeValue("--record")) {
+        options.recordFile = *record;
+    }
+    auto traceFile = args.TakeValue("--trace");
     args.ExpectEmpty();
+    std::ofstream trace;
+    if (traceFile) {
+        trace.open(*traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            throw std::runtime_error("cannot write the trace to " + PrintableText(*traceFile));
+        }
+        options.trace = &trace;
+    }
     WindowGame game(options);
     game.Run();
     return 0;

@@ -88,6 +88,19 @@ void ScriptRunner::Do(const command::Pause& pause, int) {
     session_.engine().ApplicationPause(pause.on);
 }
 
+void ScriptRunner::Do(const command::Screen& screen, int) {
+    session_.engine().SetScreenSize(screen.width, screen.height);
+}
+
+void ScriptRunner::Do(const command::Finger& finger, int) {
+    session_.engine().input().Queue(finger.event);
+}
+
+// Header lines are settled before the session starts.
+void ScriptRunner::Do(const command::Recording&, int) {}
+
+void ScriptRunner::Do(const command::Country&, int) {}
+
 void ScriptRunner::Do(const command::Dump&, int) {
     Engine& engine = session_.engine();
     engine.trace().Record("state", StateRecord(engine.scene()));

@@ -45,6 +45,23 @@ std::string ServiceLine(const ServiceScript::Cue& cue) {
     return {};
 }
 
+std::string FingerLine(const TouchInput::RawEvent& event) {
+    const std::string finger = "finger " + std::to_string(event.fingerId);
+    switch (event.kind) {
+    case TouchInput::Kind::Down:
+        return finger + " down " + Pair(event.value);
+    case TouchInput::Kind::MoveTo:
+        return finger + " to " + Pair(event.value);
+    case TouchInput::Kind::MoveBy:
+        return finger + " by " + Pair(event.value);
+    case TouchInput::Kind::Up:
+        return finger + " up";
+    case TouchInput::Kind::Cancel:
+        return finger + " cancel";
+    }
+    return {};
+}
+
 struct LineOf {
     std::string operator()(const command::Wait& c) const { return "wait " + Exact(c.seconds); }
     std::string operator()(const command::Frames& c) const {
@@ -65,6 +82,12 @@ struct LineOf {
         return "frame-time " + Exact(c.seconds);
     }
     std::string operator()(const command::Pause& c) const { return "pause " + OnOff(c.on); }
+    std::string operator()(const command::Screen& c) const {
+        return "screen " + std::to_string(c.width) + "x" + std::to_string(c.height);
+    }
+    std::string operator()(const command::Finger& c) const { return FingerLine(c.event); }
+    std::string operator()(const command::Recording&) const { return "recording"; }
+    std::string operator()(const command::Country& c) const { return "country " + c.code; }
     std::string operator()(const command::Dump&) const { return "dump"; }
     std::string operator()(const command::Quit&) const { return "quit"; }
 };
@@ -78,8 +101,12 @@ std::string ScriptText(const Script& script) {
         for (; line < command.line; ++line) {
             text += '\n';
         }
-        text += std::visit(LineOf{}, command.action) + '\n';
+        text += ScriptLine(command) + '\n';
         ++line;
     }
     return text;
+}
+
+std::string ScriptLine(const ScriptCommand& command) {
+    return std::visit(LineOf{}, command.action);
 }
