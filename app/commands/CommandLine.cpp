@@ -72,6 +72,7 @@ script commands, one per line, # starts a comment:
   network on|off            internet reachability
   remote KEY VALUE          the remote settings deliver a value
   screen WxH                the screen's size in pixels from here on (a window resized)
+  key M                     the window's M key: sound off and on
   finger ID down X Y | finger ID to X Y | finger ID by DX DY | finger ID up | finger ID cancel
                             a touch event as the window took it in, without a frame of
                             its own: the next frame takes in every one queued before it

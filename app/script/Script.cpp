@@ -267,6 +267,14 @@ const std::map<std::string, Parser>& Parsers() {
          }},
         {"screen", ScreenSize},
         {"finger", RawFinger},
+        {"key",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "key M");
+             if (line.word(1) != "M") {
+                 line.Fail("the only key is M (sound off and on), not '" + line.word(1) + "'");
+             }
+             return command::SoundKey{};
+         }},
         {"recording",
          [](const Line& line) -> Action {
              line.ExpectWords(1, "recording");

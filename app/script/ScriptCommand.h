@@ -84,6 +84,10 @@ struct Finger {
 struct Recording {
     bool operator==(const Recording&) const = default;
 };
+// The desktop's M key.
+struct SoundKey {
+    bool operator==(const SoundKey&) const = default;
+};
 struct Country {
     std::string code;
 
@@ -102,8 +106,8 @@ struct ScriptCommand {
     std::variant<command::Wait, command::Frames, command::Press, command::TouchDown,
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Screen,
-                 command::Finger, command::Recording, command::Country, command::Dump,
-                 command::Quit>
+                 command::Finger, command::SoundKey, command::Recording, command::Country,
+                 command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

@@ -1,6 +1,7 @@
 #include "script/ScriptRunner.h"
 
 #include "script/ScriptError.h"
+#include "script/SoundKey.h"
 #include "script/StateRecord.h"
 #include "script/TapControl.h"
 
@@ -94,6 +95,10 @@ void ScriptRunner::Do(const command::Screen& screen, int) {
 
 void ScriptRunner::Do(const command::Finger& finger, int) {
     session_.engine().input().Queue(finger.event);
+}
+
+void ScriptRunner::Do(const command::SoundKey&, int) {
+    PressSoundKey();
 }
 
 // Header lines are settled before the session starts.

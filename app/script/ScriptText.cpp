@@ -86,6 +86,7 @@ struct LineOf {
         return "screen " + std::to_string(c.width) + "x" + std::to_string(c.height);
     }
     std::string operator()(const command::Finger& c) const { return FingerLine(c.event); }
+    std::string operator()(const command::SoundKey&) const { return "key M"; }
     std::string operator()(const command::Recording&) const { return "recording"; }
     std::string operator()(const command::Country& c) const { return "country " + c.code; }
     std::string operator()(const command::Dump&) const { return "dump"; }

@@ -36,6 +36,11 @@ void SessionRecorder::Pause(Engine& engine, bool on) {
     Write(command::Pause{on});
 }
 
+void SessionRecorder::SoundKey(Engine& engine) {
+    WriteInput(engine);
+    Write(command::SoundKey{});
+}
+
 void SessionRecorder::WriteInput(Engine& engine) {
     const auto& queued = engine.input().queued();
     for (; inputWritten_ < queued.size(); ++inputWritten_) {

@@ -11,8 +11,8 @@
 // Writes a window session down as a run script while it plays: the header (a recording, the
 // device's country, its local date and time at the start), then before each frame the screen
 // size and the frame's length when they change, the touch events the frame takes in and the
-// step itself, and the pause notifications between frames. Every line goes out whole in one
-// write and is flushed, so a crash of the game costs at most the line being written; lines
+// step itself, and the pause notifications and sound keys between frames. Every line goes out whole
+// in one write and is flushed, so a crash of the game costs at most the line being written; lines
 // are not synced to the disk one by one, so a power cut may cost the last few.
 class SessionRecorder {
 public:
@@ -23,6 +23,8 @@ public:
     void Frame(Engine& engine, float dt);
     // As the engine is told.
     void Pause(Engine& engine, bool on);
+    // Before the window passes the M key on.
+    void SoundKey(Engine& engine);
 
 private:
     void Write(const decltype(ScriptCommand::action)& action);

@@ -3,13 +3,11 @@
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "platform/engine/Application.h"
-#include "platform/event/Dispatch.h"
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "script/Script.h"
-#include "ui/GameHUD.h"
+#include "script/SoundKey.h"
 #include "window/SystemLocalTime.h"
 #include "window/SystemLocale.h"
 #include "window/WindowSettings.h"
@@ -300,19 +298,15 @@ void WindowGame::SaveScreenshot() {
     }
     try {
         device_->ReadPixels().WritePng(file);
-        Debug::Log("screenshot saved to " + file.string());
+        std::cerr << "screenshot saved to " << file.string() << '\n';
     } catch (const RenderError& e) {
-        Debug::Log(e.what());
+        std::cerr << e.what() << '\n';
     }
 }
 
-// Exactly what the HUD's sound button does when the HUD is there to do it.
 void WindowGame::ToggleSound() {
-    Dispatch("toggle sound", [] {
-        if (GameHUD::instance != nullptr && GameHUD::instance->HasOperation("SoundBtn")) {
-            GameHUD::instance->CallByName("SoundBtn");
-            return;
-        }
-        PlayerPrefs::SetInt("Sound", PlayerPrefs::GetInt("Sound", 1) == 0 ? 1 : 0);
-    });
+    if (recorder_) {
+        recorder_->SoundKey(engine());
+    }
+    PressSoundKey();
 }

@@ -37,9 +37,10 @@ struct WindowGameOptions {
 // and plays what each frame produced. Losing focus or going to the background pauses the
 // game clock and raises the pause notification; coming back shows the "tap to continue"
 // card, and the game goes on only after that tap, so the ball never hops on before the
-// player's hand is back. F12 saves a screenshot into the data directory; M switches sound
-// as the HUD's sound button does. A frame never counts less than the shortest frame a script
-// can run, so a recording replays every frame as it was.
+// player's hand is back. F12 saves a screenshot into the data directory (its message goes to
+// standard error, not into the game's log); M switches sound as the HUD's sound button does. A
+// frame never counts less than the shortest frame a script can run, so a recording replays every
+// frame as it was.
 class WindowGame {
 public:
     static constexpr float kLongestFrame = 1.0f / 3.0f;

@@ -63,6 +63,8 @@ std::string Describe(const ScriptCommand& command) {
             } else if constexpr (std::is_same_v<T, command::Finger>) {
                 out << "finger " << a.event.fingerId << " kind " << static_cast<int>(a.event.kind)
                     << " " << a.event.value.x << " " << a.event.value.y;
+            } else if constexpr (std::is_same_v<T, command::SoundKey>) {
+                out << "key M";
             } else if constexpr (std::is_same_v<T, command::Recording>) {
                 out << "recording";
             } else if constexpr (std::is_same_v<T, command::Country>) {
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"finger 2147483647 by 1.5 -2", "finger 2147483647 kind 2 1.5 -2"},
         GoodLine{"finger 3 up", "finger 3 kind 3 0 0"},
         GoodLine{"finger 3 cancel", "finger 3 kind 4 0 0"}, GoodLine{"recording", "recording"},
-        GoodLine{"country GB", "country GB"}),
+        GoodLine{"key M", "key M"}, GoodLine{"country GB", "country GB"}),
     ::testing::PrintToStringParamName());
 
 struct BadLine {
@@ -210,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"finger 0 down 5", "expected 'finger ID down X Y'"},
         BadLine{"finger 0 to 5 nan", "Y must be a number from -16384 to 16384, not 'nan'"},
         BadLine{"finger 0 by 1e9 0", "DX must be a number from -16384 to 16384, not '1e9'"},
-        BadLine{"finger 0 up now", "expected 'finger ID up'"},
+        BadLine{"finger 0 up now", "expected 'finger ID up'"}, BadLine{"key", "expected 'key M'"},
+        BadLine{"key m", "the only key is M (sound off and on), not 'm'"},
         BadLine{"recording now", "expected 'recording'"},
         BadLine{"country", "expected 'country CC'"},
         BadLine{"country de", "the country must be two capital letters, not 'de'"},

@@ -29,9 +29,9 @@ const Case kCases[] = {
      "clock 2024-02-29T23:59:59\n"},
     {"RecordingLines",
      "recording\ncountry GB\nscreen 0540x960\nfinger 12 down 0.1 3\nfinger 12 to -1 2\n"
-     "finger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\n",
+     "finger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n",
      "recording\ncountry GB\nscreen 540x960\nfinger 12 down 0.10000000149011612 3\n"
-     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\n"},
+     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"},
 };
 
 class ScriptTextCase : public ::testing::TestWithParam<Case> {};

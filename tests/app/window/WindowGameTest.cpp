@@ -309,7 +309,7 @@ std::string ReadFile(const fs::path& file) {
 
 // A session played through SDL's events and written down as it went replays headless to the
 // window's own trace, byte for byte: taps, a drag with two moves in one frame, a press cut
-// short by going away, the card's tap and real, uneven frame lengths.
+// short by going away, the card's tap, the M key and real, uneven frame lengths.
 TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
     game.reset();
     TempDir files;
@@ -332,7 +332,9 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
         PlayFor(0.4);
         AwayAndBack();
         PushTap(135, 240);
-        PlayFor(0.6);
+        PlayFor(0.3);
+        Push(SDL_KEYDOWN, SDLK_m);
+        PlayFor(0.3);
         game.reset();
     }
     const E2eRun replay =
@@ -344,6 +346,7 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
     // The press cut short by going away ends before the game hears of the pause.
     EXPECT_NE(script.find("finger 1 cancel\npause on\n"), std::string::npos) << script;
     EXPECT_NE(script.find("pause off\n"), std::string::npos);
+    EXPECT_NE(script.find("key M\n"), std::string::npos);
     const std::string expected = ReadFile(windowTrace);
     EXPECT_NE(expected.find("\"ev\":\"landing\""), std::string::npos);
     EXPECT_EQ(ReadFile(replayTrace), expected);
