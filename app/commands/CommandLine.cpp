@@ -33,6 +33,7 @@ options:
   --data-dir DIR            where the saved state lives
   --record FILE             write the session down as it plays, as a script that
                             skipstone run --script FILE replays frame for frame
+                            (from the same saved state: a copy of the data directory)
   --trace FILE              write the game's outputs as a trace, as skipstone run does
 )";
 
@@ -73,7 +74,7 @@ script commands, one per line, # starts a comment:
   remote KEY VALUE          the remote settings deliver a value
   screen WxH                the screen's size in pixels from here on (a window resized)
   key M                     the window's M key: sound off and on
-  finger ID down X Y | finger ID to X Y | finger ID by DX DY | finger ID up | finger ID cancel
+  finger ID down X Y | to X Y | by DX DY | up | cancel
                             a touch event as the window took it in, without a frame of
                             its own: the next frame takes in every one queued before it
 header lines, before every other command:

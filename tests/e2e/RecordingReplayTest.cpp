@@ -91,6 +91,19 @@ TEST_F(RecordingReplay, OptionThatContradictsTheScriptsCountryIsRefused) {
     EXPECT_EQ(other.out, "");
 }
 
+// Both files are opened before any window, so a bad path costs no session.
+TEST(PlayRecording, FileThatCannotBeWrittenStopsTheGameWithExit1NamingIt) {
+    TempDir dir;
+    const std::string nowhere = (dir.Path() / "no" / "such" / "file").string();
+    for (const std::string option : {"--record", "--trace"}) {
+        const E2eRun run =
+            E2eRunner::Run({"play", "--data-dir", (dir.Path() / "data").string(), option, nowhere});
+
+        EXPECT_EQ(run.exitCode, 1) << option;
+        EXPECT_NE(run.err.find("to " + nowhere), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(RecordingReplay, ScreenLineSetsTheScreenTouchesMustLieOn) {
     const E2eRun run = Run({}, "screen 540x960\ntouch down 600 10\n");
 
