@@ -1,10 +1,13 @@
 #include "e2e/E2eRunner.h"
 #include "support/TempDir.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,41 @@ TEST_F(RecordingReplay, OptionThatContradictsTheScriptsCountryIsRefused) {
     EXPECT_EQ(other.out, "");
 }
 
+std::size_t FrameLines(const std::string& script) {
+    std::size_t count = 0;
+    for (std::size_t at = script.find("frames 1\n"); at != std::string::npos;
+         at = script.find("frames 1\n", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The window on SDL's offscreen driver, killed without warning a few dozen frames in.
+TEST_F(RecordingReplay, RecordingOfAKilledGameIsWholeLinesThatReplay) {
+    TempDir dir;
+    const fs::path recording = dir.Path() / "session.script";
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> previous =
+        old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const E2eRun play = E2eRunner::RunUntilKilled(
+        {"play", "--window", "270x480", "--data-dir", (dir.Path() / "data").string(), "--record",
+         recording.string()},
+        [&](const std::string&) { return FrameLines(ReadFile(recording)) >= 40; });
+    previous ? setenv("SDL_VIDEODRIVER", previous->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    if (play.exitCode == 1) {
+        GTEST_SKIP() << "no window on the offscreen driver: " << play.err;
+    }
+
+    ASSERT_EQ(play.exitCode, 128 + SIGKILL) << play.err;
+    const std::string text = ReadFile(recording);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const E2eRun replay = Run({}, text + "dump\n");
+    EXPECT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(replay.Records("state").size(), 1u);
+}
+
 // Both files are opened before any window, so a bad path costs no session.
 TEST(PlayRecording, FileThatCannotBeWrittenStopsTheGameWithExit1NamingIt) {
     TempDir dir;
@@ -102,6 +140,17 @@ TEST(PlayRecording, FileThatCannotBeWrittenStopsTheGameWithExit1NamingIt) {
         EXPECT_EQ(run.exitCode, 1) << option;
         EXPECT_NE(run.err.find("to " + nowhere), std::string::npos) << run.err;
     }
+}
+
+TEST(PlayRecording, RecordingAndTraceInOneFileAreRefusedWithExit2) {
+    TempDir dir;
+    const E2eRun run =
+        E2eRunner::Run({"play", "--data-dir", (dir.Path() / "data").string(), "--record",
+                        (dir.Path() / "a").string(), "--trace", (dir.Path() / "." / "a").string()});
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--record and --trace must name different files"), std::string::npos)
+        << run.err;
 }
 
 TEST_F(RecordingReplay, ScreenLineSetsTheScreenTouchesMustLieOn) {
