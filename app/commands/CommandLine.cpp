@@ -33,7 +33,6 @@ options:
   --data-dir DIR            where the saved state lives
   --record FILE             write the session down as it plays, as a script that
                             skipstone run --script FILE replays frame for frame
-                            (from the same saved state: a copy of the data directory)
   --trace FILE              write the game's outputs as a trace, as skipstone run does
 )";
 
@@ -81,6 +80,9 @@ header lines, before every other command:
   recording                 written by play --record: a last line without its newline
                             was cut off, and the run stops before it with exit 3
   country CC                the device's country (--country may only say the same)
+  saved {"key": K, "int": N} | saved {"key": K, "text": T}
+                            a key of the saved state to start from, written into a
+                            data directory that holds none yet (else exit 1)
 )";
 
 constexpr const char* kLevelUsage = R"(usage: skipstone level N

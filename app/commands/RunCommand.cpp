@@ -120,6 +120,7 @@ std::string ReadScript(const std::optional<std::string>& file) {
 
 // The script's header line wins over the default; an option that says otherwise is refused.
 void ApplyHeader(const Script& script, RunOptions& run) {
+    run.session.startPrefs = script.savedState();
     auto country = script.country();
     if (!country) {
         return;

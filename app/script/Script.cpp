@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -214,9 +215,41 @@ Action Country(const Line& line) {
     return command::Country{line.word(1)};
 }
 
+bool FitsInt32(const nlohmann::json& number) {
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (number.is_number_unsigned()) {
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMost);
+    }
+    return number.is_number_integer() && number.get<std::int64_t>() >= kLeast &&
+           number.get<std::int64_t>() <= kMost;
+}
+
+// One key of the saved state as JSON, the fields of the trace's "pref" record: exact for
+// any text, spaces and line breaks included.
+Action Saved(const Line& line) {
+    const std::string usage =
+        "saved {\"key\": KEY, \"int\": N} | saved {\"key\": KEY, \"text\": TEXT}";
+    line.ExpectAtLeast(2, usage);
+    const auto json = nlohmann::json::parse(line.RestFrom(1), nullptr, false);
+    if (!json.is_object() || json.size() != 2 || !json.contains("key") ||
+        !json["key"].is_string()) {
+        line.Fail("expected '" + usage + "'");
+    }
+    const std::string key = json["key"].get<std::string>();
+    if (json.contains("text") && json["text"].is_string()) {
+        return command::Saved{{key, json["text"].get<std::string>()}};
+    }
+    if (json.contains("int") && FitsInt32(json["int"])) {
+        return command::Saved{{key, static_cast<std::int32_t>(json["int"].get<std::int64_t>())}};
+    }
+    line.Fail("expected '" + usage + "' with N a 32-bit whole number");
+}
+
 bool IsHeader(const Action& action) {
     return std::holds_alternative<command::Recording>(action) ||
-           std::holds_alternative<command::Country>(action);
+           std::holds_alternative<command::Country>(action) ||
+           std::holds_alternative<command::Saved>(action);
 }
 
 const std::map<std::string, Parser>& Parsers() {
@@ -281,6 +314,7 @@ const std::map<std::string, Parser>& Parsers() {
              return command::Recording{};
          }},
         {"country", Country},
+        {"saved", Saved},
         {"dump",
          [](const Line& line) -> Action {
              line.ExpectWords(1, "dump");
@@ -321,6 +355,16 @@ std::optional<std::string> Script::country() const {
         }
     }
     return std::nullopt;
+}
+
+std::vector<PrefsStore::Entry> Script::savedState() const {
+    std::vector<PrefsStore::Entry> entries;
+    for (const ScriptCommand& command : commands_) {
+        if (const auto* saved = std::get_if<command::Saved>(&command.action)) {
+            entries.push_back(saved->entry);
+        }
+    }
+    return entries;
 }
 
 Script Script::Parse(std::string_view text) {

@@ -11,7 +11,7 @@
 // '#' starts a comment, blank lines are skipped. A wait covers at most a day of game time
 // and "frames" at most a day's worth at 60 per second; a frame lasts from 0.1 ms to 1 s, so a
 // wait never runs more frames than a day at the shortest frame. Header lines ("recording",
-// "country") come before every other command.
+// "country", "saved") come before every other command.
 class Script {
 public:
     static constexpr double kMaxWaitSeconds = 86400.0;
@@ -30,6 +30,8 @@ public:
     const std::vector<ScriptCommand>& commands() const { return commands_; }
     // What the "country" header line asks for.
     std::optional<std::string> country() const;
+    // The saved state the "saved" header lines give, in their order.
+    std::vector<PrefsStore::Entry> savedState() const;
     // A recording is written a whole line at a time, so a last line without its newline was
     // cut off when the game stopped; it is left out, and this is its number.
     std::optional<int> cutLine() const { return cutLine_; }

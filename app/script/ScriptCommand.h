@@ -3,6 +3,7 @@
 #include "platform/backend/headless/ServiceScript.h"
 #include "platform/input/TouchInput.h"
 #include "platform/sdk/DateTime.h"
+#include "platform/storage/PrefsStore.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -80,7 +81,8 @@ struct Finger {
 
     bool operator==(const Finger&) const = default;
 };
-// Header lines: the script was written by a recording session; the device's country.
+// Header lines: the script was written by a recording session; the device's country; one
+// key of the saved state the run starts from.
 struct Recording {
     bool operator==(const Recording&) const = default;
 };
@@ -92,6 +94,11 @@ struct Country {
     std::string code;
 
     bool operator==(const Country&) const = default;
+};
+struct Saved {
+    PrefsStore::Entry entry;
+
+    bool operator==(const Saved&) const = default;
 };
 struct Dump {
     bool operator==(const Dump&) const = default;
@@ -107,7 +114,7 @@ struct ScriptCommand {
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Screen,
                  command::Finger, command::SoundKey, command::Recording, command::Country,
-                 command::Dump, command::Quit>
+                 command::Saved, command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

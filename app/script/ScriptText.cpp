@@ -1,6 +1,7 @@
 #include "script/ScriptText.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace {
 using ServiceKind = ServiceScript::Kind;
@@ -62,6 +63,22 @@ std::string FingerLine(const TouchInput::RawEvent& event) {
     return {};
 }
 
+std::string SavedLine(const PrefsStore::Entry& entry) {
+    nlohmann::ordered_json json = {{"key", entry.key}};
+    if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+        json["int"] = *number;
+    } else {
+        json["text"] = std::get<std::string>(entry.value);
+    }
+    std::string text = json.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    // '#' only ever stands inside a JSON string, where its escape reads back the same and
+    // no comment begins.
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
+        text.replace(at, 1, "\\u0023");
+    }
+    return "saved " + text;
+}
+
 struct LineOf {
     std::string operator()(const command::Wait& c) const { return "wait " + Exact(c.seconds); }
     std::string operator()(const command::Frames& c) const {
@@ -89,6 +106,7 @@ struct LineOf {
     std::string operator()(const command::SoundKey&) const { return "key M"; }
     std::string operator()(const command::Recording&) const { return "recording"; }
     std::string operator()(const command::Country& c) const { return "country " + c.code; }
+    std::string operator()(const command::Saved& c) const { return SavedLine(c.entry); }
     std::string operator()(const command::Dump&) const { return "dump"; }
     std::string operator()(const command::Quit&) const { return "quit"; }
 };

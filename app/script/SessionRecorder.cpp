@@ -6,14 +6,17 @@
 #include <iostream>
 #include <stdexcept>
 
-SessionRecorder::SessionRecorder(const std::filesystem::path& file, const SessionOptions& start)
+SessionRecorder::SessionRecorder(const std::filesystem::path& file, const GameSession& session)
     : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
     if (!out_) {
         throw std::runtime_error("cannot write the recording to " + PrintableText(file.string()));
     }
     Write(command::Recording{});
-    Write(command::Country{start.country});
-    Write(command::Clock{start.localClockStart});
+    Write(command::Country{session.options().country});
+    for (const PrefsStore::Entry& entry : session.startPrefs()) {
+        Write(command::Saved{entry});
+    }
+    Write(command::Clock{session.options().localClockStart});
 }
 
 void SessionRecorder::Frame(Engine& engine, float dt) {

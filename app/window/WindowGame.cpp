@@ -75,7 +75,7 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
         std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
     session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
     if (options.recordFile) {
-        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, session_->options());
+        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
     }
     // The window's own card and devices are no part of the game: what they log or build stays
     // out of the trace, so a replay of a recording writes the same trace.

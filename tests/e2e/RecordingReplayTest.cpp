@@ -153,6 +153,25 @@ TEST(PlayRecording, RecordingAndTraceInOneFileAreRefusedWithExit2) {
         << run.err;
 }
 
+TEST_F(RecordingReplay, SavedStateLinesAreWhereTheRunStartsAndNeverWriteOverASavedGame) {
+    TempDir dir;
+    const std::vector<std::string> args = {"run", "--data-dir", (dir.Path() / "data").string()};
+    const std::string script =
+        "recording\nsaved {\"key\": \"CurrentLevelNumber\", \"int\": 4}\nwait 0.2\ndump\n";
+    const E2eRun first = E2eRunner::Run(args, script);
+    const E2eRun again = E2eRunner::Run(args, script);
+
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(first.Records("state").size(), 1u);
+    EXPECT_EQ(first.Records("state")[0]["level"], 4);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("is not empty; a recording's saved state is only played into a data "
+                             "directory without one"),
+              std::string::npos)
+        << again.err;
+    EXPECT_EQ(again.out, "");
+}
+
 TEST_F(RecordingReplay, ScreenLineSetsTheScreenTouchesMustLieOn) {
     const E2eRun run = Run({}, "screen 540x960\ntouch down 600 10\n");
 

@@ -69,6 +69,13 @@ std::string Describe(const ScriptCommand& command) {
                 out << "recording";
             } else if constexpr (std::is_same_v<T, command::Country>) {
                 out << "country " << a.code;
+            } else if constexpr (std::is_same_v<T, command::Saved>) {
+                out << "saved [" << a.entry.key << "] ";
+                if (const auto* number = std::get_if<std::int32_t>(&a.entry.value)) {
+                    out << "int " << *number;
+                } else {
+                    out << "text [" << std::get<std::string>(a.entry.value) << "]";
+                }
             } else if constexpr (std::is_same_v<T, command::Dump>) {
                 out << "dump";
             } else {
@@ -130,8 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"finger 2147483647 by 1.5 -2", "finger 2147483647 kind 2 1.5 -2"},
         GoodLine{"finger 3 up", "finger 3 kind 3 0 0"},
         GoodLine{"finger 3 cancel", "finger 3 kind 4 0 0"}, GoodLine{"recording", "recording"},
-        GoodLine{"key M", "key M"}, GoodLine{"country GB", "country GB"}),
+        GoodLine{"key M", "key M"},
+        GoodLine{R"(saved {"key": "Diamonds", "int": -2147483648})",
+                 "saved [Diamonds] int -2147483648"},
+        GoodLine{R"(saved {"text": " a\u0023b\n ", "key": "Last Date"})",
+                 "saved [Last Date] text [ a#b\n ]"},
+        GoodLine{"country GB", "country GB"}),
     ::testing::PrintToStringParamName());
+
+constexpr const char* kSavedUsage =
+    R"(saved {"key": KEY, "int": N} | saved {"key": KEY, "text": TEXT})";
 
 struct BadLine {
     std::string text;
@@ -215,6 +230,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"finger 0 up now", "expected 'finger ID up'"}, BadLine{"key", "expected 'key M'"},
         BadLine{"key m", "the only key is M (sound off and on), not 'm'"},
         BadLine{"recording now", "expected 'recording'"},
+        BadLine{"saved", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A"})", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": 3, "int": 1})", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "int": 1, "text": "b"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "int": 2147483648})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 18446744073709551615})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 1.5})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 1)", std::string("expected '") + kSavedUsage + "'"},
         BadLine{"country", "expected 'country CC'"},
         BadLine{"country de", "the country must be two capital letters, not 'de'"},
         BadLine{"country DEU", "the country must be two capital letters, not 'DEU'"}),
@@ -270,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "'country' must come before every other command"},
                       HeaderCase{"recording after a frame", "frames 1\nrecording\n", 2,
                                  "'recording' must come before every other command"},
+                      HeaderCase{"saved state after a frame",
+                                 "frames 1\nsaved {\"key\": \"A\", \"int\": 1}\n", 2,
+                                 "'saved' must come before every other command"},
                       HeaderCase{"two countries", "country GB\n# again\ncountry GB\n", 3,
                                  "the script already has a 'country' line"},
                       HeaderCase{"two recording lines", "recording\nrecording\n", 2,

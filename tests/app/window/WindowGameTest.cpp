@@ -6,6 +6,7 @@
 #include "platform/render/RenderError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsStore.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -317,6 +318,9 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
     const fs::path windowTrace = files.Path() / "window.trace";
     const fs::path replayTrace = files.Path() / "replay.trace";
     {
+        // A player some way into the game: the replay starts where the window did.
+        PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
+        })->SetInt("CurrentLevelNumber", 3);
         std::ofstream trace(windowTrace, std::ios::binary);
         WindowGameOptions options = Options(files.Path() / "window-data");
         options.recordFile = recording;
@@ -347,6 +351,7 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
     EXPECT_NE(script.find("finger 1 cancel\npause on\n"), std::string::npos) << script;
     EXPECT_NE(script.find("pause off\n"), std::string::npos);
     EXPECT_NE(script.find("key M\n"), std::string::npos);
+    EXPECT_NE(script.find("saved {\"key\":\"CurrentLevelNumber\",\"int\":3}\n"), std::string::npos);
     const std::string expected = ReadFile(windowTrace);
     EXPECT_NE(expected.find("\"ev\":\"landing\""), std::string::npos);
     EXPECT_EQ(ReadFile(replayTrace), expected);
