@@ -81,14 +81,14 @@ struct Finger {
 
     bool operator==(const Finger&) const = default;
 };
+// The desktop's M key.
+struct SoundKey {
+    bool operator==(const SoundKey&) const = default;
+};
 // Header lines: the script was written by a recording session; the device's country; one
 // key of the saved state the run starts from.
 struct Recording {
     bool operator==(const Recording&) const = default;
-};
-// The desktop's M key.
-struct SoundKey {
-    bool operator==(const SoundKey&) const = default;
 };
 struct Country {
     std::string code;
