@@ -3,8 +3,10 @@
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
+#include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/storage/RegularFile.h"
+#include "platform/storage/StorageError.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +30,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
                                             ? PrefsStore::InMemory()
                                             : PrefsStore::Open(options.dataDir, earlyLog);
+    StartFrom(*prefs);
     PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
     publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
@@ -48,6 +51,22 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
                       app.String("identifier"), options.clipboard, AchievementsFile()});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
+}
+
+void GameSession::StartFrom(PrefsStore& prefs) {
+    if (!options_.startPrefs.empty() && !prefs.All().empty()) {
+        throw StorageError("the saved state in " + PrintableText(options_.dataDir.string()) +
+                           " is not empty; a recording's saved state is only played into a data "
+                           "directory without one");
+    }
+    for (const PrefsStore::Entry& entry : options_.startPrefs) {
+        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+            prefs.SetInt(entry.key, *number);
+        } else {
+            prefs.SetText(entry.key, std::get<std::string>(entry.value));
+        }
+    }
+    startPrefs_ = prefs.All();
 }
 
 GameSession::~GameSession() {

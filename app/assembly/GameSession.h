@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
+#include "platform/storage/PrefsStore.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct SessionOptions {
     // Empty for a store that lives in memory only.
@@ -35,6 +37,9 @@ struct SessionOptions {
     std::filesystem::path screenshot;
     // Sound through the audio device rather than only into the trace.
     bool audio = false;
+    // The saved state to start from, written into a store that must hold none yet (so no
+    // saved game is ever written over); a StorageError otherwise.
+    std::vector<PrefsStore::Entry> startPrefs;
 };
 
 // One running game: the content checked, the saved state opened, the engine started with
@@ -53,14 +58,18 @@ public:
     DesktopReachability& reachability() { return device_->reachability(); }
     DesktopRemoteSettings& remoteSettings() { return device_->remote(); }
     const SessionOptions& options() const { return options_; }
+    // The saved state as the session found it, before the game touched it.
+    const std::vector<PrefsStore::Entry>& startPrefs() const { return startPrefs_; }
     void Step(float dt) { engine_->Step(dt); }
 
 private:
+    void StartFrom(PrefsStore& prefs);
     void FetchRemoteSettings();
     std::function<void(const std::string&)> AnalyticsLog() const;
     std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
+    std::vector<PrefsStore::Entry> startPrefs_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;
 };

@@ -32,6 +32,9 @@ options:
   --window WxH              the window's size in pixels (else the last size used)
   --fullscreen              fill the screen
   --data-dir DIR            where the saved state lives
+  --record FILE             write the session down as it plays, as a script that
+                            skipstone run --script FILE replays frame for frame
+  --trace FILE              write the game's outputs as a trace, as skipstone run does
 )";
 
 constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
@@ -69,6 +72,18 @@ script commands, one per line, # starts a comment:
                             card counts down and rewards; press SkipBtn to skip)
   network on|off            internet reachability
   remote KEY VALUE          the remote settings deliver a value
+  screen WxH                the screen's size in pixels from here on (a window resized)
+  key M                     the window's M key: sound off and on
+  finger ID down X Y | to X Y | by DX DY | up | cancel
+                            a touch event as the window took it in, without a frame of
+                            its own: the next frame takes in every one queued before it
+header lines, before every other command:
+  recording                 written by play --record: a last line without its newline
+                            was cut off, and the run stops before it with exit 3
+  country CC                the device's country (--country may only say the same)
+  saved {"key": K, "int": N} | saved {"key": K, "text": T}
+                            a key of the saved state to start from, written into a
+                            data directory that holds none yet (else exit 1)
 )";
 
 constexpr const char* kLevelUsage = R"(usage: skipstone level N [--png FILE]

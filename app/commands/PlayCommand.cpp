@@ -1,7 +1,23 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
+#include "commands/UsageError.h"
 #include "content/Paths.h"
+#include "platform/log/PrintableText.h"
 #include "window/WindowGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ecA;
+    std::error_code ecB;
+    const std::filesystem::path realA = std::filesystem::weakly_canonical(a, ecA);
+    const std::filesystem::path realB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && realA == realB;
+}
+} // namespace
 
 int PlayCommand(const CommandContext& context) {
     ArgList args(context.args);
@@ -14,7 +30,23 @@ int PlayCommand(const CommandContext& context) {
         options.windowSize = glm::ivec2(width, height);
     }
     options.fullscreen = args.TakeFlag("--fullscreen");
+    if (auto record = args.TakeValue("--record")) {
+        options.recordFile = *record;
+    }
+    auto traceFile = args.TakeValue("--trace");
     args.ExpectEmpty();
+    // Both would be cut to nothing and written over each other.
+    if (options.recordFile && traceFile && SameFile(*options.recordFile, *traceFile)) {
+        throw UsageError("--record and --trace must name different files");
+    }
+    std::ofstream trace;
+    if (traceFile) {
+        trace.open(*traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            throw std::runtime_error("cannot write the trace to " + PrintableText(*traceFile));
+        }
+        options.trace = &trace;
+    }
     WindowGame game(options);
     game.Run();
     return 0;

@@ -12,6 +12,7 @@
 #include "script/ScriptError.h"
 #include "script/ScriptRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,8 +21,14 @@
 #include <stdexcept>
 
 namespace {
+// A recording cut off mid-line ran up to the cut: not a failure of the script's own, and
+// not a whole run either.
+constexpr int kCutOffExit = 3;
+
 struct RunOptions {
     SessionOptions session;
+    // As given on the command line, to be checked against the script's own.
+    std::optional<std::string> country;
     std::optional<std::string> scriptFile;
     std::optional<std::string> traceFile;
     float frameTime = 1.0f / 60.0f;
@@ -36,7 +43,7 @@ float ParseFrameTime(const std::string& text) {
 }
 
 std::string ParseCountry(const std::string& text) {
-    if (text.size() != 2 || text[0] < 'A' || text[0] > 'Z' || text[1] < 'A' || text[1] > 'Z') {
+    if (!Script::IsCountryCode(text)) {
         throw UsageError("--country must be two capital letters, not '" + text + "'");
     }
     return text;
@@ -74,7 +81,8 @@ RunOptions ParseOptions(const CommandContext& context) {
             ArgList::ParseSize(*screen, "--screen");
     }
     if (auto country = args.TakeValue("--country")) {
-        session.country = ParseCountry(*country);
+        run.country = ParseCountry(*country);
+        session.country = *run.country;
     }
     if (auto clock = args.TakeValue("--clock")) {
         session.localClockStart = ParseClock(*clock);
@@ -109,12 +117,37 @@ std::string ReadScript(const std::optional<std::string>& file) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The script's header line wins over the default; an option that says otherwise is refused.
+void ApplyHeader(const Script& script, RunOptions& run) {
+    run.session.startPrefs = script.savedState();
+    auto country = script.country();
+    if (!country) {
+        return;
+    }
+    if (run.country && *run.country != *country) {
+        const auto line = std::find_if(
+            script.commands().begin(), script.commands().end(), [](const ScriptCommand& c) {
+                return std::holds_alternative<command::Country>(c.action);
+            });
+        throw ScriptError(line->line,
+                          "the script's country " + *country + " is not --country " + *run.country);
+    }
+    run.session.country = *country;
+}
+
+int ReportCut(const Script& script) {
+    std::cerr << "skipstone: script line " << *script.cutLine()
+              << " was cut off mid-line (the recording stopped there); the run ended before it\n";
+    return kCutOffExit;
+}
 } // namespace
 
 int RunCommand(const CommandContext& context) {
     RunOptions run = ParseOptions(context);
     try {
         const Script script = Script::Parse(ReadScript(run.scriptFile));
+        ApplyHeader(script, run);
         std::ofstream traceFile;
         if (run.traceFile) {
             traceFile.open(*run.traceFile, std::ios::binary | std::ios::trunc);
@@ -141,6 +174,9 @@ int RunCommand(const CommandContext& context) {
             RenderScreenshot(session.engine(), *font, run.session.screenshot);
         }
         run.session.trace->flush();
+        if (script.cutLine()) {
+            return ReportCut(script);
+        }
     } catch (const ScriptError& e) {
         std::cout.flush();
         std::cerr << "skipstone: " << e.what() << '\n';

@@ -32,6 +32,12 @@ private:
     void Do(const command::Clock& clock, int line);
     void Do(const command::FrameTime& frameTime, int line);
     void Do(const command::Pause& pause, int line);
+    void Do(const command::Screen& screen, int line);
+    void Do(const command::Finger& finger, int line);
+    void Do(const command::SoundKey& key, int line);
+    void Do(const command::Recording& recording, int line);
+    void Do(const command::Country& country, int line);
+    void Do(const command::Saved& saved, int line);
     void Do(const command::Dump& dump, int line);
     void Do(const command::Quit& quit, int line);
 

@@ -3,12 +3,11 @@
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "platform/engine/Application.h"
-#include "platform/event/Dispatch.h"
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "ui/GameHUD.h"
+#include "script/Script.h"
+#include "script/SoundKey.h"
 #include "window/SystemLocalTime.h"
 #include "window/SystemLocale.h"
 #include "window/WindowSettings.h"
@@ -47,6 +46,7 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, X
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
+    session.trace = options.trace;
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
@@ -76,6 +76,12 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
         std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
     opener_ = std::make_unique<XdgOpen>(Log);
     session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_, *opener_));
+    if (options.recordFile) {
+        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
+    }
+    // The window's own card and devices are no part of the game: what they log or build stays
+    // out of the trace, so a replay of a recording writes the same trace.
+    engine().trace().SetOutput(nullptr);
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -86,6 +92,7 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
     engine().audio().SetDevice(sounds_.OpenOutput());
+    engine().trace().SetOutput(options.trace);
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
@@ -135,7 +142,7 @@ bool WindowGame::Frame() {
         }
         return true;
     }
-    session_->Step(TakeFrameTime());
+    Step(TakeFrameTime());
     WaitForNextFrame();
     return !quit_;
 }
@@ -148,7 +155,21 @@ float WindowGame::TakeFrameTime() {
                               : static_cast<float>(now - lastTick_) /
                                     static_cast<float>(SDL_GetPerformanceFrequency());
     lastTick_ = now;
-    return std::clamp(dt, 0.0f, kLongestFrame);
+    return std::clamp(dt, static_cast<float>(Script::kMinFrameSeconds), kLongestFrame);
+}
+
+void WindowGame::Step(float dt) {
+    if (recorder_) {
+        recorder_->Frame(engine(), dt);
+    }
+    session_->Step(dt);
+}
+
+void WindowGame::Pause(bool on) {
+    if (recorder_) {
+        recorder_->Pause(engine(), on);
+    }
+    engine().ApplicationPause(on);
 }
 
 // With vsync the swap keeps time; without it the game's target frame rate does.
@@ -237,7 +258,7 @@ void WindowGame::GoAway() {
     away_ = true;
     if (!overlay_->shown()) {
         input_->CancelAll();
-        engine().ApplicationPause(true);
+        Pause(true);
     }
 }
 
@@ -251,7 +272,7 @@ void WindowGame::ComeBack() {
 
 // The first frame after the tap is a fresh one, not the time spent away.
 void WindowGame::Resume() {
-    engine().ApplicationPause(false);
+    Pause(false);
     lastTick_ = 0;
 }
 
@@ -295,19 +316,15 @@ void WindowGame::SaveScreenshot() {
     }
     try {
         device_->ReadPixels().WritePng(file);
-        Debug::Log("screenshot saved to " + file.string());
+        std::cerr << "screenshot saved to " << file.string() << '\n';
     } catch (const RenderError& e) {
-        Debug::Log(e.what());
+        std::cerr << e.what() << '\n';
     }
 }
 
-// Exactly what the HUD's sound button does when the HUD is there to do it.
 void WindowGame::ToggleSound() {
-    Dispatch("toggle sound", [] {
-        if (GameHUD::instance != nullptr && GameHUD::instance->HasOperation("SoundBtn")) {
-            GameHUD::instance->CallByName("SoundBtn");
-            return;
-        }
-        PlayerPrefs::SetInt("Sound", PlayerPrefs::GetInt("Sound", 1) == 0 ? 1 : 0);
-    });
+    if (recorder_) {
+        recorder_->SoundKey(engine());
+    }
+    PressSoundKey();
 }
