@@ -27,7 +27,7 @@ void Log(const std::string& line) {
 WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
     WindowOptions window;
     // Offscreen surfaces have no multisampling; asking first would only cost time.
-    if (driver == "offscreen") {
+    if (driver == "offscreen" || !WindowSettings::Multisampling(options.dataDir)) {
         window.samples = 0;
     }
     std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
