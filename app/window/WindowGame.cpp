@@ -42,14 +42,19 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
+SessionOptions SessionFor(const WindowGameOptions& options,
+                          const std::unique_ptr<SdlRumble>& rumble) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
-    session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
+    session.motor = [&rumble](int milliseconds) {
+        if (rumble) {
+            rumble->Vibrate(milliseconds);
+        }
+    };
     session.openUrl = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) {
             Log("cannot open " + url + ": " + SDL_GetError());
@@ -62,8 +67,9 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
 WindowGame::WindowGame(const WindowGameOptions& options)
     : WindowGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
-// The font and the icons are baked on another thread while the window and its GL context
-// come up, the two slowest steps of starting.
+// The font and the icons are baked, and the sound device opened, on other threads while the
+// window and its GL context come up, the slowest steps of starting. The game controller
+// waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
     std::future<FontAtlas> font =
@@ -71,19 +77,21 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    rumble_ =
-        std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
-    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
+    session_ = std::make_unique<GameSession>(SessionFor(options, rumble_));
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
-    window_ = std::make_unique<SdlWindow>(ChooseWindow(options, video_->driver()));
+    const WindowOptions window = ChooseWindow(options, video_->driver());
+    // Nothing on this thread logs until the device is in, so the log has one writer.
+    std::future<std::unique_ptr<AudioDevice>> audio =
+        std::async(std::launch::async, [this] { return sounds_.OpenOutput(); });
+    window_ = std::make_unique<SdlWindow>(window);
     device_ = std::make_unique<GlesRenderDevice>();
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
-    engine().audio().SetDevice(sounds_.OpenOutput());
+    engine().audio().SetDevice(audio.get());
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
@@ -131,6 +139,10 @@ bool WindowGame::Frame() {
         return true;
     }
     session_->Step(TakeFrameTime());
+    if (!rumble_) {
+        rumble_ =
+            std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
+    }
     WaitForNextFrame();
     return !quit_;
 }
