@@ -67,9 +67,10 @@ SessionOptions SessionFor(const WindowGameOptions& options,
 WindowGame::WindowGame(const WindowGameOptions& options)
     : WindowGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
-// The font and the icons are baked, and the sound device opened, on other threads while the
-// window and its GL context come up, the slowest steps of starting. The game controller
-// waits until the first frame is up.
+// The font and the icons are baked on one thread, and the scene assembled and the sound
+// device opened on another, while this one loads the GL driver and makes the window, the
+// slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
+// at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
     std::future<FontAtlas> font =
@@ -77,21 +78,22 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    session_ = std::make_unique<GameSession>(SessionFor(options, rumble_));
-    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
-                                               content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
     const WindowOptions window = ChooseWindow(options, video_->driver());
-    // Nothing on this thread logs until the device is in, so the log has one writer.
-    std::future<std::unique_ptr<AudioDevice>> audio =
-        std::async(std::launch::async, [this] { return sounds_.OpenOutput(); });
+    std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
+        auto started = std::make_unique<GameSession>(SessionFor(options, rumble_));
+        started->engine().audio().SetDevice(sounds_.OpenOutput());
+        return started;
+    });
     window_ = std::make_unique<SdlWindow>(window);
     device_ = std::make_unique<GlesRenderDevice>();
+    session_ = session.get();
+    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
+                                               content.Child("ui").Child("ResumeOverlay"));
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
-    engine().audio().SetDevice(audio.get());
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
