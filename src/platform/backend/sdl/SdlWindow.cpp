@@ -23,8 +23,8 @@ std::string_view CurrentRenderer() {
 } // namespace
 
 int SdlWindow::SamplesFor(std::string_view renderer, int wanted) {
-    constexpr std::array<std::string_view, 4> kSoftware = {"llvmpipe", "softpipe", "swrast",
-                                                           "Software Rasterizer"};
+    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "swrast",
+                                                           "Software Rasterizer", "SwiftShader"};
     bool software = std::any_of(kSoftware.begin(), kSoftware.end(), [&](std::string_view name) {
         return renderer.find(name) != std::string_view::npos;
     });

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     Renderers, SdlWindowSamples,
     ::testing::Values(Renderer{"llvmpipe (LLVM 15.0.6, 256 bits)", 4, 0},
                       Renderer{"softpipe", 4, 0}, Renderer{"Mesa Offscreen swrast", 4, 0},
-                      Renderer{"Software Rasterizer", 4, 0},
+                      Renderer{"Software Rasterizer", 4, 0}, Renderer{"Google SwiftShader", 4, 0},
                       Renderer{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 4},
                       Renderer{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", 4, 4},
                       Renderer{"NVIDIA GeForce GTX 1060/PCIe/SSE2", 4, 4},
