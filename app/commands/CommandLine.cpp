@@ -51,6 +51,9 @@ options:
                             the local date and time at start
   --screenshot FILE.png     render the last frame to a PNG
   --audio                   play the sound, frames paced in real time
+  --audio-out FILE.wav      record the run's sound instead, rendered offline as fast as
+                            the run goes: 48000 Hz stereo 16-bit, exactly as long as
+                            the run's game time, the same bytes on every run
   --country CC              the device's country (default US, where consent is assumed;
                             a listed country such as DE or GB shows the consent dialog)
   --offline                 no internet

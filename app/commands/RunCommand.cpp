@@ -6,8 +6,12 @@
 #include "content/GameFont.h"
 #include "content/Paths.h"
 #include "content/SoundBank.h"
+#include "platform/backend/headless/RealTimePacer.h"
+#include "platform/backend/sdl/LoopbackRecorder.h"
+#include "platform/backend/sdl/OpenAlAudioDevice.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/log/PrintableText.h"
+#include "platform/storage/RegularFile.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
 #include "script/ScriptRunner.h"
@@ -31,6 +35,7 @@ struct RunOptions {
     std::optional<std::string> country;
     std::optional<std::string> scriptFile;
     std::optional<std::string> traceFile;
+    std::optional<std::filesystem::path> audioOut;
     float frameTime = 1.0f / 60.0f;
 };
 
@@ -95,6 +100,13 @@ RunOptions ParseOptions(const CommandContext& context) {
     }
     session.offline = args.TakeFlag("--offline");
     session.audio = args.TakeFlag("--audio");
+    run.audioOut = args.TakeValue("--audio-out");
+    if (run.audioOut && run.audioOut->empty()) {
+        throw UsageError("--audio-out needs a file name, not an empty one");
+    }
+    if (run.audioOut && session.audio) {
+        throw UsageError("--audio plays the sound and --audio-out records it; choose one");
+    }
     args.ExpectEmpty();
     return run;
 }
@@ -141,6 +153,46 @@ int ReportCut(const Script& script) {
               << " was cut off mid-line (the recording stopped there); the run ended before it\n";
     return kCutOffExit;
 }
+
+SoundBank LoadSounds(const RunOptions& run, const char* argv0) {
+    return SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
+                           SoundDirectory(argv0));
+}
+
+// The sound of a run recorded into a file; claims the file before the run starts.
+struct Recording {
+    std::unique_ptr<OpenAlAudioDevice> device;
+    std::unique_ptr<LoopbackRecorder> recorder;
+};
+
+Recording StartRecording(const RunOptions& run, const char* argv0) {
+    Recording recording;
+    recording.device = LoadSounds(run, argv0).OpenLoopback(LoopbackRecorder::kSampleRate);
+    if (!recording.device) {
+        throw std::runtime_error("OpenAL Soft has no loopback device here, so --audio-out "
+                                 "cannot render the sound");
+    }
+    try {
+        recording.recorder = std::make_unique<LoopbackRecorder>(*recording.device, *run.audioOut);
+    } catch (const RegularFile::Error& e) {
+        throw UsageError(std::string("--audio-out: ") + e.what());
+    }
+    return recording;
+}
+
+// Sound through the speaker, with the run held to real time so it plays as it happens,
+// or rendered into the recording after every frame.
+void ConnectSound(const RunOptions& run, std::optional<Recording>& recording, GameSession& session,
+                  ScriptRunner& runner, const char* argv0) {
+    if (recording) {
+        LoopbackRecorder& recorder = *recording->recorder;
+        session.engine().audio().SetDevice(std::move(recording->device));
+        runner.SetAfterFrame([&recorder](float dt) { recorder.Advance(dt); });
+    } else if (run.session.audio) {
+        session.engine().audio().SetDevice(LoadSounds(run, argv0).OpenOutput());
+        runner.SetAfterFrame([pacer = RealTimePacer()](float dt) mutable { pacer.Wait(dt); });
+    }
+}
 } // namespace
 
 int RunCommand(const CommandContext& context) {
@@ -161,17 +213,19 @@ int RunCommand(const CommandContext& context) {
         if (!run.session.screenshot.empty()) {
             font = LoadGameFont(run.session.assetDir);
         }
-        GameSession session(run.session);
-        if (run.session.audio) {
-            session.engine().audio().SetDevice(
-                SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
-                                SoundDirectory(context.argv0))
-                    .OpenOutput());
+        std::optional<Recording> recording;
+        if (run.audioOut) {
+            recording = StartRecording(run, context.argv0);
         }
+        GameSession session(run.session);
         ScriptRunner runner(session, run.frameTime);
+        ConnectSound(run, recording, session, runner, context.argv0);
         runner.Run(script);
         if (font) {
             RenderScreenshot(session.engine(), *font, run.session.screenshot);
+        }
+        if (recording) {
+            recording->recorder->Finish();
         }
         run.session.trace->flush();
         if (script.cutLine()) {

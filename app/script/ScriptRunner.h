@@ -16,6 +16,10 @@ public:
     // the game cannot carry out (a control that is not there to tap, a finger that is not
     // down); what ran before it stays in the trace.
     void Run(const Script& script);
+    // Called after every frame with its length.
+    void SetAfterFrame(std::function<void(float)> afterFrame) {
+        frames_.SetAfterFrame(std::move(afterFrame));
+    }
 
 private:
     // False when the run ends here.

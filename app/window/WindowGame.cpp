@@ -26,7 +26,7 @@ void Log(const std::string& line) {
 WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
     WindowOptions window;
     // Offscreen surfaces have no multisampling; asking first would only cost time.
-    if (driver == "offscreen") {
+    if (driver == "offscreen" || !WindowSettings::Multisampling(options.dataDir)) {
         window.samples = 0;
     }
     std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
@@ -41,7 +41,8 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, XdgOpen& opener) {
+SessionOptions SessionFor(const WindowGameOptions& options,
+                          const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
@@ -49,7 +50,11 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, X
     session.trace = options.trace;
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
-    session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
+    session.motor = [&rumble](int milliseconds) {
+        if (rumble) {
+            rumble->Vibrate(milliseconds);
+        }
+    };
     session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
     session.clipboard = [](const std::string& text) {
         if (SDL_SetClipboardText(text.c_str()) != 0) {
@@ -63,8 +68,10 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble, X
 WindowGame::WindowGame(const WindowGameOptions& options)
     : WindowGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
-// The font and the icons are baked on another thread while the window and its GL context
-// come up, the two slowest steps of starting.
+// The font and the icons are baked on one thread, and the scene assembled and the sound
+// device opened on another, while this one loads the GL driver and makes the window, the
+// slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
+// at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
     std::future<FontAtlas> font =
@@ -72,26 +79,29 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    rumble_ =
-        std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
     opener_ = std::make_unique<XdgOpen>(Log);
-    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_, *opener_));
-    if (options.recordFile) {
-        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
-    }
-    // The window's own card and devices are no part of the game: what they log or build stays
-    // out of the trace, so a replay of a recording writes the same trace.
-    engine().trace().SetOutput(nullptr);
-    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
-                                               content.Child("ui").Child("ResumeOverlay"));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
-    window_ = std::make_unique<SdlWindow>(ChooseWindow(options, video_->driver()));
+    const WindowOptions window = ChooseWindow(options, video_->driver());
+    std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
+        auto started = std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_));
+        // The window's own card and devices are no part of the game: what they log or build
+        // stays out of the trace, so a replay of a recording writes the same trace.
+        started->engine().trace().SetOutput(nullptr);
+        started->engine().audio().SetDevice(sounds_.OpenOutput());
+        return started;
+    });
+    window_ = std::make_unique<SdlWindow>(window);
     device_ = std::make_unique<GlesRenderDevice>();
+    session_ = session.get();
+    if (options.recordFile) {
+        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
+    }
+    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
+                                               content.Child("ui").Child("ResumeOverlay"));
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
-    engine().audio().SetDevice(sounds_.OpenOutput());
     engine().trace().SetOutput(options.trace);
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
@@ -143,6 +153,10 @@ bool WindowGame::Frame() {
         return true;
     }
     Step(TakeFrameTime());
+    if (!rumble_) {
+        rumble_ =
+            std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
+    }
     WaitForNextFrame();
     return !quit_;
 }
