@@ -31,7 +31,8 @@ void Compact(std::vector<Component*>& list, Slot slot) {
     list.resize(kept);
 }
 
-void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+// A template, so the scene's own walks (a copy, a teardown) call their visit directly.
+template <class Visit> void VisitTree(GameObject& object, const Visit& visit) {
     visit(object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         VisitTree(*object.GetChild(i), visit);
