@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/DownwardRayIndex.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -40,12 +41,14 @@ public:
 
 private:
     friend class Physics;
+    friend class DownwardRayIndex;
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
 
     void RefreshBounds() const;
 
     // Index in the physics list while enabled, so leaving it takes constant time.
     std::size_t listSlot_ = kUnlisted;
+    DownwardRayIndex::Place rayPlace_;
 
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};
