@@ -23,6 +23,8 @@ public:
     BoxCollider(const BoxCollider& other)
         : Cloneable(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
 
+    // Set before the collider is enabled, or before its object next moves: rays straight
+    // down find a box by the span along z it had then (a change across z alone is not seen).
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;

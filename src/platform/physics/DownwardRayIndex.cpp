@@ -46,9 +46,7 @@ void DownwardRayIndex::Remove(BoxCollider& collider) {
     Take(collider);
 }
 
-const std::vector<BoxCollider*>& DownwardRayIndex::Near(float z,
-                                                        const std::vector<BoxCollider*>& listed) {
-    CheckShapes(listed);
+const std::vector<BoxCollider*>& DownwardRayIndex::Near(float z) {
     for (BoxCollider* collider : stale_) {
         if (collider != nullptr) {
             collider->rayPlace_.staleSlot = kNone;
@@ -66,24 +64,18 @@ const std::vector<BoxCollider*>& DownwardRayIndex::Near(float z,
     return found_;
 }
 
-// Center and size are plain fields, so a change to them is only seen by looking.
-void DownwardRayIndex::CheckShapes(const std::vector<BoxCollider*>& listed) {
-    for (BoxCollider* collider : listed) {
-        if (collider != nullptr && (collider->center != collider->rayPlace_.center ||
-                                    collider->size != collider->rayPlace_.size)) {
-            MarkStale(*collider);
-        }
-    }
-}
-
+// A box that moved within its cells (a platform sliding sideways) stays where it is.
 void DownwardRayIndex::Put(BoxCollider& collider) {
-    Take(collider);
     const Bounds& box = collider.worldBounds();
     Place& place = collider.rayPlace_;
-    place.center = collider.center;
-    place.size = collider.size;
-    if (!Indexable(box.min.z) || !Indexable(box.max.z) ||
-        Cell(box.max.z) - Cell(box.min.z) >= kMostCells) {
+    const bool wide = !Indexable(box.min.z) || !Indexable(box.max.z) ||
+                      Cell(box.max.z) - Cell(box.min.z) >= kMostCells;
+    if (wide ? place.wide
+             : !place.wide && place.first == Cell(box.min.z) && place.last == Cell(box.max.z)) {
+        return;
+    }
+    Take(collider);
+    if (wide) {
         place.wide = true;
         wide_.push_back(&collider);
         return;

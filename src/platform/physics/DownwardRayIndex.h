@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +9,8 @@ class BoxCollider;
 
 // The colliders a ray straight down may meet, kept in cells along z, so that a landing
 // looks at the boxes of its own platform instead of every box. A collider is placed again
-// at the next query after it was added, moved (its transform says so) or reshaped.
+// at the next query after it was added or moved (its transform says so), with the center
+// and size it has then.
 class DownwardRayIndex {
 public:
     // What the index knows of one collider; kept on the collider.
@@ -19,8 +19,6 @@ public:
         std::int64_t last = -1;
         bool wide = false;
         std::size_t staleSlot = kNone;
-        glm::vec3 center{0.0f};
-        glm::vec3 size{0.0f};
     };
 
     // Beyond this a z has no cell; such rays look at every collider.
@@ -30,14 +28,13 @@ public:
     void Moved(BoxCollider& collider);
     void Remove(BoxCollider& collider);
 
-    // The listed colliders whose box may span z, in the order of the list.
-    const std::vector<BoxCollider*>& Near(float z, const std::vector<BoxCollider*>& listed);
+    // The colliders whose box may span z, in the order of the physics list.
+    const std::vector<BoxCollider*>& Near(float z);
 
 private:
     static constexpr std::size_t kNone = ~std::size_t{0};
 
     void MarkStale(BoxCollider& collider);
-    void CheckShapes(const std::vector<BoxCollider*>& listed);
     void Put(BoxCollider& collider);
     void Take(BoxCollider& collider);
 

@@ -150,7 +150,7 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     const bool straightDown =
         dir.x == 0.0f && dir.z == 0.0f && dir.y < 0.0f && DownwardRayIndex::Indexable(origin.z);
     const std::vector<BoxCollider*>& candidates =
-        straightDown ? downward_.Near(origin.z, colliders_) : colliders_;
+        straightDown ? downward_.Near(origin.z) : colliders_;
     BoxCollider* nearest = nullptr;
     float distance = 0.0f;
     for (BoxCollider* collider : candidates) {

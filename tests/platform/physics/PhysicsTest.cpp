@@ -137,16 +137,20 @@ TEST_F(PhysicsTest, RaysFollowAMovedParentAndAChangedBox) {
     EXPECT_EQ(Below({0.4f, 5, 0}), "nothing");
 }
 
-TEST_F(PhysicsTest, RaysDownFollowBoxesMovedOrReshapedAlongTheTrack) {
+TEST_F(PhysicsTest, RaysDownFollowBoxesMovedAlongTheTrackOrReshapedThenMovedOrEnabled) {
     GameObject& platform = scene.CreateObject("platform");
-    BoxCollider& box = scene.CreateObject("tile", &platform).AddComponent<BoxCollider>();
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    BoxCollider& box = tile.AddComponent<BoxCollider>();
     EXPECT_EQ(Below({0, 5, 0}), "tile");
     platform.transform().SetLocalPosition({0, 0, 10});
     EXPECT_EQ(Below({0, 5, 0}), "nothing");
     EXPECT_EQ(Below({0, 5, 10}), "tile");
     box.center = {0, 0, -10};
+    box.SetEnabled(false);
+    box.SetEnabled(true);
     EXPECT_EQ(Below({0, 5, 0}), "tile");
     box.size = {1, 1, 41};
+    tile.transform().SetLocalPosition({0.1f, 0, 0});
     EXPECT_EQ(Below({0, 5, 19.5f}), "tile");
     EXPECT_EQ(Below({0, 5, 10.6f}), "tile");
     box.size = {1, 1, 1};
@@ -154,7 +158,8 @@ TEST_F(PhysicsTest, RaysDownFollowBoxesMovedOrReshapedAlongTheTrack) {
 }
 
 // A ray a hair off vertical takes the path that looks at every box, with the same
-// arithmetic, so it is the reference for the rays straight down.
+// arithmetic, so it is the reference for the rays straight down. A box reshaped along z
+// counts once it is enabled again or moved.
 TEST_F(PhysicsTest, RaysStraightDownMeetWhatALookAtEveryBoxMeetsWhileTheTrackChanges) {
     std::mt19937 random(7);
     auto draw = [&random](float low, float high) {
@@ -198,9 +203,12 @@ TEST_F(PhysicsTest, RaysStraightDownMeetWhatALookAtEveryBoxMeetsWhileTheTrackCha
             break;
         case 1:
             box.center = {0, 0, draw(-3, 3)};
+            box.SetEnabled(false);
+            box.SetEnabled(true);
             break;
         case 2:
             box.size = {1, 0.5f, draw(0.5f, 9)};
+            box.transform().SetLocalPosition(box.transform().localPosition() + glm::vec3(0.01f));
             break;
         default:
             box.gameObject().SetActive(!box.gameObject().activeSelf());
