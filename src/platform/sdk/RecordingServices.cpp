@@ -67,7 +67,9 @@ bool RecordingServices::IsReachable() {
 }
 
 void RecordingServices::Vibrate(int milliseconds) {
-    trace_.Record("vibrate", {{"ms", milliseconds}});
+    if (trace_.enabled()) {
+        trace_.Record("vibrate", {{"ms", milliseconds}});
+    }
     to_.vibration.Vibrate(milliseconds);
 }
 
@@ -111,7 +113,9 @@ void RecordingServices::ActivateApp() {
 }
 
 void RecordingServices::LogAppEvent(const std::string& name) {
-    trace_.Record("analytics", {{"sdk", "social"}, {"type", "app"}, {"name", name}});
+    if (trace_.enabled()) {
+        trace_.Record("analytics", {{"sdk", "social"}, {"type", "app"}, {"name", name}});
+    }
     to_.social.LogAppEvent(name);
 }
 
@@ -121,13 +125,18 @@ void RecordingServices::InitializeGame() {
 }
 
 void RecordingServices::DesignEvent(const std::string& name) {
-    trace_.Record("analytics", {{"sdk", "game"}, {"type", "design"}, {"name", name}});
+    if (trace_.enabled()) {
+        trace_.Record("analytics", {{"sdk", "game"}, {"type", "design"}, {"name", name}});
+    }
     to_.gameAnalytics.DesignEvent(name);
 }
 
 void RecordingServices::ProgressionEvent(const std::string& status, const std::string& name) {
-    trace_.Record("analytics",
-                  {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
+    if (trace_.enabled()) {
+        trace_.Record(
+            "analytics",
+            {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
+    }
     to_.gameAnalytics.ProgressionEvent(status, name);
 }
 
