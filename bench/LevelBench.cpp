@@ -5,6 +5,7 @@
 #include "platform/storage/PlayerPrefs.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -46,19 +47,25 @@ void MeasureLevel(benchmark::State& state, GameSession& session, int level) {
     manager.GeneratePlatform();
     session.Step(kFrame);
     std::size_t allocations = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         AllocationCounter::Start();
         manager.GeneratePlatform();
         scene.ProcessDestroys();
         allocations += AllocationCounter::Stop();
+        spent += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
         session.Step(kFrame);
         state.ResumeTiming();
     }
     state.counters["level"] = level;
     state.counters["platforms"] = static_cast<double>(manager.PlatformList.size());
-    state.counters["allocs_per_track"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs_per_track"] = static_cast<double>(allocations) / iterations;
+    // The build and teardown alone, without the pause and resume around the frame between.
+    state.counters["us_per_track"] =
+        std::chrono::duration<double, std::micro>(spent).count() / iterations;
 }
 
 void BM_GeneratePlatform(benchmark::State& state) {

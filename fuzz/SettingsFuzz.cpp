@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "content/AchievementSettings.h"
 #include "content/SettingsFile.h"
 #include "window/WindowSettings.h"
 
@@ -27,12 +28,29 @@ void CheckSaved(const nlohmann::json& before, const WindowPlacement& placement) 
 }
 } // namespace
 
+// The record is on with both secrets and at least one key, or off with neither; the numbered
+// identifiers are all thirty or none.
+void CheckAchievements() {
+    const AchievementSettings settings = AchievementSettings::Load(
+        Dir().Path(), [](const char*) -> const char* { return nullptr; },
+        [](const std::string&) {});
+    Require(settings.privateKey.empty() == settings.keys.empty(),
+            "the record has both secrets or neither");
+    for (const std::string& key : settings.keys) {
+        Require(!key.empty(), "no key is empty");
+    }
+    Require(settings.androidIds.empty() ||
+                settings.androidIds.size() == AchievementSettings::kAndroidIdCount,
+            "the numbered identifiers are all there or none");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     Dir().Clear();
     Dir().Write("settings.json", bytes);
     const auto log = [](const std::string&) {};
     const bool ours = !SettingsFile::Read(Dir().Path()).problem();
+    CheckAchievements();
     const WindowPlacement placement = WindowSettings::Load(Dir().Path(), log).value_or(kFallback);
     WindowSettings::Save(Dir().Path(), placement, log);
     if (!ours) {

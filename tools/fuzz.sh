@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(script content settings date prefs)
+targets=(script content settings date prefs achievements)
 
 packages=(clang-14 libclang-rt-14-dev)
 missing=()

@@ -3,7 +3,10 @@
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
+#include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
+#include "platform/storage/RegularFile.h"
+#include "platform/storage/StorageError.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -27,8 +30,9 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
                                             ? PrefsStore::InMemory()
                                             : PrefsStore::Open(options.dataDir, earlyLog);
-    const PublisherSettings publisher =
-        PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
+    StartFrom(*prefs);
+    PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
+    publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
     engine_->trace().SetOutput(options.trace);
     if (options.echoLog) {
@@ -39,13 +43,30 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
         Debug::Log(line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
+    engine_->SetDataDirectory(options.dataDir);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_,
-        DesktopDeviceOptions{options.country, options.localClockStart, !options.offline,
-                             options.adsFill, options.motor, options.openUrl, AnalyticsLog(),
-                             app.String("productName"), app.String("identifier")});
+        *engine_, DesktopDeviceOptions{
+                      options.country, options.localClockStart, !options.offline, options.adsFill,
+                      options.motor, options.openUrl, AnalyticsLog(), app.String("productName"),
+                      app.String("identifier"), options.clipboard, AchievementsFile()});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
+}
+
+void GameSession::StartFrom(PrefsStore& prefs) {
+    if (!options_.startPrefs.empty() && !prefs.All().empty()) {
+        throw StorageError("the saved state in " + PrintableText(options_.dataDir.string()) +
+                           " is not empty; a recording's saved state is only played into a data "
+                           "directory without one");
+    }
+    for (const PrefsStore::Entry& entry : options_.startPrefs) {
+        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+            prefs.SetInt(entry.key, *number);
+        } else {
+            prefs.SetText(entry.key, std::get<std::string>(entry.value));
+        }
+    }
+    startPrefs_ = prefs.All();
 }
 
 GameSession::~GameSession() {
@@ -56,20 +77,24 @@ GameSession::~GameSession() {
     engine_->prefs().Checkpoint();
 }
 
-// The desktop's analytics services keep their events in the data directory, opened for
-// appending at the first one.
-std::function<void(const std::string&)> GameSession::AnalyticsLog() {
+// The desktop's analytics services keep their events in the data directory; the file is
+// made at the first one, which comes only under consent. A lost event costs one log line.
+std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [this](const std::string& line) {
-        if (!analyticsFile_.is_open()) {
-            analyticsFile_.open(options_.dataDir / "analytics.jsonl",
-                                std::ios::app | std::ios::binary);
+    return [file = options_.dataDir / "analytics.jsonl"](const std::string& line) {
+        try {
+            RegularFile::Append(file, line + '\n', 0600);
+        } catch (const RegularFile::Error& e) {
+            Debug::Log(std::string(e.what()) + "; an analytics event is lost");
         }
-        analyticsFile_ << line << '\n';
-        analyticsFile_.flush();
     };
+}
+
+std::filesystem::path GameSession::AchievementsFile() const {
+    return options_.dataDir.empty() ? std::filesystem::path()
+                                    : options_.dataDir / "achievements.json";
 }
 
 // The remote-settings server of the desktop is a file in the data directory, fetched once

@@ -2,14 +2,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
+#include "platform/storage/PrefsStore.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct SessionOptions {
     // Empty for a store that lives in memory only.
@@ -30,10 +31,15 @@ struct SessionOptions {
     bool adsFill = true;
     std::function<void(int)> motor;
     std::function<void(const std::string&)> openUrl;
+    // Where shared text goes (none: only traced).
+    std::function<void(const std::string&)> clipboard;
     // Where the last frame is rendered as PNG; empty for none.
     std::filesystem::path screenshot;
     // Sound through the audio device rather than only into the trace.
     bool audio = false;
+    // The saved state to start from, written into a store that must hold none yet (so no
+    // saved game is ever written over); a StorageError otherwise.
+    std::vector<PrefsStore::Entry> startPrefs;
 };
 
 // One running game: the content checked, the saved state opened, the engine started with
@@ -52,15 +58,18 @@ public:
     DesktopReachability& reachability() { return device_->reachability(); }
     DesktopRemoteSettings& remoteSettings() { return device_->remote(); }
     const SessionOptions& options() const { return options_; }
+    // The saved state as the session found it, before the game touched it.
+    const std::vector<PrefsStore::Entry>& startPrefs() const { return startPrefs_; }
     void Step(float dt) { engine_->Step(dt); }
 
 private:
+    void StartFrom(PrefsStore& prefs);
     void FetchRemoteSettings();
-    std::function<void(const std::string&)> AnalyticsLog();
+    std::function<void(const std::string&)> AnalyticsLog() const;
+    std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
-    // Outlives the engine: what the scene holds of the services goes with the scene.
-    std::ofstream analyticsFile_;
+    std::vector<PrefsStore::Entry> startPrefs_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;
 };

@@ -3,10 +3,15 @@
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "services/AppRater.h"
 #include "services/Custom_AdManager.h"
 #include "services/Custom_Ostra.h"
+#include "services/Custom_Sharing.h"
+#include "services/EncryptedPlayerPrefs.h"
 #include "services/GDPR.h"
+#include "services/Leaderboard.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +45,21 @@ GameObject& ConsentDialogTemplate(Scene& scene, const ContentReader& content) {
     root.SetActive(true);
     return root;
 }
+
+// The box's buttons are bound to the rater on the facade's object; its yes label is
+// rewritten when it shows, so it must be there.
+GameObject& RateBoxTemplate(Scene& scene, const ContentReader& content, AppRater& rater) {
+    const ContentReader node = content.Child("ui").Child("RateBox");
+    UiLayout ui(scene);
+    GameObject& root = ui.CreateRoot("RateBoxTemplate", node);
+    root.SetParent(&scene.templates());
+    ui.AddTarget("AppRater", rater);
+    ui.BuildChildren(node, root);
+    ui.Get<UIButton>(root, "NoBtn");
+    ui.Get<UILabel>(ui.Get<UIButton>(root, "YesBtn").gameObject(), "Text");
+    root.SetActive(true);
+    return root;
+}
 } // namespace
 
 // The facade's object is switched on only once it is set up: its creation steps run then.
@@ -50,8 +70,14 @@ void AssembleServices(Scene& scene, const ContentReader& content,
     object.SetActive(false);
     Custom_Ostra& facade = object.AddComponent<Custom_Ostra>();
     facade.GDPRTemplate = &ConsentDialogTemplate(scene, content);
+    facade.AndroidRateBoxTemplate =
+        &RateBoxTemplate(scene, content, object.AddComponent<AppRater>());
     facade.androidAdId = {publisher.appId, publisher.rewardedVideoId};
     facade.PrivacyPolicyURL = services.String("PrivacyPolicyURL");
     object.AddComponent<Custom_AdManager>().testDeviceId = publisher.testDeviceId;
     object.SetActive(true);
+    scene.CreateObject("Custom_Sharing").AddComponent<Custom_Sharing>();
+    EncryptedPlayerPrefs::Configure(publisher.achievements.privateKey, publisher.achievements.keys);
+    scene.CreateObject("Leaderboard").AddComponent<Leaderboard>().AndroidAchievementIDs =
+        publisher.achievements.androidIds;
 }

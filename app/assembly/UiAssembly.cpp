@@ -6,6 +6,7 @@
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
 #include "ui/ContinueScreen.h"
 #include "ui/DailyGift.h"
@@ -78,6 +79,9 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.AddTarget("CharacterSelection", characters);
     if (PlayerParent_Handler* steering = scene.FindObjectOfType<PlayerParent_Handler>()) {
         ui.AddTarget("PlayerParent_Handler", *steering);
+    }
+    if (Custom_Sharing::instance != nullptr) {
+        ui.AddTarget("Custom_Sharing", *Custom_Sharing::instance);
     }
     for (GameObject* root :
          {&menuRoot, &hudRoot, &continueRoot, &clearRoot, &failRoot, &giftRoot, &charactersRoot}) {

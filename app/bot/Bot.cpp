@@ -19,8 +19,6 @@
 #include <utility>
 
 namespace {
-// A quick flick of a thumb, in pixels per second.
-constexpr float kDragSpeed = 4800.0f;
 // Fingers stay this far inside the screen's edges; nearer, the bot lifts and grips again.
 constexpr float kEdgeMargin = 24.0f;
 // No level lasts this long: 110 hops take under a minute.
@@ -60,7 +58,10 @@ const GameObject* DottedTile(const Platform_Element& platform) {
 } // namespace
 
 // The managers register themselves in the first frame.
-Bot::Bot(Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {
+Bot::Bot(Engine& engine, float frameTime, const BotReflexes& reflexes)
+    : engine_(engine), frameTime_(frameTime), reflexes_(reflexes),
+      reactionFrames_(static_cast<std::size_t>(std::lround(reflexes.reactionSeconds / frameTime))),
+      aim_(reflexes.seed) {
     engine_.Step(frameTime_);
     if (Player_Handler::instance == nullptr || PlayerParent_Handler::instance == nullptr ||
         Platform_Manager::instance == nullptr || Game_Manager::instance == nullptr) {
@@ -120,6 +121,7 @@ BotLevel Bot::PlayLevel() {
     descending_ = false;
     current_.level = SavedLevel::Current();
     WaitUntil("the level to be laid out", kScreenLimit, &Bot::Ready);
+    DeclineRating();
     double start = engine_.clock().time();
     PressControl(*play_);
     WaitUntil("play to start", kScreenLimit, &Bot::Playing);
@@ -144,6 +146,7 @@ BotLevel Bot::PlayLevel() {
 }
 
 void Bot::Frame() {
+    Perceive();
     Steer();
     engine_.Step(frameTime_);
     if (Ball().currentStep != 0) {
@@ -201,6 +204,15 @@ bool Bot::Ended() {
     return false;
 }
 
+// The rating box comes up over the game once per install; the bot says no.
+void Bot::DeclineRating() {
+    GameObject* box = engine_.scene().Find("RateBox");
+    GameObject* no = box != nullptr ? box->Find("NoBtn") : nullptr;
+    if (no != nullptr && Tappable(*no)) {
+        UIRoot::instance->Tap(*no);
+    }
+}
+
 // Taps the game's own control, waiting for it to come up.
 void Bot::PressControl(GameObject& control) {
     double until = engine_.clock().time() + kScreenLimit;
@@ -244,8 +256,8 @@ void Bot::Steer() {
         PutFingerDown();
         return;
     }
-    float offset = TargetX() - Steering().transform().localPosition().x;
-    float maxDrag = kDragSpeed * frameTime_;
+    float offset = AimX() - Steering().transform().localPosition().x;
+    float maxDrag = reflexes_.dragSpeed * frameTime_;
     float pixels = std::clamp(offset / Steering().moveFactor, -maxDrag, maxDrag);
     if (std::abs(pixels) < 0.01f) {
         return;
@@ -270,6 +282,31 @@ float Bot::TargetX() {
         }
     }
     return Steering().transform().localPosition().x;
+}
+
+// What the player sees reaches its hand only after the reaction time.
+void Bot::Perceive() {
+    if (reactionFrames_ == 0) {
+        return;
+    }
+    seen_.push_back(TargetX());
+    while (seen_.size() > reactionFrames_ + 1) {
+        seen_.pop_front();
+    }
+}
+
+// Where the hand steers to: the target as seen a reaction time ago, missed by the hop's aim.
+float Bot::AimX() {
+    const float seen = seen_.empty() ? TargetX() : seen_.front();
+    if (reflexes_.aimNoise <= 0.0f) {
+        return seen;
+    }
+    if (Ball().currentStep != aimStep_) {
+        aimStep_ = Ball().currentStep;
+        aimOffset_ = aim_.Range(-reflexes_.aimNoise, reflexes_.aimNoise);
+    }
+    return std::clamp(seen + aimOffset_, -PlayerParent_Handler::kLaneEdge,
+                      PlayerParent_Handler::kLaneEdge);
 }
 
 // A jump pad if the platform shows one within reach, otherwise its perfect tile. An

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bot/BotReflexes.h"
 #include "platform/event/Subscription.h"
+#include "platform/random/RandomStream.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,7 @@ struct BotLevel {
 // the first finger to steer. It never moves anything itself.
 class Bot {
 public:
-    Bot(Engine& engine, float frameTime);
+    Bot(Engine& engine, float frameTime, const BotReflexes& reflexes = {});
 
     // Plays the level that is laid out or about to be, to its clear or its loss, then
     // moves the game on to the next level number.
@@ -41,10 +44,13 @@ private:
     bool ClearShown();
     bool Ended();
     void PressControl(GameObject& control);
+    void DeclineRating();
     bool Tappable(const GameObject& control) const;
     GameObject* FindControl(const std::string& name) const;
     void Steer();
     float TargetX();
+    void Perceive();
+    float AimX();
     const GameObject* AimTile(int step);
     void PutFingerDown();
     void LiftFinger();
@@ -70,4 +76,12 @@ private:
     Subscription down_;
     Subscription up_;
     Subscription reset_;
+    BotReflexes reflexes_;
+    std::size_t reactionFrames_ = 0;
+    // The targets seen over the reaction time, the oldest first.
+    std::deque<float> seen_;
+    // The player's own draws, so the game's shared generator never moves for them.
+    RandomStream aim_;
+    int aimStep_ = -1;
+    float aimOffset_ = 0.0f;
 };

@@ -15,8 +15,9 @@ constexpr const char* kUsage = R"(usage: skipstone [COMMAND] [OPTIONS]
 commands:
   play      the game in a portrait window (the default)
   run       the game headless, driven by a script, writing a trace
-  level     the generated track of a level as JSON
+  level     the generated track of a level as JSON, or as a picture
   bot       a built-in player plays levels headless, one JSON line each
+  report    how hard a range of levels is for a player with human reflexes
   prefs     read and write the saved state
 
 options:
@@ -32,6 +33,9 @@ options:
   --window WxH              the window's size in pixels (else the last size used)
   --fullscreen              fill the screen
   --data-dir DIR            where the saved state lives
+  --record FILE             write the session down as it plays, as a script that
+                            skipstone run --script FILE replays frame for frame
+  --trace FILE              write the game's outputs as a trace, as skipstone run does
 )";
 
 constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
@@ -48,6 +52,9 @@ options:
                             the local date and time at start
   --screenshot FILE.png     render the last frame to a PNG
   --audio                   play the sound, frames paced in real time
+  --audio-out FILE.wav      record the run's sound instead, rendered offline as fast as
+                            the run goes: 48000 Hz stereo 16-bit, exactly as long as
+                            the run's game time, the same bytes on every run
   --country CC              the device's country (default US, where consent is assumed;
                             a listed country such as DE or GB shows the consent dialog)
   --offline                 no internet
@@ -69,11 +76,27 @@ script commands, one per line, # starts a comment:
                             card counts down and rewards; press SkipBtn to skip)
   network on|off            internet reachability
   remote KEY VALUE          the remote settings deliver a value
+  screen WxH                the screen's size in pixels from here on (a window resized)
+  key M                     the window's M key: sound off and on
+  finger ID down X Y | to X Y | by DX DY | up | cancel
+                            a touch event as the window took it in, without a frame of
+                            its own: the next frame takes in every one queued before it
+header lines, before every other command:
+  recording                 written by play --record: a last line without its newline
+                            was cut off, and the run stops before it with exit 3
+  country CC                the device's country (--country may only say the same)
+  saved {"key": K, "int": N} | saved {"key": K, "text": T}
+                            a key of the saved state to start from, written into a
+                            data directory that holds none yet (else exit 1)
 )";
 
-constexpr const char* kLevelUsage = R"(usage: skipstone level N
+constexpr const char* kLevelUsage = R"(usage: skipstone level N [--png FILE]
 
 The generated track of level N as JSON: platforms, tiles, tanks, jump pads, diamonds.
+
+options:
+  --png FILE                draw the track seen from above into a PNG instead: one row
+                            per platform, the first at the bottom, with a legend
 )";
 
 constexpr const char* kBotUsage = R"(usage: skipstone bot --levels N [OPTIONS]
@@ -86,6 +109,25 @@ options:
   --data-dir DIR            where the saved state lives (default: kept in memory)
   --dt S                    frame length in seconds (default 1/60)
   --trace FILE              also write the trace of the whole session
+)";
+
+constexpr const char* kReportUsage = R"(usage: skipstone report --levels A..B --out DIR [OPTIONS]
+
+The built-in player, slowed to human reflexes, plays every level from A to B several
+times; DIR gets report.json (each level's track and the attempts) and difficulty.svg
+(clear rate, attempts to the first clear and obstacles by level). The same options
+give the same files.
+
+options:
+  --levels A..B             the levels (or one level N)
+  --out DIR                 where the report goes (made if missing)
+  --attempts N              attempts per level (default 5)
+  --reaction-ms MS          how late the player reacts (default 200)
+  --drag-speed PX/S         the player's fastest drag on a 1080 pixel wide screen
+                            (default 1500)
+  --aim-noise TILES         how far off the tile's centre the player may aim, drawn
+                            anew on every hop (default 0.3)
+  --seed N                  the seed of the player's aim (default 1)
 )";
 
 constexpr const char* kPrefsUsage = R"(usage: skipstone prefs list
@@ -107,11 +149,12 @@ struct CommandEntry {
     bool freeText;
 };
 
-constexpr std::array<CommandEntry, 5> kCommands = {{
+constexpr std::array<CommandEntry, 6> kCommands = {{
     {"play", PlayInWindow, kPlayUsage, false},
     {"run", RunCommand, kRunUsage, false},
     {"level", LevelCommand, kLevelUsage, false},
     {"bot", BotCommand, kBotUsage, false},
+    {"report", ReportCommand, kReportUsage, false},
     {"prefs", PrefsCliCommand, kPrefsUsage, true},
 }};
 

@@ -16,3 +16,4 @@ int PrefsCliCommand(const CommandContext& context);
 int LevelCommand(const CommandContext& context);
 int RunCommand(const CommandContext& context);
 int BotCommand(const CommandContext& context);
+int ReportCommand(const CommandContext& context);

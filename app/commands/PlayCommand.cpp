@@ -1,9 +1,24 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
+#include "commands/UsageError.h"
 #include "content/Paths.h"
+#include "platform/log/PrintableText.h"
 #include "window/WindowGame.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ecA;
+    std::error_code ecB;
+    const std::filesystem::path realA = std::filesystem::weakly_canonical(a, ecA);
+    const std::filesystem::path realB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && realA == realB;
+}
+} // namespace
 
 int PlayCommand(const CommandContext& context) {
     ArgList args(context.args);
@@ -16,10 +31,31 @@ int PlayCommand(const CommandContext& context) {
         options.windowSize = glm::ivec2(width, height);
     }
     options.fullscreen = args.TakeFlag("--fullscreen");
+    if (auto record = args.TakeValue("--record")) {
+        options.recordFile = *record;
+    }
+    auto traceFile = args.TakeValue("--trace");
     args.ExpectEmpty();
     if (const char* frames = std::getenv("SKIPSTONE_QUIT_AFTER_FRAMES")) {
         options.quitAfterFrames =
             ArgList::ParseInt(frames, "SKIPSTONE_QUIT_AFTER_FRAMES", 1, 1000000);
+    }
+    // Both would be cut to nothing and written over each other.
+    if (options.recordFile && traceFile && SameFile(*options.recordFile, *traceFile)) {
+        throw UsageError("--record and --trace must name different files");
+    }
+    std::ofstream trace;
+    if (traceFile) {
+        trace.open(*traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            throw std::runtime_error("cannot write the trace to " + PrintableText(*traceFile));
+        }
+        options.trace = &trace;
+    }
+    // Checked before any window: a bad path costs no session. The recorder starts it afresh.
+    if (options.recordFile && !std::ofstream(*options.recordFile, std::ios::binary)) {
+        throw std::runtime_error("cannot write the recording to " +
+                                 PrintableText(options.recordFile->string()));
     }
     WindowGame game(options);
     game.Run();

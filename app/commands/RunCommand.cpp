@@ -6,11 +6,15 @@
 #include "content/GameFont.h"
 #include "content/Paths.h"
 #include "media/MediaModule.h"
+#include "media/SoundRecording.h"
+#include "platform/backend/headless/RealTimePacer.h"
 #include "platform/log/PrintableText.h"
+#include "platform/storage/RegularFile.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
 #include "script/ScriptRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -19,10 +23,17 @@
 #include <stdexcept>
 
 namespace {
+// A recording cut off mid-line ran up to the cut: not a failure of the script's own, and
+// not a whole run either.
+constexpr int kCutOffExit = 3;
+
 struct RunOptions {
     SessionOptions session;
+    // As given on the command line, to be checked against the script's own.
+    std::optional<std::string> country;
     std::optional<std::string> scriptFile;
     std::optional<std::string> traceFile;
+    std::optional<std::filesystem::path> audioOut;
     float frameTime = 1.0f / 60.0f;
 };
 
@@ -35,7 +46,7 @@ float ParseFrameTime(const std::string& text) {
 }
 
 std::string ParseCountry(const std::string& text) {
-    if (text.size() != 2 || text[0] < 'A' || text[0] > 'Z' || text[1] < 'A' || text[1] > 'Z') {
+    if (!Script::IsCountryCode(text)) {
         throw UsageError("--country must be two capital letters, not '" + text + "'");
     }
     return text;
@@ -73,7 +84,8 @@ RunOptions ParseOptions(const CommandContext& context) {
             ArgList::ParseSize(*screen, "--screen");
     }
     if (auto country = args.TakeValue("--country")) {
-        session.country = ParseCountry(*country);
+        run.country = ParseCountry(*country);
+        session.country = *run.country;
     }
     if (auto clock = args.TakeValue("--clock")) {
         session.localClockStart = ParseClock(*clock);
@@ -86,6 +98,13 @@ RunOptions ParseOptions(const CommandContext& context) {
     }
     session.offline = args.TakeFlag("--offline");
     session.audio = args.TakeFlag("--audio");
+    run.audioOut = args.TakeValue("--audio-out");
+    if (run.audioOut && run.audioOut->empty()) {
+        throw UsageError("--audio-out needs a file name, not an empty one");
+    }
+    if (run.audioOut && session.audio) {
+        throw UsageError("--audio plays the sound and --audio-out records it; choose one");
+    }
     args.ExpectEmpty();
     return run;
 }
@@ -108,12 +127,65 @@ std::string ReadScript(const std::optional<std::string>& file) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The script's header line wins over the default; an option that says otherwise is refused.
+void ApplyHeader(const Script& script, RunOptions& run) {
+    run.session.startPrefs = script.savedState();
+    auto country = script.country();
+    if (!country) {
+        return;
+    }
+    if (run.country && *run.country != *country) {
+        const auto line = std::find_if(
+            script.commands().begin(), script.commands().end(), [](const ScriptCommand& c) {
+                return std::holds_alternative<command::Country>(c.action);
+            });
+        throw ScriptError(line->line,
+                          "the script's country " + *country + " is not --country " + *run.country);
+    }
+    run.session.country = *country;
+}
+
+int ReportCut(const Script& script) {
+    std::cerr << "skipstone: script line " << *script.cutLine()
+              << " was cut off mid-line (the recording stopped there); the run ended before it\n";
+    return kCutOffExit;
+}
+
+ContentReader LoadContent(const RunOptions& run) {
+    return ContentReader::Load(run.session.assetDir / "content.json");
+}
+
+// Claims the file before the run starts.
+std::unique_ptr<SoundRecording> StartRecording(const RunOptions& run, const MediaApi& media,
+                                               const char* argv0) {
+    try {
+        return media.recordSound(LoadContent(run), SoundDirectory(argv0), *run.audioOut);
+    } catch (const RegularFile::Error& e) {
+        throw UsageError(std::string("--audio-out: ") + e.what());
+    }
+}
+
+// Sound through the speaker, with the run held to real time so it plays as it happens,
+// or rendered into the recording after every frame.
+void ConnectSound(const RunOptions& run, SoundRecording* recording, const MediaApi* media,
+                  GameSession& session, ScriptRunner& runner, const char* argv0) {
+    if (recording) {
+        session.engine().audio().SetDevice(recording->TakeDevice());
+        runner.SetAfterFrame([recording](float dt) { recording->Advance(dt); });
+    } else if (run.session.audio) {
+        session.engine().audio().SetDevice(
+            media->openSoundOutput(LoadContent(run), SoundDirectory(argv0)));
+        runner.SetAfterFrame([pacer = RealTimePacer()](float dt) mutable { pacer.Wait(dt); });
+    }
+}
 } // namespace
 
 int RunCommand(const CommandContext& context) {
     RunOptions run = ParseOptions(context);
     try {
         const Script script = Script::Parse(ReadScript(run.scriptFile));
+        ApplyHeader(script, run);
         std::ofstream traceFile;
         if (run.traceFile) {
             traceFile.open(*run.traceFile, std::ios::binary | std::ios::trunc);
@@ -129,21 +201,27 @@ int RunCommand(const CommandContext& context) {
         if (!run.session.screenshot.empty()) {
             font = LoadGameFont(run.session.assetDir);
         }
-        if (font || run.session.audio) {
+        if (font || run.session.audio || run.audioOut) {
             media = &MediaModule::Load(context.argv0);
         }
-        GameSession session(run.session);
-        if (run.session.audio) {
-            session.engine().audio().SetDevice(
-                media->openSoundOutput(ContentReader::Load(run.session.assetDir / "content.json"),
-                                       SoundDirectory(context.argv0)));
+        std::unique_ptr<SoundRecording> recording;
+        if (run.audioOut) {
+            recording = StartRecording(run, *media, context.argv0);
         }
+        GameSession session(run.session);
         ScriptRunner runner(session, run.frameTime);
+        ConnectSound(run, recording.get(), media, session, runner, context.argv0);
         runner.Run(script);
         if (font) {
             media->renderScreenshot(session.engine(), *font, run.session.screenshot);
         }
+        if (recording) {
+            recording->Finish();
+        }
         run.session.trace->flush();
+        if (script.cutLine()) {
+            return ReportCut(script);
+        }
     } catch (const ScriptError& e) {
         std::cout.flush();
         std::cerr << "skipstone: " << e.what() << '\n';

@@ -8,42 +8,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Through the settings file's own reader, so a link, a pipe or a deep file is refused there.
-nlohmann::json ReadAds(const fs::path& dataDir, const PublisherSettings::Log& log) {
-    if (dataDir.empty()) {
-        return nlohmann::json::object();
-    }
-    const SettingsFile file = SettingsFile::Read(dataDir);
-    if (file.problem()) {
-        log(*file.problem() + "; the ads run without publisher ids");
-        return nlohmann::json::object();
-    }
-    const nlohmann::json* ads = file.Section("ads");
-    if (ads == nullptr) {
-        return nlohmann::json::object();
-    }
-    if (!ads->is_object()) {
-        log("\"ads\" in settings.json is not an object; the ads run without publisher ids");
-        return nlohmann::json::object();
-    }
-    return *ads;
-}
-
-std::string Pick(const nlohmann::json& ads, const char* key, const char* variable,
-                 const PublisherSettings::Env& env, const PublisherSettings::Log& log) {
-    if (const char* fromEnv = env(variable); fromEnv != nullptr && *fromEnv != '\0') {
-        return fromEnv;
-    }
-    auto it = ads.find(key);
-    if (it == ads.end()) {
-        return {};
-    }
-    if (!it->is_string()) {
-        log(std::string("\"ads\".\"") + key + "\" in settings.json is not text; it is left out");
-        return {};
-    }
-    return it->get<std::string>();
-}
+constexpr const char* kWithoutIds = "the ads run without publisher ids";
 } // namespace
 
 bool PublisherSettings::IsTestDeviceId(const std::string& text) {
@@ -60,12 +25,13 @@ bool PublisherSettings::IsTestDeviceId(const std::string& text) {
 }
 
 PublisherSettings PublisherSettings::Load(const fs::path& dataDir, const Env& env, const Log& log) {
-    const nlohmann::json ads = ReadAds(dataDir, log);
+    const nlohmann::json ads = SettingsFile::ObjectSection(dataDir, "ads", kWithoutIds, log);
     PublisherSettings settings;
-    settings.appId = Pick(ads, "appId", "SKIPSTONE_ADS_APP_ID", env, log);
-    settings.rewardedVideoId =
-        Pick(ads, "rewardedVideoId", "SKIPSTONE_ADS_REWARDED_VIDEO_ID", env, log);
-    settings.testDeviceId = Pick(ads, "testDeviceId", "SKIPSTONE_ADS_TEST_DEVICE_ID", env, log);
+    settings.appId = SettingsFile::Text(ads, "ads", "appId", "SKIPSTONE_ADS_APP_ID", env, log);
+    settings.rewardedVideoId = SettingsFile::Text(ads, "ads", "rewardedVideoId",
+                                                  "SKIPSTONE_ADS_REWARDED_VIDEO_ID", env, log);
+    settings.testDeviceId =
+        SettingsFile::Text(ads, "ads", "testDeviceId", "SKIPSTONE_ADS_TEST_DEVICE_ID", env, log);
     if (!settings.testDeviceId.empty() && !IsTestDeviceId(settings.testDeviceId)) {
         log("the ads test device id is not 32 upper-case hexadecimal digits; it is left out");
         settings.testDeviceId.clear();

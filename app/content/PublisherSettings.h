@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/AchievementSettings.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,8 @@ struct PublisherSettings {
     std::string rewardedVideoId;
     // 32 upper-case hexadecimal digits, or empty.
     std::string testDeviceId;
+    // Loaded on their own, with AchievementSettings::Load.
+    AchievementSettings achievements;
 
     using Log = std::function<void(const std::string&)>;
     using Env = std::function<const char*(const char*)>;

@@ -1,6 +1,7 @@
 #include "content/SettingsFile.h"
 
 #include "platform/log/PrintableText.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/RegularFile.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TooDeep {};
-
 std::string Shown(const fs::path& path) {
     return "'" + PrintableText(path.string()) + "'";
 }
@@ -48,21 +47,13 @@ SettingsFile SettingsFile::Read(const fs::path& dataDir) {
 }
 
 void SettingsFile::Parse(const std::string& text) {
-    nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(text, [](int depth, auto, auto&) {
-            if (depth > kMaxDepth) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-    } catch (const TooDeep&) {
-        problem_ = Shown(file_) + " nests deeper than " + std::to_string(kMaxDepth) + " levels";
-        return;
-    } catch (const nlohmann::json::exception&) {
-        problem_ = Shown(file_) + " is not valid JSON";
+    std::string problem;
+    std::optional<nlohmann::json> parsed = BoundedJson::Parse(text, kMaxDepth, problem);
+    if (!parsed) {
+        problem_ = Shown(file_) + " " + problem;
         return;
     }
+    nlohmann::json& value = *parsed;
     if (!value.is_object()) {
         problem_ = Shown(file_) + " is not a JSON object";
         return;
@@ -78,6 +69,46 @@ void SettingsFile::Parse(const std::string& text) {
     if (!unknown.empty()) {
         problem_ = Shown(file_) + " holds settings the game does not know: " + unknown;
     }
+}
+
+// Through the file's own reader, so a link, a pipe or a deep file is refused there.
+nlohmann::json SettingsFile::ObjectSection(const fs::path& dataDir, std::string_view name,
+                                           const std::string& without, const Log& log) {
+    if (dataDir.empty()) {
+        return nlohmann::json::object();
+    }
+    const SettingsFile file = Read(dataDir);
+    if (file.problem()) {
+        log(*file.problem() + "; " + without);
+        return nlohmann::json::object();
+    }
+    const nlohmann::json* section = file.Section(name);
+    if (section == nullptr) {
+        return nlohmann::json::object();
+    }
+    if (!section->is_object()) {
+        log("\"" + std::string(name) + "\" in settings.json is not an object; " + without);
+        return nlohmann::json::object();
+    }
+    return *section;
+}
+
+std::string SettingsFile::Text(const nlohmann::json& section, std::string_view sectionName,
+                               const char* key, const char* variable, const Env& env,
+                               const Log& log) {
+    if (const char* fromEnv = env(variable); fromEnv != nullptr && *fromEnv != '\0') {
+        return fromEnv;
+    }
+    auto it = section.find(key);
+    if (it == section.end()) {
+        return {};
+    }
+    if (!it->is_string()) {
+        log("\"" + std::string(sectionName) + "\".\"" + key +
+            "\" in settings.json is not text; it is left out");
+        return {};
+    }
+    return it->get<std::string>();
 }
 
 const nlohmann::json* SettingsFile::Section(std::string_view name) const {

@@ -18,13 +18,22 @@ public:
     using Log = std::function<void(const std::string&)>;
 
     // Every section the game reads; a new one is added here.
-    static constexpr std::array<std::string_view, 2> kSections = {"window", "ads"};
+    static constexpr std::array<std::string_view, 3> kSections = {"window", "ads", "achievements"};
     // Deeper than anything the game writes, shallow enough for any writer's stack.
     static constexpr int kMaxDepth = 8;
 
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
     // Never blocks and never throws: whatever is wrong with the file is in problem().
     static SettingsFile Read(const std::filesystem::path& dataDir);
+    using Env = std::function<const char*(const char*)>;
+    // The section of the data directory's file as an object, empty when there is none; a
+    // broken file or section is logged with what goes without it. No data directory: empty.
+    static nlohmann::json ObjectSection(const std::filesystem::path& dataDir, std::string_view name,
+                                        const std::string& without, const Log& log);
+    // A text setting: its environment variable when set and not empty, else the section's
+    // entry; an entry that is not text is logged and left out.
+    static std::string Text(const nlohmann::json& section, std::string_view sectionName,
+                            const char* key, const char* variable, const Env& env, const Log& log);
 
     // Null when the file has no such section.
     const nlohmann::json* Section(std::string_view name) const;

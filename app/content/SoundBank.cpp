@@ -37,8 +37,20 @@ std::unique_ptr<AudioDevice> SoundBank::OpenOutput() const {
     if (!device) {
         return std::make_unique<SilentAudioDevice>();
     }
-    for (const auto& clip : clips_) {
-        device->Load(*clip);
+    LoadInto(*device);
+    return device;
+}
+
+std::unique_ptr<OpenAlAudioDevice> SoundBank::OpenLoopback(int sampleRate) const {
+    std::unique_ptr<OpenAlAudioDevice> device = OpenAlAudioDevice::OpenLoopback(sampleRate);
+    if (device) {
+        LoadInto(*device);
     }
     return device;
+}
+
+void SoundBank::LoadInto(OpenAlAudioDevice& device) const {
+    for (const auto& clip : clips_) {
+        device.Load(*clip);
+    }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ContentReader;
+class OpenAlAudioDevice;
 
 // The samples of every clip the content names ("/sounds/clips"), read from NAME.wav in the
 // sound directory the build fills.
@@ -21,7 +22,12 @@ public:
     // The system's sound output with every clip loaded; the silent device, with one log
     // line, when the machine has none.
     std::unique_ptr<AudioDevice> OpenOutput() const;
+    // A device that renders into memory with every clip loaded; null when OpenAL Soft has
+    // no loopback device.
+    std::unique_ptr<OpenAlAudioDevice> OpenLoopback(int sampleRate) const;
 
 private:
+    void LoadInto(OpenAlAudioDevice& device) const;
+
     std::vector<std::shared_ptr<const AudioClip>> clips_;
 };

@@ -8,6 +8,7 @@ class AudioDevice;
 class ContentReader;
 class Engine;
 class FontAtlas;
+class SoundRecording;
 
 // What the media module (skipstone-media.so) offers: everything that needs a window, GL or a
 // sound device. The module alone links SDL, GLES and OpenAL, so the headless commands start
@@ -21,6 +22,10 @@ struct MediaApi {
     // The system's sound output with every clip of the content loaded.
     std::unique_ptr<AudioDevice> (*openSoundOutput)(const ContentReader& content,
                                                     const std::filesystem::path& soundDir);
+    // The run's sound rendered into a WAV file (LoopbackSoundRecording::Start).
+    std::unique_ptr<SoundRecording> (*recordSound)(const ContentReader& content,
+                                                   const std::filesystem::path& soundDir,
+                                                   const std::filesystem::path& file);
 };
 
 // The module's one exported symbol.

@@ -1,6 +1,7 @@
 #include "commands/Commands.h"
 #include "content/ContentReader.h"
 #include "content/SoundBank.h"
+#include "media/LoopbackSoundRecording.h"
 #include "media/MediaApi.h"
 #include "platform/backend/sdl/Screenshot.h"
 
@@ -10,7 +11,8 @@ std::unique_ptr<AudioDevice> OpenSoundOutput(const ContentReader& content,
     return SoundBank::Load(content, soundDir).OpenOutput();
 }
 
-const MediaApi kApi{SKIPSTONE_VERSION, PlayCommand, RenderScreenshot, OpenSoundOutput};
+const MediaApi kApi{SKIPSTONE_VERSION, PlayCommand, RenderScreenshot, OpenSoundOutput,
+                    LoopbackSoundRecording::Start};
 } // namespace
 
 extern "C" const MediaApi* skipstone_media_api() {

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -162,6 +164,94 @@ Action Clock(const Line& line) {
     return command::Clock{*now};
 }
 
+Action ScreenSize(const Line& line) {
+    line.ExpectWords(2, "screen WxH");
+    const std::string text = line.word(1);
+    const std::size_t x = text.find('x');
+    int sides[2] = {0, 0};
+    const std::string_view parts[2] = {
+        std::string_view(text).substr(0, x),
+        x == std::string::npos ? std::string_view() : std::string_view(text).substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        auto [end, ec] =
+            std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), sides[i]);
+        if (ec != std::errc() || end != parts[i].data() + parts[i].size() || sides[i] < 1 ||
+            sides[i] > static_cast<int>(kMaxPixels)) {
+            line.Fail("expected 'screen WxH' with sides from 1 to 16384, not '" + text + "'");
+        }
+    }
+    return command::Screen{sides[0], sides[1]};
+}
+
+Action RawFinger(const Line& line) {
+    const std::string usage = "finger ID down X Y | to X Y | by DX DY | up | cancel";
+    line.ExpectAtLeast(3, usage);
+    const int id = static_cast<int>(line.Whole(1, "ID", 0, std::numeric_limits<int>::max()));
+    using Kind = TouchInput::Kind;
+    static const std::map<std::string, Kind> placed = {
+        {"down", Kind::Down}, {"to", Kind::MoveTo}, {"by", Kind::MoveBy}};
+    static const std::map<std::string, Kind> plain = {{"up", Kind::Up}, {"cancel", Kind::Cancel}};
+    const std::string verb = line.word(2);
+    if (auto it = placed.find(verb); it != placed.end()) {
+        const bool by = it->second == Kind::MoveBy;
+        line.ExpectWords(5, by ? "finger ID by DX DY" : "finger ID " + verb + " X Y");
+        glm::vec2 value{
+            static_cast<float>(line.Number(3, by ? "DX" : "X", -kMaxPixels, kMaxPixels)),
+            static_cast<float>(line.Number(4, by ? "DY" : "Y", -kMaxPixels, kMaxPixels))};
+        return command::Finger{{it->second, id, value}};
+    }
+    if (auto it = plain.find(verb); it != plain.end()) {
+        line.ExpectWords(3, "finger ID " + verb);
+        return command::Finger{{it->second, id, glm::vec2(0.0f)}};
+    }
+    line.Fail("expected '" + usage + "', not '" + verb + "'");
+}
+
+Action Country(const Line& line) {
+    line.ExpectWords(2, "country CC");
+    if (!Script::IsCountryCode(line.word(1))) {
+        line.Fail("the country must be two capital letters, not '" + line.word(1) + "'");
+    }
+    return command::Country{line.word(1)};
+}
+
+bool FitsInt32(const nlohmann::json& number) {
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (number.is_number_unsigned()) {
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMost);
+    }
+    return number.is_number_integer() && number.get<std::int64_t>() >= kLeast &&
+           number.get<std::int64_t>() <= kMost;
+}
+
+// One key of the saved state as JSON, the fields of the trace's "pref" record: exact for
+// any text, spaces and line breaks included.
+Action Saved(const Line& line) {
+    const std::string usage =
+        "saved {\"key\": KEY, \"int\": N} | saved {\"key\": KEY, \"text\": TEXT}";
+    line.ExpectAtLeast(2, usage);
+    const auto json = nlohmann::json::parse(line.RestFrom(1), nullptr, false);
+    if (!json.is_object() || json.size() != 2 || !json.contains("key") ||
+        !json["key"].is_string()) {
+        line.Fail("expected '" + usage + "'");
+    }
+    const std::string key = json["key"].get<std::string>();
+    if (json.contains("text") && json["text"].is_string()) {
+        return command::Saved{{key, json["text"].get<std::string>()}};
+    }
+    if (json.contains("int") && FitsInt32(json["int"])) {
+        return command::Saved{{key, static_cast<std::int32_t>(json["int"].get<std::int64_t>())}};
+    }
+    line.Fail("expected '" + usage + "' with N a 32-bit whole number");
+}
+
+bool IsHeader(const Action& action) {
+    return std::holds_alternative<command::Recording>(action) ||
+           std::holds_alternative<command::Country>(action) ||
+           std::holds_alternative<command::Saved>(action);
+}
+
 const std::map<std::string, Parser>& Parsers() {
     static const std::map<std::string, Parser> parsers = {
         {"wait",
@@ -208,6 +298,23 @@ const std::map<std::string, Parser>& Parsers() {
              line.ExpectWords(2, "pause on|off");
              return command::Pause{line.OnOff(1)};
          }},
+        {"screen", ScreenSize},
+        {"finger", RawFinger},
+        {"key",
+         [](const Line& line) -> Action {
+             line.ExpectWords(2, "key M");
+             if (line.word(1) != "M") {
+                 line.Fail("the only key is M (sound off and on), not '" + line.word(1) + "'");
+             }
+             return command::SoundKey{};
+         }},
+        {"recording",
+         [](const Line& line) -> Action {
+             line.ExpectWords(1, "recording");
+             return command::Recording{};
+         }},
+        {"country", Country},
+        {"saved", Saved},
         {"dump",
          [](const Line& line) -> Action {
              line.ExpectWords(1, "dump");
@@ -237,16 +344,45 @@ std::optional<float> Script::ParseFrameTime(std::string_view text) {
     return static_cast<float>(seconds);
 }
 
+bool Script::IsCountryCode(std::string_view text) {
+    return text.size() == 2 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'A' && text[1] <= 'Z';
+}
+
+std::optional<std::string> Script::country() const {
+    for (const ScriptCommand& command : commands_) {
+        if (const auto* country = std::get_if<command::Country>(&command.action)) {
+            return country->code;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<PrefsStore::Entry> Script::savedState() const {
+    std::vector<PrefsStore::Entry> entries;
+    for (const ScriptCommand& command : commands_) {
+        if (const auto* saved = std::get_if<command::Saved>(&command.action)) {
+            entries.push_back(saved->entry);
+        }
+    }
+    return entries;
+}
+
 Script Script::Parse(std::string_view text) {
     Script script;
     int number = 0;
     std::size_t at = 0;
+    bool recording = false;
+    bool pastHeader = false;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
+        ++number;
+        if (end == std::string_view::npos && recording) {
+            script.cutLine_ = number;
+            break;
+        }
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        ++number;
         const Line line(number, WithoutComment(text.substr(at, end - at)));
         at = end + 1;
         if (line.empty()) {
@@ -256,7 +392,18 @@ Script Script::Parse(std::string_view text) {
         if (parser == Parsers().end()) {
             line.Fail("unknown command '" + line.word(0) + "'");
         }
-        script.commands_.push_back({number, parser->second(line)});
+        Action action = parser->second(line);
+        if (IsHeader(action) && pastHeader) {
+            line.Fail("'" + line.word(0) + "' must come before every other command");
+        }
+        const bool isRecording = std::holds_alternative<command::Recording>(action);
+        if ((isRecording && recording) ||
+            (std::holds_alternative<command::Country>(action) && script.country())) {
+            line.Fail("the script already has a '" + line.word(0) + "' line");
+        }
+        recording = recording || isRecording;
+        pastHeader = pastHeader || !IsHeader(action);
+        script.commands_.push_back({number, std::move(action)});
     }
     return script;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/backend/headless/ServiceScript.h"
+#include "platform/input/TouchInput.h"
 #include "platform/sdk/DateTime.h"
+#include "platform/storage/PrefsStore.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -9,7 +11,7 @@
 #include <variant>
 
 // One line of a run's script, its arguments already checked. Fingers: 0 for "touch",
-// 1 for "finger2"; positions and moves in pixels, origin bottom-left.
+// 1 for "finger2", any id for "finger"; positions and moves in pixels, origin bottom-left.
 namespace command {
 struct Wait {
     double seconds;
@@ -66,6 +68,38 @@ struct Pause {
 
     bool operator==(const Pause&) const = default;
 };
+struct Screen {
+    int width;
+    int height;
+
+    bool operator==(const Screen&) const = default;
+};
+// A touch event as the window's input gave it, taken in by the next frame with the others
+// queued before it; it runs no frame of its own.
+struct Finger {
+    TouchInput::RawEvent event;
+
+    bool operator==(const Finger&) const = default;
+};
+// The desktop's M key.
+struct SoundKey {
+    bool operator==(const SoundKey&) const = default;
+};
+// Header lines: the script was written by a recording session; the device's country; one
+// key of the saved state the run starts from.
+struct Recording {
+    bool operator==(const Recording&) const = default;
+};
+struct Country {
+    std::string code;
+
+    bool operator==(const Country&) const = default;
+};
+struct Saved {
+    PrefsStore::Entry entry;
+
+    bool operator==(const Saved&) const = default;
+};
 struct Dump {
     bool operator==(const Dump&) const = default;
 };
@@ -78,7 +112,9 @@ struct ScriptCommand {
     int line;
     std::variant<command::Wait, command::Frames, command::Press, command::TouchDown,
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
-                 command::Clock, command::FrameTime, command::Pause, command::Dump, command::Quit>
+                 command::Clock, command::FrameTime, command::Pause, command::Screen,
+                 command::Finger, command::SoundKey, command::Recording, command::Country,
+                 command::Saved, command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

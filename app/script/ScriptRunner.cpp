@@ -1,6 +1,7 @@
 #include "script/ScriptRunner.h"
 
 #include "script/ScriptError.h"
+#include "script/SoundKey.h"
 #include "script/StateRecord.h"
 #include "script/TapControl.h"
 
@@ -87,6 +88,25 @@ void ScriptRunner::Do(const command::FrameTime& frameTime, int) {
 void ScriptRunner::Do(const command::Pause& pause, int) {
     session_.engine().ApplicationPause(pause.on);
 }
+
+void ScriptRunner::Do(const command::Screen& screen, int) {
+    session_.engine().SetScreenSize(screen.width, screen.height);
+}
+
+void ScriptRunner::Do(const command::Finger& finger, int) {
+    session_.engine().input().Queue(finger.event);
+}
+
+void ScriptRunner::Do(const command::SoundKey&, int) {
+    PressSoundKey();
+}
+
+// Header lines are settled before the session starts.
+void ScriptRunner::Do(const command::Recording&, int) {}
+
+void ScriptRunner::Do(const command::Country&, int) {}
+
+void ScriptRunner::Do(const command::Saved&, int) {}
 
 void ScriptRunner::Do(const command::Dump&, int) {
     Engine& engine = session_.engine();

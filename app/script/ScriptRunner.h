@@ -16,6 +16,10 @@ public:
     // the game cannot carry out (a control that is not there to tap, a finger that is not
     // down); what ran before it stays in the trace.
     void Run(const Script& script);
+    // Called after every frame with its length.
+    void SetAfterFrame(std::function<void(float)> afterFrame) {
+        frames_.SetAfterFrame(std::move(afterFrame));
+    }
 
 private:
     // False when the run ends here.
@@ -32,6 +36,12 @@ private:
     void Do(const command::Clock& clock, int line);
     void Do(const command::FrameTime& frameTime, int line);
     void Do(const command::Pause& pause, int line);
+    void Do(const command::Screen& screen, int line);
+    void Do(const command::Finger& finger, int line);
+    void Do(const command::SoundKey& key, int line);
+    void Do(const command::Recording& recording, int line);
+    void Do(const command::Country& country, int line);
+    void Do(const command::Saved& saved, int line);
     void Do(const command::Dump& dump, int line);
     void Do(const command::Quit& quit, int line);
 

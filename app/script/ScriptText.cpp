@@ -1,6 +1,7 @@
 #include "script/ScriptText.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace {
 using ServiceKind = ServiceScript::Kind;
@@ -45,6 +46,39 @@ std::string ServiceLine(const ServiceScript::Cue& cue) {
     return {};
 }
 
+std::string FingerLine(const TouchInput::RawEvent& event) {
+    const std::string finger = "finger " + std::to_string(event.fingerId);
+    switch (event.kind) {
+    case TouchInput::Kind::Down:
+        return finger + " down " + Pair(event.value);
+    case TouchInput::Kind::MoveTo:
+        return finger + " to " + Pair(event.value);
+    case TouchInput::Kind::MoveBy:
+        return finger + " by " + Pair(event.value);
+    case TouchInput::Kind::Up:
+        return finger + " up";
+    case TouchInput::Kind::Cancel:
+        return finger + " cancel";
+    }
+    return {};
+}
+
+std::string SavedLine(const PrefsStore::Entry& entry) {
+    nlohmann::ordered_json json = {{"key", entry.key}};
+    if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+        json["int"] = *number;
+    } else {
+        json["text"] = std::get<std::string>(entry.value);
+    }
+    std::string text = json.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    // '#' only ever stands inside a JSON string, where its escape reads back the same and
+    // no comment begins.
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
+        text.replace(at, 1, "\\u0023");
+    }
+    return "saved " + text;
+}
+
 struct LineOf {
     std::string operator()(const command::Wait& c) const { return "wait " + Exact(c.seconds); }
     std::string operator()(const command::Frames& c) const {
@@ -65,6 +99,14 @@ struct LineOf {
         return "frame-time " + Exact(c.seconds);
     }
     std::string operator()(const command::Pause& c) const { return "pause " + OnOff(c.on); }
+    std::string operator()(const command::Screen& c) const {
+        return "screen " + std::to_string(c.width) + "x" + std::to_string(c.height);
+    }
+    std::string operator()(const command::Finger& c) const { return FingerLine(c.event); }
+    std::string operator()(const command::SoundKey&) const { return "key M"; }
+    std::string operator()(const command::Recording&) const { return "recording"; }
+    std::string operator()(const command::Country& c) const { return "country " + c.code; }
+    std::string operator()(const command::Saved& c) const { return SavedLine(c.entry); }
     std::string operator()(const command::Dump&) const { return "dump"; }
     std::string operator()(const command::Quit&) const { return "quit"; }
 };
@@ -78,8 +120,12 @@ std::string ScriptText(const Script& script) {
         for (; line < command.line; ++line) {
             text += '\n';
         }
-        text += std::visit(LineOf{}, command.action) + '\n';
+        text += ScriptLine(command) + '\n';
         ++line;
     }
     return text;
+}
+
+std::string ScriptLine(const ScriptCommand& command) {
+    return std::visit(LineOf{}, command.action);
 }

@@ -13,7 +13,8 @@ class Scene;
 // or starts a run.
 class ResumeOverlay {
 public:
-    // Built hidden under its own scene root; a bad layout is a ContentError.
+    // Built hidden under its own scene root and kept out of the trace; a bad layout is a
+    // ContentError.
     ResumeOverlay(Scene& scene, const ContentReader& layout);
 
     void Show();

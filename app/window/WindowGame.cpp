@@ -3,12 +3,11 @@
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "platform/engine/Application.h"
-#include "platform/event/Dispatch.h"
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "ui/GameHUD.h"
+#include "script/Script.h"
+#include "script/SoundKey.h"
 #include "window/SystemLocalTime.h"
 #include "window/SystemLocale.h"
 #include "window/WindowSettings.h"
@@ -28,7 +27,7 @@ void Log(const std::string& line) {
 WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
     WindowOptions window;
     // Offscreen surfaces have no multisampling; asking first would only cost time.
-    if (driver == "offscreen") {
+    if (driver == "offscreen" || !WindowSettings::Multisampling(options.dataDir)) {
         window.samples = 0;
     }
     std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
@@ -43,17 +42,24 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
+SessionOptions SessionFor(const WindowGameOptions& options,
+                          const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
+    session.trace = options.trace;
     session.localClockStart = SystemLocalTime();
     session.country = SystemCountry(std::getenv);
-    session.motor = [&rumble](int milliseconds) { rumble.Vibrate(milliseconds); };
-    session.openUrl = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            Log("cannot open " + url + ": " + SDL_GetError());
+    session.motor = [&rumble](int milliseconds) {
+        if (rumble) {
+            rumble->Vibrate(milliseconds);
+        }
+    };
+    session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
+    session.clipboard = [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            Log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
         }
     };
     return session;
@@ -63,8 +69,10 @@ SessionOptions SessionFor(const WindowGameOptions& options, SdlRumble& rumble) {
 WindowGame::WindowGame(const WindowGameOptions& options)
     : WindowGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
-// The font and the icons are baked on another thread while the window and its GL context
-// come up, the two slowest steps of starting.
+// The font and the icons are baked on one thread, and the scene assembled and the sound
+// device opened on another, while this one loads the GL driver and makes the window, the
+// slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
+// at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
     std::future<FontAtlas> font =
@@ -72,27 +80,40 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    rumble_ =
-        std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
-    session_ = std::make_unique<GameSession>(SessionFor(options, *rumble_));
-    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
-                                               content.Child("ui").Child("ResumeOverlay"));
+    opener_ = std::make_unique<XdgOpen>(Log);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
-    window_ = std::make_unique<SdlWindow>(ChooseWindow(options, video_->driver()));
+    const WindowOptions window = ChooseWindow(options, video_->driver());
+    std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
+        auto started = std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_));
+        // The window's own card and devices are no part of the game: what they log or build
+        // stays out of the trace, so a replay of a recording writes the same trace.
+        started->engine().trace().SetOutput(nullptr);
+        started->engine().audio().SetDevice(sounds_.OpenOutput());
+        return started;
+    });
+    window_ = std::make_unique<SdlWindow>(window);
     device_ = std::make_unique<GlesRenderDevice>();
+    session_ = session.get();
+    if (options.recordFile) {
+        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
+    }
+    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
+                                               content.Child("ui").Child("ResumeOverlay"));
     input_ = std::make_unique<SdlInputMapper>(engine().input());
     Resize();
-    engine().audio().SetDevice(sounds_.OpenOutput());
+    engine().trace().SetOutput(options.trace);
     font_.emplace(font.get());
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
     engine().SetPresenter([this] { Present(); });
+    engine().SetFrameReader([this] { return ReadFrame(); });
     window_->Show();
 }
 
 WindowGame::~WindowGame() {
     engine().SetPresenter(nullptr);
+    engine().SetFrameReader(nullptr);
     Uint32 flags = SDL_GetWindowFlags(window_->handle());
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
         WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()}, Log);
@@ -104,6 +125,7 @@ WindowGame::~WindowGame() {
     window_.reset();
     video_.reset();
     session_.reset();
+    opener_.reset();
     rumble_.reset();
 }
 
@@ -131,7 +153,11 @@ bool WindowGame::Frame() {
         }
         return true;
     }
-    session_->Step(TakeFrameTime());
+    Step(TakeFrameTime());
+    if (!rumble_) {
+        rumble_ =
+            std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
+    }
     WaitForNextFrame();
     return !quit_;
 }
@@ -144,7 +170,21 @@ float WindowGame::TakeFrameTime() {
                               : static_cast<float>(now - lastTick_) /
                                     static_cast<float>(SDL_GetPerformanceFrequency());
     lastTick_ = now;
-    return std::clamp(dt, 0.0f, kLongestFrame);
+    return std::clamp(dt, static_cast<float>(Script::kMinFrameSeconds), kLongestFrame);
+}
+
+void WindowGame::Step(float dt) {
+    if (recorder_) {
+        recorder_->Frame(engine(), dt);
+    }
+    session_->Step(dt);
+}
+
+void WindowGame::Pause(bool on) {
+    if (recorder_) {
+        recorder_->Pause(engine(), on);
+    }
+    engine().ApplicationPause(on);
 }
 
 // With vsync the swap keeps time; without it the game's target frame rate does.
@@ -233,7 +273,7 @@ void WindowGame::GoAway() {
     away_ = true;
     if (!overlay_->shown()) {
         input_->CancelAll();
-        engine().ApplicationPause(true);
+        Pause(true);
     }
 }
 
@@ -247,7 +287,7 @@ void WindowGame::ComeBack() {
 
 // The first frame after the tap is a fresh one, not the time spent away.
 void WindowGame::Resume() {
-    engine().ApplicationPause(false);
+    Pause(false);
     lastTick_ = 0;
 }
 
@@ -274,6 +314,19 @@ void WindowGame::Present() {
     }
 }
 
+// Drawn again as it stands and read back before the frame is shown; the frame's own
+// drawing covers it.
+std::optional<Image> WindowGame::ReadFrame() {
+    glm::ivec2 pixels = window_->drawableSize();
+    device_->Render(frames_->Build(engine().scene(), engine().display(), pixels.x, pixels.y));
+    try {
+        return device_->ReadPixels();
+    } catch (const RenderError& e) {
+        Debug::Log(e.what());
+        return std::nullopt;
+    }
+}
+
 void WindowGame::SaveScreenshot() {
     std::filesystem::path file;
     std::error_code ec;
@@ -285,19 +338,15 @@ void WindowGame::SaveScreenshot() {
     }
     try {
         device_->ReadPixels().WritePng(file);
-        Debug::Log("screenshot saved to " + file.string());
+        std::cerr << "screenshot saved to " << file.string() << '\n';
     } catch (const RenderError& e) {
-        Debug::Log(e.what());
+        std::cerr << e.what() << '\n';
     }
 }
 
-// Exactly what the HUD's sound button does when the HUD is there to do it.
 void WindowGame::ToggleSound() {
-    Dispatch("toggle sound", [] {
-        if (GameHUD::instance != nullptr && GameHUD::instance->HasOperation("SoundBtn")) {
-            GameHUD::instance->CallByName("SoundBtn");
-            return;
-        }
-        PlayerPrefs::SetInt("Sound", PlayerPrefs::GetInt("Sound", 1) == 0 ? 1 : 0);
-    });
+    if (recorder_) {
+        recorder_->SoundKey(engine());
+    }
+    PressSoundKey();
 }

@@ -9,6 +9,8 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/RenderFrameBuilder.h"
+#include "platform/sdk/XdgOpen.h"
+#include "script/SessionRecorder.h"
 #include "window/ResumeOverlay.h"
 
 #include <SDL.h>
@@ -16,6 +18,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 struct WindowGameOptions {
     std::filesystem::path assetDir;
@@ -27,6 +30,10 @@ struct WindowGameOptions {
     // For timing the start: after this many presented frames the window closes and the time
     // of the last swap goes to stderr (0: never).
     int quitAfterFrames = 0;
+    // Where the session is written down as a run script as it plays; none for no recording.
+    std::optional<std::filesystem::path> recordFile;
+    // Where the game's outputs go as a trace, as a run writes them; none for no trace.
+    std::ostream* trace = nullptr;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -34,8 +41,10 @@ struct WindowGameOptions {
 // and plays what each frame produced. Losing focus or going to the background pauses the
 // game clock and raises the pause notification; coming back shows the "tap to continue"
 // card, and the game goes on only after that tap, so the ball never hops on before the
-// player's hand is back. F12 saves a screenshot into the data directory; M switches sound
-// as the HUD's sound button does.
+// player's hand is back. F12 saves a screenshot into the data directory (its message goes to
+// standard error, not into the game's log); M switches sound as the HUD's sound button does. A
+// frame never counts less than the shortest frame a script can run, so a recording replays every
+// frame as it was.
 class WindowGame {
 public:
     static constexpr float kLongestFrame = 1.0f / 3.0f;
@@ -66,8 +75,11 @@ private:
     void GoAway();
     void ComeBack();
     void Resume();
+    void Step(float dt);
+    void Pause(bool on);
     void Resize();
     void Present();
+    std::optional<Image> ReadFrame();
     void SaveScreenshot();
     void ToggleSound();
     float TakeFrameTime();
@@ -77,7 +89,9 @@ private:
     std::optional<FontAtlas> font_;
     SoundBank sounds_;
     std::unique_ptr<SdlRumble> rumble_;
+    std::unique_ptr<XdgOpen> opener_;
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<ResumeOverlay> overlay_;
     std::unique_ptr<SdlVideo> video_;
     std::unique_ptr<SdlWindow> window_;

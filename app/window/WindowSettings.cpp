@@ -18,6 +18,11 @@ std::optional<int> IntAt(const nlohmann::json& node, const char* key, int min, i
     }
     return static_cast<int>(value);
 }
+
+const nlohmann::json* WindowEntry(const SettingsFile& file) {
+    const nlohmann::json* window = file.Section("window");
+    return window != nullptr && window->is_object() ? window : nullptr;
+}
 } // namespace
 
 fs::path WindowSettings::FileIn(const fs::path& dataDir) {
@@ -29,8 +34,8 @@ std::optional<WindowPlacement> WindowSettings::Load(const fs::path& dataDir, con
     if (file.problem()) {
         log(*file.problem() + "; it is moved aside when the window's size is next saved");
     }
-    const nlohmann::json* window = file.Section("window");
-    if (window == nullptr || !window->is_object()) {
+    const nlohmann::json* window = WindowEntry(file);
+    if (window == nullptr) {
         return std::nullopt;
     }
     auto width = IntAt(*window, "width", 1, 16384);
@@ -47,13 +52,29 @@ std::optional<WindowPlacement> WindowSettings::Load(const fs::path& dataDir, con
     return placement;
 }
 
+bool WindowSettings::Multisampling(const fs::path& dataDir) {
+    const SettingsFile file = SettingsFile::Read(dataDir);
+    const nlohmann::json* window = WindowEntry(file);
+    if (window == nullptr) {
+        return true;
+    }
+    auto it = window->find("multisampling");
+    return it == window->end() || *it != false;
+}
+
 void WindowSettings::Save(const fs::path& dataDir, const WindowPlacement& placement,
                           const Log& log) {
     SettingsFile file = SettingsFile::Read(dataDir);
-    nlohmann::json window = {{"width", placement.size.x}, {"height", placement.size.y}};
+    const nlohmann::json* entry = WindowEntry(file);
+    nlohmann::json window = entry != nullptr ? *entry : nlohmann::json::object();
+    window["width"] = placement.size.x;
+    window["height"] = placement.size.y;
     if (placement.position) {
         window["x"] = placement.position->x;
         window["y"] = placement.position->y;
+    } else {
+        window.erase("x");
+        window.erase("y");
     }
     file.SetSection("window", std::move(window));
     file.Save(log);

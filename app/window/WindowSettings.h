@@ -25,7 +25,11 @@ public:
     // game writes is logged and otherwise ignored.
     static std::optional<WindowPlacement> Load(const std::filesystem::path& dataDir,
                                                const Log& log);
-    // A file that is not what the game writes is moved aside first (see SettingsFile).
+    // Off only when the "window" entry says "multisampling": false; Load logs what is
+    // wrong with the file.
+    static bool Multisampling(const std::filesystem::path& dataDir);
+    // A file that is not what the game writes is moved aside first (see SettingsFile); the
+    // entry's other settings stay.
     static void Save(const std::filesystem::path& dataDir, const WindowPlacement& placement,
                      const Log& log);
 };

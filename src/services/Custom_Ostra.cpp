@@ -251,6 +251,10 @@ void Custom_Ostra::SetAnalytics(bool consent) {
     if (auto* game = gameObject().GetComponent<Custom_Gameanalytics>()) {
         scene.Destroy(*game);
     }
+    if (GameAnalyticsParentObj != nullptr) {
+        scene.Destroy(*GameAnalyticsParentObj);
+        GameAnalyticsParentObj = nullptr;
+    }
 }
 
 void Custom_Ostra::FireGDPREvent() {

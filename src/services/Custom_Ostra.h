@@ -43,6 +43,9 @@ public:
 
     // Set up by the scene before the facade's object is switched on.
     GameObject* GDPRTemplate = nullptr;
+    GameObject* AndroidRateBoxTemplate = nullptr;
+    // The game-analytics SDK's own object, if the scene has one: gone with a refusal.
+    GameObject* GameAnalyticsParentObj = nullptr;
     AdNetworkIDs androidAdId;
     bool isMediationShow = false;
     bool isCheckFPSAtStart = true;

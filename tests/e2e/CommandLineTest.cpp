@@ -32,8 +32,9 @@ TEST_P(CommandHelp, PrintsThatCommandsUsageAndExits0) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandHelp,
     ::testing::Values(
-        HelpCase{
-            "Program", {"--help"}, {"usage: skipstone", "play", "run", "level", "bot", "prefs"}},
+        HelpCase{"Program",
+                 {"--help"},
+                 {"usage: skipstone", "play", "run", "level", "bot", "report", "prefs"}},
         HelpCase{
             "Play", {"play", "--help"}, {"usage: skipstone [play]", "--window", "--fullscreen"}},
         HelpCase{"Run",
@@ -62,9 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "network",
                   "remote"}},
         HelpCase{"RunHelpAfterOptions", {"run", "--dt", "0.02", "-h"}, {"usage: skipstone run"}},
-        HelpCase{"Level", {"level", "--help"}, {"usage: skipstone level N"}},
+        HelpCase{"Level", {"level", "--help"}, {"usage: skipstone level N", "--png FILE"}},
         HelpCase{
             "Bot", {"bot", "--help"}, {"usage: skipstone bot", "--levels", "--from", "--trace"}},
+        HelpCase{"Report",
+                 {"report", "--help"},
+                 {"usage: skipstone report", "--levels A..B", "--out DIR", "--attempts",
+                  "--reaction-ms", "--drag-speed", "--aim-noise", "--seed"}},
         HelpCase{"Prefs", {"prefs", "--help"}, {"usage: skipstone prefs", "set-text"}}),
     ::testing::PrintToStringParamName());
 

@@ -156,11 +156,26 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--clock", "2026-01-01 12:00:00"},
         std::vector<std::string>{"--ads", "sometimes"},
         std::vector<std::string>{"--script", "/no/such/script"}, std::vector<std::string>{"--fast"},
-        std::vector<std::string>{"extra"}),
+        std::vector<std::string>{"extra"}, std::vector<std::string>{"--audio-out"},
+        std::vector<std::string>{"--audio-out", "/no/such/folder/run.wav"},
+        std::vector<std::string>{"--audio-out", "/proc"},
+        std::vector<std::string>{"--audio", "--audio-out", "/tmp/never-written.wav"}),
     [](const auto& row) {
         const auto& p = row.param;
         return RowName(p);
     });
+
+TEST_F(RunCommand, AudioOutThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "missing" / "run.wav";
+    const E2eRun run = E2eRunner::Run(Args({"--audio-out", file.string()}), "dump\n");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--audio-out: '" + file.string() + "' cannot be written"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
 
 TEST_F(RunCommand, ScriptThatIsADirectoryIsRefusedWithExit2) {
     TempDir dir;

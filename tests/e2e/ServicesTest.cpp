@@ -1,9 +1,12 @@
 #include "e2e/E2eRunner.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,6 +39,24 @@ std::vector<json> Shown(const std::vector<json>& records, const std::string& nam
         }
     }
     return out;
+}
+
+// The analytics log's lines, with the trace's own time and kind fields for comparison.
+std::vector<json> AnalyticsLines(const fs::path& file) {
+    std::vector<json> lines;
+    std::istringstream text(ReadFile(file));
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(json::parse(line));
+    }
+    return lines;
+}
+
+std::vector<json> WithoutTime(std::vector<json> records) {
+    for (json& record : records) {
+        record.erase("t");
+        record.erase("ev");
+    }
+    return records;
 }
 
 bool Logged(const std::vector<json>& records, const std::string& prefix) {
@@ -113,6 +134,35 @@ TEST_F(Services, TheHudsConsentButtonAsksAgainAndALaterRefusalStopsAnalytics) {
     ASSERT_FALSE(analytics.empty()) << "the acceptance started no analytics";
     EXPECT_LT(analytics.back()["t"].get<double>(), states[0]["t"].get<double>())
         << "analytics went on after the refusal";
+    const std::vector<json> logged = AnalyticsLines(DataDir() / "analytics.jsonl");
+    EXPECT_EQ(logged, WithoutTime(analytics)) << "the log is not what the services were sent";
+    for (const char* sdk : {"social", "game"}) {
+        EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                             json{{"sdk", sdk},
+                                  {"type", sdk == std::string("social") ? "app" : "design"},
+                                  {"name", "Game_Custom_Open"}}),
+                  1)
+            << sdk;
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((DataDir() / "analytics.jsonl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(Services, AnAnalyticsLogThatCannotBeWrittenCostsALogLinePerEventAndNothingElse) {
+    fs::create_directories(DataDir() / "analytics.jsonl");
+    const E2eRun run = Run({}, "wait 1.5\npress PlayBtn\nwait 0.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t lost = 0;
+    for (const json& record : run.Records("log")) {
+        lost += record["text"].get<std::string>().find("an analytics event is lost") !=
+                        std::string::npos
+                    ? 1
+                    : 0;
+    }
+    EXPECT_EQ(lost, run.Records("analytics").size());
+    EXPECT_EQ(run.Records("state")[0]["screen"], "none") << "the run did not go on";
 }
 
 TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
@@ -285,6 +335,33 @@ TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
         }
     }
 }
+// Levels are cleared by the built-in player, which says no to the box. Before the box: the
+// clears shown, counted by their clear screen's label.
+TEST_F(Services, TheRatingBoxOpensAtTheRemoteFrequencyAndOnlyOnceAnInstall) {
+    fs::create_directories(DataDir());
+    std::ofstream(DataDir() / "remote-settings.json") << R"({"RateFrequency": 2})";
+    const fs::path trace = DataDir().parent_path() / "bot.jsonl";
+    auto bot = [&] {
+        const E2eRun run = E2eRunner::Run(
+            {"bot", "--levels", "4", "--data-dir", DataDir().string(), "--trace", trace.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return E2eRun{run.exitCode, ReadFile(trace), run.err}.Records();
+    };
+
+    const std::vector<json> first = bot();
+    const std::vector<json> again = bot();
+
+    const std::vector<json> shown = Shown(first, "RateBox");
+    ASSERT_EQ(shown.size(), 1u);
+    int clearsBefore = 0;
+    for (const json& record : Of(first, "label", "name", "LevelClearLabel")) {
+        clearsBefore += record["t"] <= shown[0]["t"] && record["text"] != "" ? 1 : 0;
+    }
+    EXPECT_EQ(clearsBefore, 2);
+    EXPECT_EQ(Of(first, "pref", "key", "ReviewPopupOpen").size(), 1u);
+    EXPECT_TRUE(Shown(again, "RateBox").empty()) << "the box opened again on this install";
+}
+
 struct StoredAnswer {
     const char* name;
     int stored;

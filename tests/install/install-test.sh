@@ -78,8 +78,9 @@ headless-commands-load-no-media)
     media='libSDL2|libGL|libEGL|libopenal|skipstone-media'
     ! ldd "$prefix/bin/skipstone" | grep -E "$media" || fail "the binary links the media libraries"
     mkdir -p "$tmp/headless"
-    for words in "--version" "--help" "level 1" "prefs --data-dir $tmp/headless/data list" \
-        "bot --levels 1 --data-dir $tmp/headless/data" \
+    for words in "--version" "--help" "level 1" "level 1 --png $tmp/headless/level.png" \
+        "prefs --data-dir $tmp/headless/data list" "bot --levels 1 --data-dir $tmp/headless/data" \
+        "report --levels 1 --attempts 1 --out $tmp/headless/report" \
         "run --data-dir $tmp/headless/data --script $tmp/tiny.script --trace $tmp/headless/trace"; do
         # shellcheck disable=SC2086
         LD_DEBUG=libs "$prefix/bin/skipstone" $words >/dev/null 2>"$tmp/headless/libs"
@@ -89,6 +90,7 @@ headless-commands-load-no-media)
 missing-media-module-is-one-line)
     rm "$prefix/lib/skipstone/skipstone-media.so"
     for words in "play --data-dir $tmp/data" "run --data-dir $tmp/data --audio --script $tmp/tiny.script" \
+        "run --data-dir $tmp/data --audio-out $tmp/sound.wav --script $tmp/tiny.script" \
         "run --data-dir $tmp/data --screenshot $tmp/shot.png --script $tmp/tiny.script"; do
         status=0
         # shellcheck disable=SC2086
@@ -98,6 +100,7 @@ missing-media-module-is-one-line)
         [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "'$words': more than one line of error: $(cat "$tmp/err")"
     done
     [ ! -e "$tmp/shot.png" ] || fail "drew a screenshot without the module"
+    [ ! -e "$tmp/sound.wav" ] || fail "recorded sound without the module"
     "$prefix/bin/skipstone" run --data-dir "$tmp/data" --script "$tmp/tiny.script" >/dev/null ||
         fail "a headless run needs the module"
     ;;

@@ -90,7 +90,7 @@ TEST_F(FacadeTest, TheRatingPromptCountsClearsWithoutConsentAndOpensOnlyAtTheFre
     }
 
     EXPECT_EQ(facade().levelClearCount, 8);
-    EXPECT_EQ(Lines("\"ShowRatePopup\""), 1) << "the prompt opens on the fourth clear only";
+    EXPECT_EQ(Lines("\"ReviewPopupOpen\""), 1) << "the prompt opens on the fourth clear only";
 }
 TEST_F(FacadeTest, ARefusalAndAnAcceptanceInOneFrameLeaveFreshAdaptersAndOneOpenEventEach) {
     facade().GDPRGiven(true);
@@ -113,13 +113,17 @@ TEST_F(FacadeTest, ARefusalAndAnAcceptanceInOneFrameLeaveFreshAdaptersAndOneOpen
     EXPECT_EQ(Lines("\"Continue_Cancel\""), 2) << "the fresh pair takes events at once";
 }
 
-TEST_F(FacadeTest, ARefusalSendsNothingMore) {
+TEST_F(FacadeTest, ARefusalSendsNothingMoreAndTakesTheSdksObjectWithIt) {
+    GameObject& sdkObject = engine_.scene().CreateObject("GameAnalytics");
+    facade().GameAnalyticsParentObj = &sdkObject;
     facade().GDPRGiven(false);
+    EXPECT_EQ(facade().GameAnalyticsParentObj, nullptr);
     facade().LevelStart(Custom_Ostra::ProgressionState::Start, "7");
     facade().SendCustomEvent("ContinuePopUpOpen");
     RunFor(2.0f);
 
     EXPECT_EQ(Lines("\"analytics\""), 0);
+    EXPECT_EQ(engine_.scene().Find("GameAnalytics"), nullptr);
 }
 
 } // namespace

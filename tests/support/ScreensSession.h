@@ -20,6 +20,7 @@ public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     Engine& engine() { return game_.engine(); }
+    GameSession& session() { return game_.session(); }
     void Frames(int count, float frameTime = kDt) { game_.RunFrames(count, frameTime); }
     // Whole frames of the given length covering at least that many seconds.
     void Seconds(double seconds, float frameTime = kDt);

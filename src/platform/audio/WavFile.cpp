@@ -84,11 +84,9 @@ std::shared_ptr<const AudioClip> WavFile::Decode(std::string name,
     throw Error("no data chunk");
 }
 
-std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int sampleRate,
-                                          int channels) {
-    auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+std::vector<std::uint8_t> WavFile::Header(std::uint32_t dataSize, int sampleRate, int channels) {
     std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
+    out.reserve(kHeaderSize);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
     PutU32(out, 36 + dataSize);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -101,6 +99,14 @@ std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& sampl
     PutU16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutU32(out, dataSize);
+    return out;
+}
+
+std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int sampleRate,
+                                          int channels) {
+    auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out = Header(dataSize, sampleRate, channels);
+    out.reserve(kHeaderSize + dataSize);
     const auto* raw = reinterpret_cast<const std::uint8_t*>(samples.data());
     out.insert(out.end(), raw, raw + dataSize);
     return out;

@@ -20,6 +20,10 @@ public:
     // Throws Error saying what is wrong with the bytes.
     static std::shared_ptr<const AudioClip> Decode(std::string name,
                                                    const std::vector<std::uint8_t>& bytes);
+    static constexpr std::size_t kHeaderSize = 44;
+
+    // What comes before dataSize bytes of 16-bit samples.
+    static std::vector<std::uint8_t> Header(std::uint32_t dataSize, int sampleRate, int channels);
     static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples,
                                             int sampleRate, int channels);
 };

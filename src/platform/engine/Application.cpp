@@ -10,3 +10,7 @@ void Application::SetTargetFrameRate(int fps) {
     Engine::Current().display().targetFrameRate = fps;
     Engine::Current().trace().Record("target-fps", {{"value", fps}});
 }
+
+const std::filesystem::path& Application::persistentDataPath() {
+    return Engine::Current().dataDirectory();
+}

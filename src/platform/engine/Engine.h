@@ -6,13 +6,16 @@
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/DisplayState.h"
+#include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenSystem.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PrefsStore;
 class DeviceServices;
@@ -63,6 +66,15 @@ public:
     void SetLogEcho(std::function<void(const std::string&)> echo) { logEcho_ = std::move(echo); }
     // Called at the end of every frame to draw and play what the frame produced.
     void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+    // The screen as it stands, drawn and read back; none when nothing draws.
+    std::optional<Image> ReadFrame() const { return readFrame_ ? readFrame_() : std::nullopt; }
+    void SetFrameReader(std::function<std::optional<Image>()> read) {
+        readFrame_ = std::move(read);
+    }
+
+    // The persistent data folder; empty when the saved state lives in memory only.
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    void SetDataDirectory(std::filesystem::path dir) { dataDirectory_ = std::move(dir); }
 
 private:
     void StepSuspended(float dt);
@@ -81,6 +93,8 @@ private:
     bool suspended_ = false;
     std::function<void(const std::string&)> logEcho_;
     std::function<void()> present_;
+    std::function<std::optional<Image>()> readFrame_;
+    std::filesystem::path dataDirectory_;
     Debug::Sink previousSink_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;

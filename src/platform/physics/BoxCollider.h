@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/DownwardRayIndex.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -22,6 +23,8 @@ public:
     BoxCollider(const BoxCollider& other)
         : Cloneable(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
 
+    // Set before the collider is enabled, or before its object next moves: rays straight
+    // down find a box by the span along z it had then (a change across z alone is not seen).
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;
@@ -40,12 +43,14 @@ public:
 
 private:
     friend class Physics;
+    friend class DownwardRayIndex;
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
 
     void RefreshBounds() const;
 
     // Index in the physics list while enabled, so leaving it takes constant time.
     std::size_t listSlot_ = kUnlisted;
+    DownwardRayIndex::Place rayPlace_;
 
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};

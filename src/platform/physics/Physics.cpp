@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <typeinfo>
 
 namespace {
 // Slab test along a unit direction (inverse given per axis); the entry distance, if any.
@@ -60,8 +61,37 @@ void Physics::Add(BoxCollider& collider) {
         collider.listSlot_ = colliders_.size();
         colliders_.push_back(&collider);
         triggersStale_ = true;
+        downward_.Add(collider);
+        collider.transform().SetWatcher(this);
     }
     RefreshBody(collider);
+}
+
+void Physics::WorldChanged(Transform& transform) {
+    for (const auto& component : transform.gameObject().components()) {
+        Component& c = *component;
+        if (typeid(c) == typeid(BoxCollider)) {
+            auto& box = static_cast<BoxCollider&>(c);
+            if (box.listSlot_ != BoxCollider::kUnlisted) {
+                downward_.Moved(box);
+            }
+        }
+    }
+}
+
+// Only while the object has a listed collider.
+void Physics::Unwatch(GameObject& object) {
+    for (const auto& component : object.components()) {
+        const Component& c = *component;
+        if (typeid(c) == typeid(BoxCollider) &&
+            static_cast<const BoxCollider&>(c).listSlot_ != BoxCollider::kUnlisted) {
+            return;
+        }
+    }
+    Transform& transform = object.transform();
+    if (transform.watcher() == this) {
+        transform.SetWatcher(nullptr);
+    }
 }
 
 // Compacting keeps the order, so which of two equally near boxes a ray meets never
@@ -100,6 +130,8 @@ void Physics::Remove(BoxCollider& collider) {
         collider.listSlot_ = BoxCollider::kUnlisted;
         ++vacant_;
         triggersStale_ = true;
+        downward_.Remove(collider);
+        Unwatch(collider.gameObject());
     }
     std::erase(bodies_, &collider);
     std::erase_if(touching_, [&collider](const auto& pair) {
@@ -115,9 +147,13 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     }
     glm::vec3 dir = direction / length;
     glm::vec3 inv = 1.0f / dir;
+    const bool straightDown =
+        dir.x == 0.0f && dir.z == 0.0f && dir.y < 0.0f && DownwardRayIndex::Indexable(origin.z);
+    const std::vector<BoxCollider*>& candidates =
+        straightDown ? downward_.Near(origin.z) : colliders_;
     BoxCollider* nearest = nullptr;
     float distance = 0.0f;
-    for (BoxCollider* collider : colliders_) {
+    for (BoxCollider* collider : candidates) {
         if (collider == nullptr) {
             continue;
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/physics/DownwardRayIndex.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/scene/TransformWatcher.h"
 
 #include <optional>
 #include <set>
@@ -11,7 +13,7 @@ class BoxCollider;
 class GameObject;
 
 // Ray tests and trigger contacts over the enabled box colliders.
-class Physics {
+class Physics : private TransformWatcher {
 public:
     void Add(BoxCollider& collider);
     void Remove(BoxCollider& collider);
@@ -21,7 +23,8 @@ public:
     void SetBody(const GameObject& object, bool isBody);
 
     // The nearest collider the ray meets within maxDistance; a collider that contains the
-    // origin is not met, as a ray starting inside a box does not see it.
+    // origin is not met, as a ray starting inside a box does not see it. Of equally near
+    // ones, the one enabled first.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
                                       float maxDistance) const;
 
@@ -31,6 +34,8 @@ public:
     std::size_t colliderCount() const { return colliders_.size() - vacant_; }
 
 private:
+    void WorldChanged(Transform& transform) override;
+    void Unwatch(GameObject& object);
     void CompactIfSparse();
     const std::vector<BoxCollider*>& Triggers();
 
@@ -38,6 +43,8 @@ private:
     // compacted, so taking a whole track away costs linear time, not quadratic.
     std::vector<BoxCollider*> colliders_;
     std::size_t vacant_ = 0;
+    // Straight-down rays (every landing) look only at the boxes near them.
+    mutable DownwardRayIndex downward_;
     std::vector<BoxCollider*> bodies_;
     // The enabled triggers, gathered again after every change of the collider set; a
     // collider's isTrigger is read then, so it is set before the collider is enabled or

@@ -14,10 +14,23 @@ void Append(void* context, void* data, int size) {
 }
 } // namespace
 
+std::string Image::EncodePng() const {
+    std::string png;
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 ||
+        stbi_write_png_to_func(&Append, &png, width, height, 4, rgba.data(), width * 4) == 0) {
+        throw RenderError("cannot encode a " + std::to_string(width) + "x" +
+                          std::to_string(height) + " image as PNG");
+    }
+    return png;
+}
+
 void Image::WritePng(const std::filesystem::path& file) const {
     std::string png;
-    if (stbi_write_png_to_func(&Append, &png, width, height, 4, rgba.data(), width * 4) == 0) {
-        throw RenderError(PrintableText(file.string()) + ": cannot encode the PNG");
+    try {
+        png = EncodePng();
+    } catch (const RenderError& e) {
+        throw RenderError(PrintableText(file.string()) + ": " + e.what());
     }
     try {
         RegularFile::Write(file, png, 0644);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 // RGBA pixels, 8 bits each, top row first.
@@ -10,6 +11,8 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
+    // The PNG file's bytes; throws RenderError when the pixels cannot be encoded.
+    std::string EncodePng() const;
     // Throws RenderError naming the file when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
     // Rows counted from the top.

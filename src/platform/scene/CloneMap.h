@@ -9,10 +9,12 @@ class GameObject;
 
 // Original object to its copy, for the references a cloned component must point at the
 // copy's own objects rather than the template's. A sorted array: the trees copied are
-// small, and building one costs one allocation instead of one per object.
+// small, and a map cleared and used again keeps its storage.
 class CloneMap {
 public:
     CloneMap() { pairs_.reserve(16); }
+
+    void Clear() { pairs_.clear(); }
 
     void Add(const GameObject* original, GameObject* copy) {
         auto at = std::lower_bound(pairs_.begin(), pairs_.end(), original, Before);

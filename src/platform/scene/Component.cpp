@@ -62,19 +62,37 @@ bool Component::IsInvoking(std::string_view name) const {
     return Engine::Current().scheduler().IsPending(*this, name);
 }
 
-bool Component::HasOperation(std::string_view name) const {
-    return std::any_of(operations_.begin(), operations_.end(),
-                       [name](const Operation& op) { return op.name == name; });
+void Component::AddOperation(std::string name, Method run) {
+    if (!operations_) {
+        operations_ = std::make_shared<OperationTable>();
+    } else if (operations_.use_count() > 1) {
+        operations_ = std::make_shared<OperationTable>(*operations_);
+    }
+    operations_->push_back({std::move(name), run});
 }
 
-bool Component::CallByName(std::string_view name) {
-    auto it = std::find_if(operations_.begin(), operations_.end(),
+const Component::Operation* Component::FindOperation(std::string_view name) const {
+    if (!operations_) {
+        return nullptr;
+    }
+    auto it = std::find_if(operations_->begin(), operations_->end(),
                            [name](const Operation& op) { return op.name == name; });
-    if (it == operations_.end()) {
+    return it != operations_->end() ? &*it : nullptr;
+}
+
+bool Component::HasOperation(std::string_view name) const {
+    return FindOperation(name) != nullptr;
+}
+
+// The table is held for the call: the operation may define further ones.
+bool Component::CallByName(std::string_view name) {
+    std::shared_ptr<OperationTable> held = operations_;
+    const Operation* op = FindOperation(name);
+    if (op == nullptr) {
         Debug::LogError("no operation named " + std::string(name) + " on " + owner_->name());
         return false;
     }
-    auto run = it->run;
-    Dispatch(name, [&] { run(*this); });
+    const Method run = op->run;
+    Dispatch(name, [&] { (this->*run)(); });
     return true;
 }

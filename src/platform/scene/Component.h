@@ -1,7 +1,11 @@
 #pragma once
 
-#include <functional>
+#include "platform/scene/BlockPool.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +26,17 @@ public:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     virtual ~Component();
+
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Give(block, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -58,23 +73,27 @@ public:
 
 protected:
     template <class T> void Define(std::string name, void (T::*method)()) {
-        operations_.push_back(
-            {std::move(name), [method](Component& self) { (static_cast<T&>(self).*method)(); }});
+        AddOperation(std::move(name), static_cast<Method>(method));
     }
 
 private:
     friend class GameObject;
     friend class Scene;
 
+    using Method = void (Component::*)();
     struct Operation {
         std::string name;
-        std::function<void(Component&)> run;
+        Method run;
     };
+    using OperationTable = std::vector<Operation>;
 
+    void AddOperation(std::string name, Method run);
+    const Operation* FindOperation(std::string_view name) const;
     void RefreshLive();
 
     GameObject* owner_ = nullptr;
-    std::vector<Operation> operations_;
+    // Shared by every copy of this component; copied only when a copy defines more.
+    std::shared_ptr<OperationTable> operations_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -83,6 +102,11 @@ private:
     bool doomed_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
+    // Places in the scene's update lists, so leaving them takes constant time.
+    std::size_t updateSlot_ = 0;
+    std::size_t lateUpdateSlot_ = 0;
+    // Entries in the scene's start queue; most components leave it before they are destroyed.
+    std::uint32_t startsQueued_ = 0;
 };
 
 // Instantiate copies components through the base; this writes each kind's typed Clone once.

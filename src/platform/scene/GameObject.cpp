@@ -3,8 +3,45 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+namespace {
+// Node-based, so the address of a kept text never changes.
+const std::string* InternTag(std::string tag) {
+    static std::unordered_set<std::string> tags;
+    return &*tags.insert(std::move(tag)).first;
+}
+
+const std::string* Untagged() {
+    static const std::string* untagged = InternTag("Untagged");
+    return untagged;
+}
+} // namespace
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::make_shared<const std::string>(std::move(name))),
+      tag_(Untagged()) {}
+
+GameObject::GameObject(Scene& scene, const GameObject& original)
+    : scene_(&scene), name_(original.name_), tag_(original.tag_) {}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::make_shared<const std::string>(std::move(name));
+    cloneName_.reset();
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (*tag_ != tag) {
+        tag_ = InternTag(std::move(tag));
+    }
+}
+
+const std::shared_ptr<const std::string>& GameObject::CloneName() const {
+    if (!cloneName_) {
+        cloneName_ = std::make_shared<const std::string>(*name_ + "(Clone)");
+    }
+    return cloneName_;
+}
 
 GameObject::~GameObject() = default;
 
@@ -42,22 +79,46 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view head = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         auto it = std::find_if(node->children_.begin(), node->children_.end(),
-                               [head](const auto& child) { return child->name_ == head; });
+                               [head](const auto& child) { return *child->name_ == head; });
         node = it != node->children_.end() ? it->get() : nullptr;
     }
     return const_cast<GameObject*>(node == this ? nullptr : node);
 }
 
-// Searched from the back: a parent emptied last child first pays constant time a child.
-std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.rbegin(), children_.rend(),
-                           [&child](const auto& c) { return c.get() == &child; });
-    if (it == children_.rend()) {
+void GameObject::Append(Family& list, std::unique_ptr<GameObject> object) {
+    object->siblingHint_ = list.size();
+    list.push_back(std::move(object));
+}
+
+// The hint holds until an earlier sibling leaves, so a list emptied last first, or first
+// last, pays constant time a search; otherwise searched from the back.
+std::unique_ptr<GameObject> GameObject::Remove(Family& list, const GameObject& object) {
+    auto at = list.end();
+    if (object.siblingHint_ < list.size() && list[object.siblingHint_].get() == &object) {
+        at = list.begin() + static_cast<std::ptrdiff_t>(object.siblingHint_);
+    } else {
+        auto back = std::find_if(list.rbegin(), list.rend(),
+                                 [&object](const auto& c) { return c.get() == &object; });
+        at = back == list.rend() ? list.end() : std::next(back).base();
+    }
+    if (at == list.end()) {
         return nullptr;
     }
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    children_.erase(std::next(it).base());
-    owned->parent_ = nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*at);
+    list.erase(at);
+    return owned;
+}
+
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+    child->parent_ = this;
+    Append(children_, std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
+    std::unique_ptr<GameObject> owned = Remove(children_, child);
+    if (owned) {
+        owned->parent_ = nullptr;
+    }
     return owned;
 }
 
@@ -74,8 +135,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self =
         parent_ != nullptr ? parent_->DetachChild(*this) : scene_->DetachRoot(*this);
     if (newParent != nullptr) {
-        parent_ = newParent;
-        newParent->children_.push_back(std::move(self));
+        newParent->AdoptChild(std::move(self));
     } else {
         scene_->AdoptRoot(std::move(self));
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/scene/BlockPool.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,11 +23,16 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Give(block, size);
+    }
+
+    const std::string& name() const { return *name_; }
+    void SetName(std::string name);
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -96,20 +103,34 @@ private:
         return !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
     }
 
+    // Copies share their original's name, so copying a tree allocates no text.
+    GameObject(Scene& scene, const GameObject& original);
+    const std::shared_ptr<const std::string>& CloneName() const;
+
+    using Family = std::vector<std::unique_ptr<GameObject>>;
+    static void Append(Family& list, std::unique_ptr<GameObject> object);
+    static std::unique_ptr<GameObject> Remove(Family& list, const GameObject& object);
+
     void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
     void RefreshActiveInHierarchy();
+    void AdoptChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
     Scene* scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    std::shared_ptr<const std::string> name_;
+    mutable std::shared_ptr<const std::string> cloneName_;
+    // Tags are few and fixed, so each text is kept once for the whole program.
+    const std::string* tag_;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
+    // Where this object was put among its siblings (or the roots).
+    std::size_t siblingHint_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
-    bool destroyQueued_ = false;
+    // Entries of this object in the scene's pending destroys.
+    std::uint32_t destroysQueued_ = 0;
     bool isRoot_ = false;
 };

@@ -1,21 +1,38 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/event/Dispatch.h"
-#include "platform/scene/CloneMap.h"
 
 #include <algorithm>
 
 namespace {
-void Forget(std::vector<Component*>& list, const Component* component) {
-    std::replace(list.begin(), list.end(), const_cast<Component*>(component),
-                 static_cast<Component*>(nullptr));
+using Slot = std::size_t Component::*;
+
+void Enlist(std::vector<Component*>& list, Component& component, Slot slot) {
+    component.*slot = list.size();
+    list.push_back(&component);
 }
 
-void Compact(std::vector<Component*>& list) {
-    std::erase(list, nullptr);
+void Forget(std::vector<Component*>& list, Component& component, Slot slot) {
+    const std::size_t at = component.*slot;
+    if (at < list.size() && list[at] == &component) {
+        list[at] = nullptr;
+    }
 }
 
-void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+// Keeps the order of the list, and each component's slot true.
+void Compact(std::vector<Component*>& list, Slot slot) {
+    std::size_t kept = 0;
+    for (Component* component : list) {
+        if (component != nullptr) {
+            component->*slot = kept;
+            list[kept++] = component;
+        }
+    }
+    list.resize(kept);
+}
+
+// A template, so the scene's own walks (a copy, a teardown) call their visit directly.
+template <class Visit> void VisitTree(GameObject& object, const Visit& visit) {
     visit(object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         VisitTree(*object.GetChild(i), visit);
@@ -41,8 +58,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     if (parent != nullptr) {
-        ref.parent_ = parent;
-        parent->children_.push_back(std::move(object));
+        parent->AdoptChild(std::move(object));
     } else {
         AdoptRoot(std::move(object));
     }
@@ -51,8 +67,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMap& map) {
-    auto copy = std::make_unique<GameObject>(*this, original.name_);
-    copy->tag_ = original.tag_;
+    std::unique_ptr<GameObject> copy(new GameObject(*this, original));
     copy->activeSelf_ = original.activeSelf_;
     copy->transform_.CopyLocalFrom(original.transform_);
     map.Add(&original, copy.get());
@@ -68,26 +83,25 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
         copy->components_.push_back(std::move(cloned));
     }
     for (const auto& child : original.children_) {
-        std::unique_ptr<GameObject> childCopy = CloneTree(*child, map);
-        childCopy->parent_ = copy.get();
-        copy->children_.push_back(std::move(childCopy));
+        copy->AdoptChild(CloneTree(*child, map));
     }
     return copy;
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map;
+    CloneMap map = std::move(cloneMap_);
+    map.Clear();
     std::unique_ptr<GameObject> copy = CloneTree(original, map);
-    copy->name_ += "(Clone)";
+    copy->name_ = original.CloneName();
     GameObject& ref = *copy;
     VisitTree(ref, [&map](GameObject& object) {
         for (const auto& component : object.components_) {
             component->RemapReferences(map);
         }
     });
+    cloneMap_ = std::move(map);
     if (parent != nullptr) {
-        ref.parent_ = parent;
-        parent->children_.push_back(std::move(copy));
+        parent->AdoptChild(std::move(copy));
     } else {
         AdoptRoot(std::move(copy));
     }
@@ -101,7 +115,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
     if (tearingDown_ || &object == templates_ || object.destroyed_) {
         return;
     }
-    object.destroyQueued_ = true;
+    ++object.destroysQueued_;
     pendingDestroys_.push_back({&object, now_ + std::max(0.0f, delaySeconds)});
 }
 
@@ -143,14 +157,15 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 
 void Scene::Register(Component& component) {
     if (component.hasUpdate_) {
-        updaters_.push_back(&component);
+        Enlist(updaters_, component, &Component::updateSlot_);
     }
     if (component.hasLateUpdate_) {
-        lateUpdaters_.push_back(&component);
+        Enlist(lateUpdaters_, component, &Component::lateUpdateSlot_);
     }
 }
 
 void Scene::RequestStart(Component& component) {
+    ++component.startsQueued_;
     starting_.push_back(&component);
 }
 
@@ -160,7 +175,11 @@ void Scene::RunStarts() {
     startBatch_.swap(starting_);
     starting_.clear();
     for (Component* c : startBatch_) {
-        if (c != nullptr && !c->isDestroyed() && c->live_ && !c->started_) {
+        if (c == nullptr) {
+            continue;
+        }
+        --c->startsQueued_;
+        if (!c->isDestroyed() && c->live_ && !c->started_) {
             c->started_ = true;
             Dispatch("Start", [c] { c->Start(); });
         }
@@ -210,13 +229,14 @@ void Scene::ProcessDestroys() {
         }
         GameObject* object = due->object;
         pendingDestroys_.erase(due);
+        --object->destroysQueued_;
         DestroyNow(*object);
         destroyedAny = true;
     }
     if (destroyedAny) {
-        Compact(updaters_);
-        Compact(lateUpdaters_);
-        Compact(starting_);
+        Compact(updaters_, &Component::updateSlot_);
+        Compact(lateUpdaters_, &Component::lateUpdateSlot_);
+        std::erase(starting_, nullptr);
     }
 }
 
@@ -241,9 +261,10 @@ void Scene::TearDown(GameObject& object) {
         }
         node.destroyed_ = true;
         node.activeInHierarchy_ = false;
-        if (node.destroyQueued_) {
+        if (node.destroysQueued_ > 0) {
             std::erase_if(pendingDestroys_,
                           [&node](const PendingDestroy& p) { return p.object == &node; });
+            node.destroysQueued_ = 0;
         }
     });
 }
@@ -263,13 +284,13 @@ void Scene::Retire(Component& component) {
         onComponentDestroyed(*c);
     }
     if (c->hasUpdate_) {
-        Forget(updaters_, c);
+        Forget(updaters_, *c, &Component::updateSlot_);
     }
     if (c->hasLateUpdate_) {
-        Forget(lateUpdaters_, c);
+        Forget(lateUpdaters_, *c, &Component::lateUpdateSlot_);
     }
-    if (!c->started_) {
-        Forget(starting_, c);
+    if (c->startsQueued_ > 0) {
+        std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
     }
     if (c->doomed_) {
         std::erase(doomed_, c);
@@ -288,19 +309,15 @@ void Scene::DestroyDoomedComponents() {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(),
-                           [&object](const auto& r) { return r.get() == &object; });
-    if (it == roots_.end()) {
-        return nullptr;
+    std::unique_ptr<GameObject> owned = GameObject::Remove(roots_, object);
+    if (owned) {
+        owned->isRoot_ = false;
     }
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    roots_.erase(it);
-    owned->isRoot_ = false;
     return owned;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->isRoot_ = true;
     object->parent_ = nullptr;
-    roots_.push_back(std::move(object));
+    GameObject::Append(roots_, std::move(object));
 }

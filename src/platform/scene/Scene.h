@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 
 #include <functional>
@@ -7,8 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class CloneMap;
 
 // Owns the tree of objects and runs their lifecycle. Destroys are queued and applied at
 // one point of the frame, so a callback may destroy what it is iterating.
@@ -108,6 +107,8 @@ private:
     std::vector<Component*> lateUpdaters_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> doomed_;
+    // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.
+    CloneMap cloneMap_;
     double now_ = 0.0;
     bool tearingDown_ = false;
 };

@@ -1,30 +1,59 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TransformWatcher.h"
 
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
+namespace {
+// Bit for bit, so that setting -0 over 0 (or a NaN) still counts as a change.
+bool Same(glm::vec3 a, glm::vec3 b) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A turn by 0 and a scale by 1 leave the matrix as it is, so they are skipped.
+glm::mat4 Rotated(const glm::mat4& m, float degrees, glm::vec3 axis) {
+    return degrees == 0.0f ? m : glm::rotate(m, glm::radians(degrees), axis);
+}
+} // namespace
+
 void Transform::SetLocalPosition(glm::vec3 p) {
+    if (Same(p, localPosition_)) {
+        return;
+    }
     localPosition_ = p;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    if (Same(degrees, localEuler_)) {
+        return;
+    }
     localEuler_ = degrees;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+    if (Same(s, localScale_)) {
+        return;
+    }
     localScale_ = s;
     MarkWorldDirty();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m = glm::rotate(m, glm::radians(localEuler_.y), glm::vec3(0, 1, 0));
-    m = glm::rotate(m, glm::radians(localEuler_.x), glm::vec3(1, 0, 0));
-    m = glm::rotate(m, glm::radians(localEuler_.z), glm::vec3(0, 0, 1));
-    return glm::scale(m, localScale_);
+    m = Rotated(m, localEuler_.y, glm::vec3(0, 1, 0));
+    m = Rotated(m, localEuler_.x, glm::vec3(1, 0, 0));
+    m = Rotated(m, localEuler_.z, glm::vec3(0, 0, 1));
+    return localScale_ == glm::vec3(1.0f) ? m : glm::scale(m, localScale_);
 }
 
 void Transform::RecomputeWorld() const {
@@ -73,6 +102,9 @@ void Transform::MarkWorldDirty() {
         return;
     }
     worldDirty_ = true;
+    if (watcher_ != nullptr) {
+        watcher_->WorldChanged(*this);
+    }
     for (std::size_t i = 0; i < owner_->childCount(); ++i) {
         owner_->GetChild(i)->transform().MarkWorldDirty();
     }

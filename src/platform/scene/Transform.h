@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 class GameObject;
+class TransformWatcher;
 
 // Local position, Euler rotation (degrees, applied Z then X then Y as engines of this kind
 // do) and scale; world values go through the parents. The world matrix is cached and
@@ -45,6 +46,10 @@ public:
     void CopyLocalFrom(const Transform& other);
     void MarkWorldDirty();
 
+    // One watcher at most; a copy of the object is not watched.
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+    TransformWatcher* watcher() const { return watcher_; }
+
 private:
     void RecomputeWorld() const;
 
@@ -55,4 +60,5 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     mutable std::uint64_t worldVersion_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };

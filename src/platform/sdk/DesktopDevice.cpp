@@ -5,6 +5,8 @@
 #include "platform/sdk/DesktopAppInfo.h"
 #include "platform/sdk/DesktopBrowser.h"
 #include "platform/sdk/DesktopLocale.h"
+#include "platform/sdk/DesktopSendAction.h"
+#include "platform/sdk/DesktopSocialPlatform.h"
 #include "platform/sdk/DesktopVibration.h"
 
 DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : engine_(engine) {
@@ -30,10 +32,18 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     auto analytics = social.get();
     parts.social = std::move(social);
     parts.gameAnalytics = std::make_unique<DesktopAnalytics>(options.analyticsLog);
+    // What a message brings along is opened as the game opens addresses, and traced so.
+    parts.send = std::make_unique<DesktopSendAction>(
+        std::move(options.clipboard),
+        [this](const std::string& url) { services_->browser().OpenURL(url); });
+    auto platform = std::make_unique<DesktopSocialPlatform>(options.achievementsFile);
+    auto achievements = platform.get();
+    parts.socialPlatform = std::move(platform);
     services_ = std::make_unique<DeviceServices>(std::move(parts), engine.trace());
     services_->AddTicker([ads = ads_](float dt) { ads->Tick(dt); });
     services_->AddTicker([remote = remote_](float dt) { remote->Tick(dt); });
     services_->AddTicker([analytics](float dt) { analytics->Tick(dt); });
+    services_->AddTicker([achievements](float dt) { achievements->Tick(dt); });
     services_->AddPauseHandler([ads = ads_](bool paused) { ads->ApplicationPause(paused); });
     engine.SetServices(services_.get());
 }

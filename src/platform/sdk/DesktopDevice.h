@@ -6,6 +6,7 @@
 #include "platform/sdk/DesktopRemoteSettings.h"
 #include "platform/sdk/DeviceServices.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ struct DesktopDeviceOptions {
     std::function<void(const std::string&)> analyticsLog;
     std::string productName;
     std::string identifier;
+    // Where shared text goes; none: only traced.
+    std::function<void(const std::string&)> clipboard;
+    // The achievements completed on this machine; none: no achievements.
+    std::filesystem::path achievementsFile;
 };
 
 // The desktop stand-ins of every outside service, bundled and installed in the engine for

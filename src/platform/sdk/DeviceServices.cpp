@@ -4,7 +4,7 @@ DeviceServices::DeviceServices(DeviceParts parts, Trace& trace)
     : parts_(std::move(parts)),
       recorder_({*parts_.ads, *parts_.locale, *parts_.remote, *parts_.reachability,
                  *parts_.vibration, *parts_.browser, *parts_.appInfo, *parts_.localClock,
-                 *parts_.social, *parts_.gameAnalytics},
+                 *parts_.social, *parts_.gameAnalytics, *parts_.send, *parts_.socialPlatform},
                 trace) {}
 
 void DeviceServices::AddTicker(std::function<void(float)> tick) {

@@ -10,7 +10,9 @@
 #include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 #include <functional>
@@ -31,6 +33,8 @@ struct DeviceParts {
     std::unique_ptr<LocalClock> localClock;
     std::unique_ptr<SocialAnalytics> social;
     std::unique_ptr<GameAnalytics> gameAnalytics;
+    std::unique_ptr<SendAction> send;
+    std::unique_ptr<SocialPlatform> socialPlatform;
 };
 
 // The one way from game code to the outside services. Every call goes through the
@@ -52,6 +56,8 @@ public:
     const LocalClock& localClock() const { return recorder_; }
     SocialAnalytics& social() { return recorder_; }
     GameAnalytics& gameAnalytics() { return recorder_; }
+    SendAction& send() { return recorder_; }
+    SocialPlatform& socialPlatform() { return recorder_; }
     SdkCallbacks& callbacks() { return callbacks_; }
 
     // Work a service does by itself as frames pass, given each frame's length.

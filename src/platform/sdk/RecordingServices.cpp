@@ -67,7 +67,9 @@ bool RecordingServices::IsReachable() {
 }
 
 void RecordingServices::Vibrate(int milliseconds) {
-    trace_.Record("vibrate", {{"ms", milliseconds}});
+    if (trace_.enabled()) {
+        trace_.Record("vibrate", {{"ms", milliseconds}});
+    }
     to_.vibration.Vibrate(milliseconds);
 }
 
@@ -111,7 +113,9 @@ void RecordingServices::ActivateApp() {
 }
 
 void RecordingServices::LogAppEvent(const std::string& name) {
-    trace_.Record("analytics", {{"sdk", "social"}, {"type", "app"}, {"name", name}});
+    if (trace_.enabled()) {
+        trace_.Record("analytics", {{"sdk", "social"}, {"type", "app"}, {"name", name}});
+    }
     to_.social.LogAppEvent(name);
 }
 
@@ -121,12 +125,32 @@ void RecordingServices::InitializeGame() {
 }
 
 void RecordingServices::DesignEvent(const std::string& name) {
-    trace_.Record("analytics", {{"sdk", "game"}, {"type", "design"}, {"name", name}});
+    if (trace_.enabled()) {
+        trace_.Record("analytics", {{"sdk", "game"}, {"type", "design"}, {"name", name}});
+    }
     to_.gameAnalytics.DesignEvent(name);
 }
 
 void RecordingServices::ProgressionEvent(const std::string& status, const std::string& name) {
-    trace_.Record("analytics",
-                  {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
+    if (trace_.enabled()) {
+        trace_.Record(
+            "analytics",
+            {{"sdk", "game"}, {"type", "progression"}, {"name", name}, {"status", status}});
+    }
     to_.gameAnalytics.ProgressionEvent(status, name);
+}
+
+void RecordingServices::Send(const Intent& intent) {
+    trace_.Record("share", {{"subject", intent.subject},
+                            {"text", intent.text},
+                            {"type", intent.type},
+                            {"stream", intent.stream},
+                            {"chooser", intent.chooser},
+                            {"chooserText", intent.chooserText}});
+    to_.send.Send(intent);
+}
+
+void RecordingServices::LoadAchievements(Answer done) {
+    trace_.Record("device", {{"call", "loadAchievements"}});
+    to_.socialPlatform.LoadAchievements(std::move(done));
 }

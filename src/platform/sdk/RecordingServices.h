@@ -8,7 +8,9 @@
 #include "platform/sdk/Locale.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/SendAction.h"
 #include "platform/sdk/SocialAnalytics.h"
+#include "platform/sdk/SocialPlatform.h"
 #include "platform/sdk/Vibration.h"
 
 class Trace;
@@ -25,7 +27,9 @@ class RecordingServices : public AdsSdk,
                           public AppInfo,
                           public LocalClock,
                           public SocialAnalytics,
-                          public GameAnalytics {
+                          public GameAnalytics,
+                          public SendAction,
+                          public SocialPlatform {
 public:
     struct Targets {
         AdsSdk& ads;
@@ -38,6 +42,8 @@ public:
         LocalClock& localClock;
         SocialAnalytics& social;
         GameAnalytics& gameAnalytics;
+        SendAction& send;
+        SocialPlatform& socialPlatform;
     };
 
     RecordingServices(Targets targets, Trace& trace) : to_(targets), trace_(trace) {}
@@ -65,6 +71,9 @@ public:
     void InitializeGame() override;
     void DesignEvent(const std::string& name) override;
     void ProgressionEvent(const std::string& status, const std::string& name) override;
+
+    void Send(const Intent& intent) override;
+    void LoadAchievements(Answer done) override;
 
 private:
     Targets to_;

@@ -10,7 +10,9 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 void PlayerPrefs::SetInt(std::string_view key, int value) {
     Engine& engine = Engine::Current();
     engine.prefs().SetInt(key, value);
-    engine.trace().Record("pref", {{"key", key}, {"int", value}});
+    if (engine.trace().enabled()) {
+        engine.trace().Record("pref", {{"key", key}, {"int", value}});
+    }
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -20,7 +22,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Engine& engine = Engine::Current();
     engine.prefs().SetText(key, value);
-    engine.trace().Record("pref", {{"key", key}, {"text", value}});
+    if (engine.trace().enabled()) {
+        engine.trace().Record("pref", {{"key", key}, {"text", value}});
+    }
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

@@ -3,6 +3,7 @@
 #include "platform/log/PrintableText.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +63,25 @@ Descriptor Open(const std::filesystem::path& file, int flags, mode_t mode) {
     }
     return fd;
 }
+
+void WriteAll(const std::filesystem::path& file, const Descriptor& fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd.get(), bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void Close(const std::filesystem::path& file, Descriptor& fd) {
+    if (close(fd.Release()) != 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+}
 } // namespace
 
 std::optional<std::string> RegularFile::Read(const std::filesystem::path& file) {
@@ -92,15 +112,53 @@ void RegularFile::Write(const std::filesystem::path& file, std::string_view byte
     if (ftruncate(fd.get(), 0) != 0) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));
     }
-    while (!bytes.empty()) {
-        const ssize_t put = write(fd.get(), bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) {
-            continue;
+    WriteAll(file, fd, bytes);
+    Close(file, fd);
+}
+
+// A temporary file left by a crash is replaced, never written through. The bytes reach the
+// disk before the name does, so not even a crash leaves a short file under it.
+bool RegularFile::Create(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) == 0) {
+        return false;
+    }
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    unlink(partial.c_str());
+    try {
+        Descriptor fd = Open(partial, O_WRONLY | O_CREAT | O_EXCL, mode);
+        WriteAll(partial, fd, bytes);
+        if (fsync(fd.get()) != 0) {
+            Fail(partial, std::string("cannot be written: ") + std::strerror(errno));
         }
-        if (put < 0) {
-            Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+        Close(partial, fd);
+    } catch (const Error&) {
+        unlink(partial.c_str());
+        throw;
+    }
+    if (renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        unlink(partial.c_str());
+        if (error == EEXIST) {
+            return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+        Fail(file, std::string("cannot be created: ") + std::strerror(error));
+    }
+    return true;
+}
+
+void RegularFile::Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
+    Descriptor fd = Open(file, O_WRONLY | O_APPEND | O_CREAT, mode);
+    ssize_t put = -1;
+    do {
+        put = write(fd.get(), bytes.data(), bytes.size());
+    } while (put < 0 && errno == EINTR);
+    if (put < 0) {
+        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    if (static_cast<std::size_t>(put) != bytes.size()) {
+        Fail(file, "was written only in part");
     }
     if (close(fd.Release()) != 0) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));

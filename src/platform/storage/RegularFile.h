@@ -22,4 +22,11 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     // Replaces the file's bytes, creating it with mode when it is not there.
     static void Write(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
+    // Adds the file only when nothing goes by its name, not even a link; false when
+    // something does. The bytes are written in full under a temporary name beside it and
+    // renamed into place, so a failed write never leaves part of them under the name.
+    static bool Create(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
+    // Adds the bytes at the end in one write, so a line never lands in pieces among others;
+    // creates the file with mode when it is not there.
+    static void Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
 };

@@ -4,6 +4,19 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
+#include <algorithm>
+
+namespace {
+std::vector<UIButton*>& LiveButtons() {
+    static std::vector<UIButton*> live;
+    return live;
+}
+} // namespace
+
+const std::vector<UIButton*>& UIButton::Live() {
+    return LiveButtons();
+}
+
 void UIButton::Bind(Component& target, std::string operation) {
     handler_ = UIHandler(target, std::move(operation));
 }
@@ -41,6 +54,14 @@ std::optional<std::string> UIButton::WhyNotTappable() const {
 
 void UIButton::RemapReferences(const CloneMap& map) {
     handler_.Remap(map);
+}
+
+void UIButton::OnEnable() {
+    LiveButtons().push_back(this);
+}
+
+void UIButton::OnDisable() {
+    std::erase(LiveButtons(), this);
 }
 
 void UIButton::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Widget;
 
@@ -23,7 +24,13 @@ public:
     // nothing, transparent), or nothing when it can be tapped.
     std::optional<std::string> WhyNotTappable() const;
 
+    // The buttons enabled on active objects, in the order they went live: a hit test looks
+    // at these instead of walking the scene.
+    static const std::vector<UIButton*>& Live();
+
     void RemapReferences(const CloneMap& map) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

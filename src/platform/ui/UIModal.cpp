@@ -12,6 +12,34 @@ bool Above(const Widget& a, const Widget& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.serial() > b.serial();
 }
 
+// Enabled on active objects, in the order they went live.
+std::vector<const UIModal*>& LiveModals() {
+    static std::vector<const UIModal*> live;
+    return live;
+}
+
+// The object's place in a walk of the scene: its index among the roots, then among the
+// children at each level down.
+std::vector<std::size_t> TreePath(const GameObject& object) {
+    std::vector<std::size_t> path;
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        std::size_t index = 0;
+        if (const GameObject* up = at->parent()) {
+            while (up->GetChild(index) != at) {
+                ++index;
+            }
+        } else {
+            const auto& roots = at->scene().roots();
+            while (roots[index].get() != at) {
+                ++index;
+            }
+        }
+        path.push_back(index);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 bool Within(const GameObject& object, const GameObject& root) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
         if (at == &root) {
@@ -45,13 +73,25 @@ bool UIModal::Shields(const Widget& control, glm::vec2 point) const {
 
 std::vector<const UIModal*> UIModal::Active(const Scene& scene) {
     std::vector<const UIModal*> modals;
-    scene.ForEachObject([&](GameObject& object) {
-        const UIModal* modal = object.GetComponent<UIModal>();
-        if (modal != nullptr && modal->area() != nullptr) {
+    for (const UIModal* modal : LiveModals()) {
+        if (&modal->gameObject().scene() == &scene && modal->area() != nullptr) {
             modals.push_back(modal);
         }
-    });
+    }
+    if (modals.size() > 1) {
+        std::sort(modals.begin(), modals.end(), [](const UIModal* a, const UIModal* b) {
+            return TreePath(a->gameObject()) < TreePath(b->gameObject());
+        });
+    }
     return modals;
+}
+
+void UIModal::OnEnable() {
+    LiveModals().push_back(this);
+}
+
+void UIModal::OnDisable() {
+    std::erase(LiveModals(), this);
 }
 
 const UIModal* UIModal::Topmost(const std::vector<const UIModal*>& modals, glm::vec2 point) {

@@ -23,7 +23,7 @@ public:
     // Whether it keeps the point (canvas units) from a control's widget.
     bool Shields(const Widget& control, glm::vec2 point) const;
 
-    // The modals taking touches now.
+    // The modals taking touches now, in the scene's order.
     static std::vector<const UIModal*> Active(const Scene& scene);
     // The topmost of them under the point, or null.
     static const UIModal* Topmost(const std::vector<const UIModal*>& modals, glm::vec2 point);
@@ -31,4 +31,7 @@ public:
     static std::optional<std::string> WhyCovered(const Widget& control);
     static bool Shielded(const std::vector<const UIModal*>& modals, const Widget& control,
                          glm::vec2 point);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -41,10 +41,10 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
     const std::vector<const UIModal*> modals = UIModal::Active(gameObject().scene());
     UIButton* best = nullptr;
     const Widget* bestArea = nullptr;
-    gameObject().scene().ForEachObject([&](GameObject& object) {
-        UIButton* button = object.GetComponent<UIButton>();
-        if (button == nullptr || button->WhyNotTappable()) {
-            return;
+    const Scene& scene = gameObject().scene();
+    for (UIButton* button : UIButton::Live()) {
+        if (&button->gameObject().scene() != &scene || button->WhyNotTappable()) {
+            continue;
         }
         const Widget* area = button->widget();
         if (Covers(*area, point) && !UIModal::Shielded(modals, *area, point) &&
@@ -52,7 +52,7 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
             best = button;
             bestArea = area;
         }
-    });
+    }
     return best;
 }
 

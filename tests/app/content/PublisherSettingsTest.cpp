@@ -65,6 +65,18 @@ TEST_F(PublisherSettingsTest, NoFileOrABrokenOneMeansNoIds) {
     EXPECT_EQ(Load().appId, "");
     EXPECT_EQ(logs_.size(), 1u);
 }
+
+// The JSON library's own messages quote the text near the fault: a cut-off file would print
+// the secret it was cut in.
+TEST_F(PublisherSettingsTest, ABrokenFileIsNamedWithTheByteOfItsFaultAndNeverQuoted) {
+    WriteSettings(R"({"ads": {"appId": "canary-app-1234 )");
+
+    EXPECT_EQ(Load().appId, "");
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("settings.json' is not valid JSON at byte 36"), std::string::npos)
+        << logs_[0];
+    EXPECT_EQ(logs_[0].find("canary"), std::string::npos) << logs_[0];
+}
 // A pipe never answers a read; the ids must not wait for one.
 TEST_F(PublisherSettingsTest, ASettingsFileThatIsAPipeIsRefusedWithoutWaiting) {
     ASSERT_EQ(mkfifo((dir_.Path() / "settings.json").c_str(), 0600), 0);

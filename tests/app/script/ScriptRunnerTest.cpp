@@ -122,6 +122,24 @@ TEST_F(ScriptRunnerTest, SecondFingerMovesBesideTheFirst) {
                            "0 still 10,10 d0,0 | 1 ended 505,600 d0,0", "0 ended 10,10 d0,0"}));
 }
 
+// A recording's events: any finger id, taken in together by the next frame.
+TEST_F(ScriptRunnerTest, FingerEventsShareTheNextFrameAndRunNoneOfTheirOwn) {
+    Run("finger 5 down 100 200\nfinger 5 to 120 200\nframes 1\nfinger 5 to 130 190\n"
+        "finger 5 by 1 0\nfinger 5 up\nframes 1\nfinger 9 down 1 1\nfinger 9 cancel\nframes 2");
+
+    EXPECT_EQ(frames_, (std::vector<std::string>{"5 began 120,200 d20,0", "5 ended 131,190 d11,-10",
+                                                 "9 began 1,1 d0,0", "9 canceled 1,1 d0,0"}));
+}
+
+TEST_F(ScriptRunnerTest, ScreenLineResizesAndKeyMSwitchesSoundWithoutAFrame) {
+    Run("screen 600x900\nkey M");
+
+    EXPECT_EQ(game_.engine().screenWidth(), 600);
+    EXPECT_EQ(game_.engine().screenHeight(), 900);
+    EXPECT_EQ(game_.engine().prefs().FindInt("Sound"), 0);
+    EXPECT_EQ(FrameCount(), 0u);
+}
+
 struct RunFailure {
     std::string script;
     std::string message;

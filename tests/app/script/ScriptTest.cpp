@@ -58,6 +58,24 @@ std::string Describe(const ScriptCommand& command) {
                 out << "frame-time " << a.seconds;
             } else if constexpr (std::is_same_v<T, command::Pause>) {
                 out << "pause " << a.on;
+            } else if constexpr (std::is_same_v<T, command::Screen>) {
+                out << "screen " << a.width << " " << a.height;
+            } else if constexpr (std::is_same_v<T, command::Finger>) {
+                out << "finger " << a.event.fingerId << " kind " << static_cast<int>(a.event.kind)
+                    << " " << a.event.value.x << " " << a.event.value.y;
+            } else if constexpr (std::is_same_v<T, command::SoundKey>) {
+                out << "key M";
+            } else if constexpr (std::is_same_v<T, command::Recording>) {
+                out << "recording";
+            } else if constexpr (std::is_same_v<T, command::Country>) {
+                out << "country " << a.code;
+            } else if constexpr (std::is_same_v<T, command::Saved>) {
+                out << "saved [" << a.entry.key << "] ";
+                if (const auto* number = std::get_if<std::int32_t>(&a.entry.value)) {
+                    out << "int " << *number;
+                } else {
+                    out << "text [" << std::get<std::string>(a.entry.value) << "]";
+                }
             } else if constexpr (std::is_same_v<T, command::Dump>) {
                 out << "dump";
             } else {
@@ -112,8 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"frame-time 0.0001", "frame-time 0.0001"}, GoodLine{"pause on", "pause 1"},
         GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"}, GoodLine{"quit", "quit"},
         GoodLine{"\twait\t2  # two seconds", "wait 2"}, GoodLine{"dump\r", "dump"},
-        GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"}),
+        GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"},
+        GoodLine{"screen 540x960", "screen 540 960"}, GoodLine{"screen 1x16384", "screen 1 16384"},
+        GoodLine{"finger 0 down 270 480.5", "finger 0 kind 0 270 480.5"},
+        GoodLine{"finger 7 to -3 16384", "finger 7 kind 1 -3 16384"},
+        GoodLine{"finger 2147483647 by 1.5 -2", "finger 2147483647 kind 2 1.5 -2"},
+        GoodLine{"finger 3 up", "finger 3 kind 3 0 0"},
+        GoodLine{"finger 3 cancel", "finger 3 kind 4 0 0"}, GoodLine{"recording", "recording"},
+        GoodLine{"key M", "key M"},
+        GoodLine{R"(saved {"key": "Diamonds", "int": -2147483648})",
+                 "saved [Diamonds] int -2147483648"},
+        GoodLine{R"(saved {"text": " a\u0023b\n ", "key": "Last Date"})",
+                 "saved [Last Date] text [ a#b\n ]"},
+        GoodLine{"country GB", "country GB"}),
     ::testing::PrintToStringParamName());
+
+constexpr const char* kSavedUsage =
+    R"(saved {"key": KEY, "int": N} | saved {"key": KEY, "text": TEXT})";
 
 struct BadLine {
     std::string text;
@@ -177,7 +210,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frame-time 0.00009", "SECONDS must be a number from 0.0001 to 1, not '0.00009'"},
         BadLine{"pause", "expected 'pause on|off'"},
         BadLine{"pause yes", "expected 'on' or 'off', not 'yes'"},
-        BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"}),
+        BadLine{"dump all", "expected 'dump'"}, BadLine{"quit 0", "expected 'quit'"},
+        BadLine{"screen", "expected 'screen WxH'"},
+        BadLine{"screen 540", "expected 'screen WxH' with sides from 1 to 16384, not '540'"},
+        BadLine{"screen 0x960", "expected 'screen WxH' with sides from 1 to 16384, not '0x960'"},
+        BadLine{"screen 540x", "expected 'screen WxH' with sides from 1 to 16384, not '540x'"},
+        BadLine{"screen 540x96O",
+                "expected 'screen WxH' with sides from 1 to 16384, not '540x96O'"},
+        BadLine{"screen 16385x1",
+                "expected 'screen WxH' with sides from 1 to 16384, not '16385x1'"},
+        BadLine{"finger 0", "expected 'finger ID down X Y | to X Y | by DX DY | up | cancel'"},
+        BadLine{"finger -1 up", "ID must be a whole number from 0 to 2147483647, not '-1'"},
+        BadLine{"finger one up", "ID must be a whole number from 0 to 2147483647, not 'one'"},
+        BadLine{"finger 0 hold",
+                "expected 'finger ID down X Y | to X Y | by DX DY | up | cancel', not 'hold'"},
+        BadLine{"finger 0 down 5", "expected 'finger ID down X Y'"},
+        BadLine{"finger 0 to 5 nan", "Y must be a number from -16384 to 16384, not 'nan'"},
+        BadLine{"finger 0 by 1e9 0", "DX must be a number from -16384 to 16384, not '1e9'"},
+        BadLine{"finger 0 up now", "expected 'finger ID up'"}, BadLine{"key", "expected 'key M'"},
+        BadLine{"key m", "the only key is M (sound off and on), not 'm'"},
+        BadLine{"recording now", "expected 'recording'"},
+        BadLine{"saved", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A"})", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": 3, "int": 1})", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "int": 1, "text": "b"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "int": 2147483648})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 18446744073709551615})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 1.5})",
+                std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
+        BadLine{R"(saved {"key": "A", "int": 1)", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{"country", "expected 'country CC'"},
+        BadLine{"country de", "the country must be two capital letters, not 'de'"},
+        BadLine{"country DEU", "the country must be two capital letters, not 'DEU'"}),
     ::testing::PrintToStringParamName());
 
 TEST(Script, CommentsAndBlankLinesAreSkippedButCountAsLines) {
@@ -198,6 +265,68 @@ TEST(Script, FirstBadLineIsNamedEvenAfterCommentsAndGoodLines) {
         EXPECT_EQ(e.line(), 5);
         EXPECT_EQ(std::string(e.what()), "script line 5: unknown command 'hop'");
     }
+}
+
+struct HeaderCase {
+    std::string name;
+    std::string script;
+    int line;
+    std::string reason;
+};
+
+void PrintTo(const HeaderCase& r, std::ostream* out) {
+    *out << RowName(r.name);
+}
+
+class ScriptHeader : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ScriptHeader, ComesBeforeEveryOtherCommandAndOnlyOnce) {
+    try {
+        Script::Parse(GetParam().script);
+        FAIL() << "parsed: " << GetParam().script;
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), GetParam().line);
+        EXPECT_EQ(std::string(e.what()),
+                  "script line " + std::to_string(GetParam().line) + ": " + GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, ScriptHeader,
+    ::testing::Values(HeaderCase{"country after a frame", "country GB\nwait 1\ncountry DE\n", 3,
+                                 "'country' must come before every other command"},
+                      HeaderCase{"recording after a frame", "frames 1\nrecording\n", 2,
+                                 "'recording' must come before every other command"},
+                      HeaderCase{"saved state after a frame",
+                                 "frames 1\nsaved {\"key\": \"A\", \"int\": 1}\n", 2,
+                                 "'saved' must come before every other command"},
+                      HeaderCase{"two countries", "country GB\n# again\ncountry GB\n", 3,
+                                 "the script already has a 'country' line"},
+                      HeaderCase{"two recording lines", "recording\nrecording\n", 2,
+                                 "the script already has a 'recording' line"}),
+    ::testing::PrintToStringParamName());
+
+TEST(Script, HeaderLinesInAnyOrderBeforeTheRestNameTheCountry) {
+    const Script script = Script::Parse("# made by play\ncountry DE\nrecording\nframes 1\n");
+
+    EXPECT_EQ(script.country(), "DE");
+    EXPECT_EQ(script.commands().size(), 3u);
+    EXPECT_FALSE(Script::Parse("frames 1\n").country());
+}
+
+// Only a recording is written a whole line at a time; a hand-written script may well end
+// without a newline, and its last line runs.
+TEST(Script, LastLineWithoutNewlineIsCutOffOnlyInARecording) {
+    const Script cut = Script::Parse("recording\nframe-time 0.02\nframes 1\nframe-time 0.0");
+    const Script plain = Script::Parse("frames 1\nquit");
+
+    EXPECT_EQ(cut.cutLine(), 4);
+    ASSERT_EQ(cut.commands().size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<command::Frames>(cut.commands().back().action));
+    EXPECT_FALSE(Script::Parse("recording\nframes 1\n").cutLine());
+    EXPECT_FALSE(plain.cutLine());
+    EXPECT_EQ(plain.commands().size(), 2u);
+    EXPECT_THROW(Script::Parse("frames 1\nframe-time 0.0"), ScriptError);
 }
 
 TEST(Script, EmptyTextIsAnEmptyScript) {

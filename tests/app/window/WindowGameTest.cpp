@@ -2,21 +2,25 @@
 
 #include "content/ContentError.h"
 #include "core/PlayerParent_Handler.h"
+#include "e2e/E2eRunner.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsStore.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
 #include "support/TempDir.h"
+#include "ui/LevelClearScreen.h"
 #include "window/WindowSettings.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -248,6 +252,26 @@ TEST_F(WindowGameTest, F12SavesNumberedScreenshotsIntoTheDataDirectory) {
     EXPECT_TRUE(fs::exists(data.Path() / "screenshot-2.png"));
 }
 
+TEST_F(WindowGameTest, TheClearScreensShareSavesTheScreenAsDrawnAndPutsTheMessageOnTheClipboard) {
+    // No browser comes up: there is no opener on this PATH.
+    ScopedEnv noOpener("PATH", data.Path().c_str());
+    Frames(3);
+    LevelClearScreen::instance->EnableScreen(true);
+    Frames(1);
+    ASSERT_TRUE(UIRoot::instance->Tap(*game->engine().scene().Find("ShareBtn")));
+    PlayFor(0.3);
+
+    std::ifstream in(data.Path() / "screenshot.png", std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(png.size(), 24u);
+    // The header's width and height, big-endian: the window's pixels.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\1\x0e\0\0\1\xe0", 8));
+    char* copied = SDL_GetClipboardText();
+    const std::string text = copied != nullptr ? copied : "";
+    SDL_free(copied);
+    EXPECT_EQ(text.rfind("Awesome Puzzle game. Try it! https://", 0), 0u) << text;
+}
+
 TEST_F(WindowGameTest, ClosingEndsTheLoopAndRemembersTheWindow) {
     Frames(1);
     Push(SDL_QUIT);
@@ -318,6 +342,60 @@ TEST(WindowGameStartTest, QuitAfterFramesEndsTheRunAtThatFrameAndSaysWhen) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(game->engine().clock().frameCount(), 3u);
     EXPECT_NE(said.find("skipstone: frame 3 presented at "), std::string::npos) << said;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A session played through SDL's events and written down as it went replays headless to the
+// window's own trace, byte for byte: taps, a drag with two moves in one frame, a press cut
+// short by going away, the card's tap, the M key and real, uneven frame lengths.
+TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
+    game.reset();
+    TempDir files;
+    const fs::path recording = files.Path() / "session.script";
+    const fs::path windowTrace = files.Path() / "window.trace";
+    const fs::path replayTrace = files.Path() / "replay.trace";
+    {
+        // A player some way into the game: the replay starts where the window did.
+        PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
+        })->SetInt("CurrentLevelNumber", 3);
+        std::ofstream trace(windowTrace, std::ios::binary);
+        WindowGameOptions options = Options(files.Path() / "window-data");
+        options.recordFile = recording;
+        options.trace = &trace;
+        game = std::make_unique<WindowGame>(options);
+        PlayFor(0.2);
+        PushTap(135, 240);
+        PlayFor(0.3);
+        PushMouse(SDL_MOUSEBUTTONDOWN, 135, 300);
+        Frames(1);
+        PushMouse(SDL_MOUSEMOTION, 150, 300);
+        PushMouse(SDL_MOUSEMOTION, 171, 302);
+        PlayFor(0.4);
+        AwayAndBack();
+        PushTap(135, 240);
+        PlayFor(0.3);
+        Push(SDL_KEYDOWN, SDLK_m);
+        PlayFor(0.3);
+        game.reset();
+    }
+    const E2eRun replay =
+        E2eRunner::Run({"run", "--data-dir", (files.Path() / "replay-data").string(), "--script",
+                        recording.string(), "--trace", replayTrace.string()});
+
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    const std::string script = ReadFile(recording);
+    // The press cut short by going away ends before the game hears of the pause.
+    EXPECT_NE(script.find("finger 1 cancel\npause on\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("pause off\n"), std::string::npos);
+    EXPECT_NE(script.find("key M\n"), std::string::npos);
+    EXPECT_NE(script.find("saved {\"key\":\"CurrentLevelNumber\",\"int\":3}\n"), std::string::npos);
+    const std::string expected = ReadFile(windowTrace);
+    EXPECT_NE(expected.find("\"ev\":\"landing\""), std::string::npos);
+    EXPECT_EQ(ReadFile(replayTrace), expected);
 }
 
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {

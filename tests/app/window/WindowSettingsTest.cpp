@@ -198,4 +198,30 @@ TEST_F(WindowSettingsTest, UnusableWindowEntriesAreIgnored) {
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->position, std::nullopt);
 }
+
+TEST_F(WindowSettingsTest, MultisamplingIsOffOnlyWhenTheWindowEntrySaysFalse) {
+    EXPECT_TRUE(WindowSettings::Multisampling(dir.Path()));
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"window": {"multisampling": false}})", false},
+        {R"({"window": {"width": 540, "height": 960, "multisampling": false}})", false},
+        {R"({"window": {"multisampling": true}})", true},
+        {R"({"window": {"multisampling": "off"}})", true},
+        {R"({"window": false})", true},
+        {R"({"multisampling": false)", true},
+    };
+    for (const auto& [text, on] : cases) {
+        Write(text);
+        EXPECT_EQ(WindowSettings::Multisampling(dir.Path()), on) << text;
+    }
+}
+
+TEST_F(WindowSettingsTest, SavingThePlacementKeepsTheMultisamplingChoice) {
+    Write(R"({"window": {"width": 1, "height": 1, "x": 3, "y": 4, "multisampling": false}})");
+    WindowSettings::Save(dir.Path(), {{540, 960}, std::nullopt}, logger);
+
+    EXPECT_FALSE(WindowSettings::Multisampling(dir.Path()));
+    const nlohmann::json saved = nlohmann::json::parse(Read());
+    EXPECT_EQ(saved["window"], nlohmann::json::parse(R"({"width": 540, "height": 960,
+                                                          "multisampling": false})"));
+}
 } // namespace

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,89 @@ TEST_F(PhysicsTest, RaysFollowAMovedParentAndAChangedBox) {
     EXPECT_EQ(Below({0, 5, 0}), "tile");
     box.size = {0.5f, 1, 0.5f};
     EXPECT_EQ(Below({0.4f, 5, 0}), "nothing");
+}
+
+TEST_F(PhysicsTest, RaysDownFollowBoxesMovedAlongTheTrackOrReshapedThenMovedOrEnabled) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    BoxCollider& box = tile.AddComponent<BoxCollider>();
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    platform.transform().SetLocalPosition({0, 0, 10});
+    EXPECT_EQ(Below({0, 5, 0}), "nothing");
+    EXPECT_EQ(Below({0, 5, 10}), "tile");
+    box.center = {0, 0, -10};
+    box.SetEnabled(false);
+    box.SetEnabled(true);
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    box.size = {1, 1, 41};
+    tile.transform().SetLocalPosition({0.1f, 0, 0});
+    EXPECT_EQ(Below({0, 5, 19.5f}), "tile");
+    EXPECT_EQ(Below({0, 5, 10.6f}), "tile");
+    box.size = {1, 1, 1};
+    EXPECT_EQ(Below({0, 5, 10.6f}), "nothing");
+}
+
+// A ray a hair off vertical takes the path that looks at every box, with the same
+// arithmetic, so it is the reference for the rays straight down. A box reshaped along z
+// counts once it is enabled again or moved.
+TEST_F(PhysicsTest, RaysStraightDownMeetWhatALookAtEveryBoxMeetsWhileTheTrackChanges) {
+    std::mt19937 random(7);
+    auto draw = [&random](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    std::vector<GameObject*> platforms;
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& platform = scene.CreateObject("platform" + std::to_string(i));
+        platform.transform().SetLocalPosition({0, draw(-1, 1), 2.0f * i});
+        platforms.push_back(&platform);
+        for (int k = 0; k < 3; ++k) {
+            GameObject& tile = scene.CreateObject("tile" + std::to_string(k), &platform);
+            tile.transform().SetLocalPosition({k - 1.0f, 0, 0});
+            BoxCollider& box = tile.AddComponent<BoxCollider>();
+            box.size = {1, 0.5f, i % 7 == 0 ? 2.0f : draw(0.5f, 3)};
+            boxes.push_back(&box);
+        }
+    }
+    Box("ground", {0, -20, 0}, {3, 1, 500});
+    auto expectSameAsEveryBox = [&](int round) {
+        for (float z = -3; z < 84; z += 0.25f) {
+            for (float x : {-1.2f, 0.0f, 0.9f}) {
+                auto down = physics.Raycast({x, 5, z}, {0, -1, 0}, 30);
+                auto scan = physics.Raycast({x, 5, z}, {1e-13f, -1, 0}, 30);
+                ASSERT_EQ(down.has_value(), scan.has_value()) << round << " at " << x << ", " << z;
+                if (down) {
+                    ASSERT_EQ(down->collider, scan->collider) << round << " at " << x << ", " << z;
+                    ASSERT_EQ(down->distance, scan->distance);
+                }
+            }
+        }
+    };
+    expectSameAsEveryBox(0);
+    for (int round = 1; round <= 12; ++round) {
+        GameObject& platform = *platforms[random() % platforms.size()];
+        BoxCollider& box = *boxes[random() % boxes.size()];
+        switch (round % 4) {
+        case 0:
+            platform.transform().SetLocalPosition({0, draw(-1, 1), draw(0, 80)});
+            break;
+        case 1:
+            box.center = {0, 0, draw(-3, 3)};
+            box.SetEnabled(false);
+            box.SetEnabled(true);
+            break;
+        case 2:
+            box.size = {1, 0.5f, draw(0.5f, 9)};
+            box.transform().SetLocalPosition(box.transform().localPosition() + glm::vec3(0.01f));
+            break;
+        default:
+            box.gameObject().SetActive(!box.gameObject().activeSelf());
+        }
+        expectSameAsEveryBox(round);
+    }
+    scene.Destroy(*platforms[3]);
+    Step();
+    expectSameAsEveryBox(13);
 }
 
 TEST_F(PhysicsTest, TheBoxesOfACopyAreWhereTheCopyIs) {

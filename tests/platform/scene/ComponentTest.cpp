@@ -223,6 +223,33 @@ TEST_F(ComponentTest, ACloneCarriesTheOperationsBoundToItself) {
     EXPECT_EQ(copy->pings, 1);
     EXPECT_EQ(op.pings, 0);
 }
+// Learns one more operation after it was made, as a component may in its Awake.
+class Learner : public Cloneable<Learner> {
+public:
+    Learner() { Define("Ping", &Learner::Ping); }
+    void Learn() { Define("Pong", &Learner::Ping); }
+    void Ping() { ++pings; }
+    int pings = 0;
+};
+
+TEST_F(ComponentTest, AnOperationLearntByACopyIsTheCopysAlone) {
+    GameObject& original = scene.CreateObject("o", &scene.templates());
+    Learner& learner = original.AddComponent<Learner>();
+    Learner& first = *scene.Instantiate(original).GetComponent<Learner>();
+    Learner& second = *scene.Instantiate(original).GetComponent<Learner>();
+
+    first.Learn();
+
+    EXPECT_TRUE(first.CallByName("Pong"));
+    EXPECT_FALSE(learner.HasOperation("Pong"));
+    EXPECT_FALSE(second.HasOperation("Pong"));
+    EXPECT_FALSE(scene.Instantiate(original).GetComponent<Learner>()->HasOperation("Pong"));
+    EXPECT_TRUE(second.CallByName("Ping"));
+    EXPECT_EQ(first.pings, 1);
+    EXPECT_EQ(second.pings, 1);
+    EXPECT_EQ(learner.pings, 0);
+}
+
 // Counts the delayed calls it receives.
 class Ticker : public Cloneable<Ticker> {
 public:

@@ -6,6 +6,7 @@
 #include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -90,6 +91,26 @@ TEST_F(SceneTest, InstantiateDeepCopiesAndNamesOnlyTheCopyCloned) {
     EXPECT_EQ(original.childCount(), 1u);
 }
 
+TEST_F(SceneTest, ACopyTakesTheNameAndTagTheOriginalHasNowAndKeepsItsOwnAfter) {
+    GameObject& original = scene.CreateObject("Dot", &scene.templates());
+    original.SetTag("Base");
+    GameObject& first = scene.Instantiate(original);
+    original.SetName("Pad");
+    original.SetTag("Jumper");
+    GameObject& second = scene.Instantiate(original);
+
+    first.SetName("Mark");
+    second.SetTag("Spike");
+
+    EXPECT_EQ(first.name(), "Mark");
+    EXPECT_EQ(first.tag(), "Base");
+    EXPECT_EQ(second.name(), "Pad(Clone)");
+    EXPECT_TRUE(second.CompareTag("Spike"));
+    EXPECT_EQ(original.name(), "Pad");
+    EXPECT_EQ(original.tag(), "Jumper");
+    EXPECT_EQ(scene.Instantiate(second).name(), "Pad(Clone)(Clone)");
+}
+
 TEST_F(SceneTest, InstantiateUnderAParentKeepsTheLocalTransform) {
     GameObject& original = scene.CreateObject("Diamond");
     original.transform().SetLocalPosition({0, 1, 0});
@@ -146,6 +167,92 @@ TEST_F(SceneTest, DestroyingAChildShiftsTheIndicesOfItsLaterSiblings) {
     ASSERT_EQ(platform.childCount(), 1u);
     EXPECT_EQ(platform.GetChild(0), &second);
 }
+
+// Logs its per-frame callbacks under its object's name.
+class Ticking : public Cloneable<Ticking> {
+public:
+    explicit Ticking(Log* log) : log_(log) {}
+    void Update() override { log_->push_back("U " + gameObject().name()); }
+    void LateUpdate() override { log_->push_back("L " + gameObject().name()); }
+
+private:
+    Log* log_;
+};
+
+TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        objects.push_back(&scene.CreateObject(name));
+        objects.back()->AddComponent<Ticking>(&log);
+    }
+    Step();
+    scene.Destroy(*objects[1]);
+    scene.Destroy(*objects[3]);
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (Log{"U a", "U c", "U e", "L a", "L c", "L e"}));
+
+    scene.Destroy(*objects[4]);
+    scene.CreateObject("f").AddComponent<Ticking>(&log);
+    Step();
+    scene.Destroy(*objects[0]);
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (Log{"U c", "U f", "L c", "L f"}));
+}
+
+// Siblings that leave in the given order, from a parent of six children: the first alone,
+// then two more join, then the rest leave in one frame.
+struct LeaveCase {
+    const char* name;
+    std::vector<int> order;
+};
+
+void PrintTo(const LeaveCase& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class SceneLeaveTest : public SceneTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(SceneLeaveTest, SiblingsLeftBehindKeepTheirOrder) {
+    GameObject& parent = scene.CreateObject("parent");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&scene.CreateObject("c" + std::to_string(i), &parent));
+    }
+    const std::vector<int>& order = GetParam().order;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        if (std::find(order.begin(), order.end(), i) == order.end()) {
+            expected.push_back("c" + std::to_string(i));
+        }
+    }
+    expected.insert(expected.end(), {"n0", "n1"});
+
+    scene.Destroy(*children[static_cast<std::size_t>(order.front())]);
+    Step();
+    scene.CreateObject("n0", &parent);
+    scene.CreateObject("n1", &parent);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        scene.Destroy(*children[static_cast<std::size_t>(order[i])]);
+    }
+    Step();
+
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        names.push_back(parent.GetChild(i)->name());
+    }
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SceneLeaveTest,
+                         ::testing::Values(LeaveCase{"last_first", {5, 4, 3, 2}},
+                                           LeaveCase{"first_last", {0, 1, 2, 3}},
+                                           LeaveCase{"from_the_middle_out", {2, 3, 1, 4}},
+                                           LeaveCase{"every_other", {4, 0, 2}}),
+                         ::testing::PrintToStringParamName());
 
 struct DelayCase {
     float delay;

@@ -3,10 +3,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TransformWatcher.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -127,5 +129,72 @@ TEST_F(TransformTest, ACloneOfAComputedTreeFollowsItsNewParent) {
     holder.transform().SetLocalPosition({0, 0, 4});
     GameObject& copy = scene.Instantiate(original, &holder);
     ExpectNear(copy.GetChild(0)->transform().position(), {0, 1, 4});
+}
+struct MatrixCase {
+    glm::vec3 position;
+    glm::vec3 degrees;
+    glm::vec3 scale;
+};
+
+std::ostream& operator<<(std::ostream& out, const MatrixCase& c) {
+    return out << "euler (" << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z
+               << ") scale (" << c.scale.x << ", " << c.scale.y << ", " << c.scale.z << ")";
+}
+
+class TransformMatrixTest : public TransformTest,
+                            public ::testing::WithParamInterface<MatrixCase> {};
+
+// Turns by 0 and scales by 1 are skipped; the matrix must still be the full product, bit for bit.
+TEST_P(TransformMatrixTest, TheLocalMatrixIsTheFullProduct) {
+    const MatrixCase& c = GetParam();
+    GameObject& node = scene.CreateObject("node");
+    node.transform().SetLocalPosition(c.position);
+    node.transform().SetLocalEulerAngles(c.degrees);
+    node.transform().SetLocalScale(c.scale);
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), c.position);
+    m = glm::rotate(m, glm::radians(c.degrees.y), glm::vec3(0, 1, 0));
+    m = glm::rotate(m, glm::radians(c.degrees.x), glm::vec3(1, 0, 0));
+    m = glm::rotate(m, glm::radians(c.degrees.z), glm::vec3(0, 0, 1));
+    m = glm::scale(m, c.scale);
+    EXPECT_EQ(node.transform().LocalMatrix(), m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skips, TransformMatrixTest,
+                         ::testing::Values(MatrixCase{{1, -0.5f, 8}, {0, 0, 0}, {1, 1, 1}},
+                                           MatrixCase{{1, -0.5f, 8}, {0, 0, 0}, {0.5f, 2, 1}},
+                                           MatrixCase{{0, 0, 2}, {0, 35, 0}, {1, 1, 1}},
+                                           MatrixCase{{0, 0, 2}, {-20, 0, 0}, {1, 1, 1}},
+                                           MatrixCase{{0, 0, 2}, {0, 0, 90}, {1.06f, 1.06f, 1}},
+                                           MatrixCase{{3, 1, -2}, {10, 20, 30}, {2, 2, 2}}),
+                         [](const auto& row) {
+                             const auto& p = row.param;
+                             return RowName(p.degrees.x, p.degrees.y, p.degrees.z, "scale",
+                                            p.scale.x, p.scale.y);
+                         });
+
+class CountingWatcher : public TransformWatcher {
+public:
+    void WorldChanged(Transform&) override { ++heard; }
+    int heard = 0;
+};
+
+// An index of world positions relies on hearing of every change that could move its node.
+TEST_F(TransformTest, AWatcherHearsOnceOfEachChangeUntilTheWorldIsComputedAgain) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    CountingWatcher watcher;
+    tile.transform().SetWatcher(&watcher);
+    tile.transform().position();
+    platform.transform().SetLocalPosition({0, 0, 2});
+    platform.transform().SetLocalPosition({0, 0, 4});
+    EXPECT_EQ(watcher.heard, 1);
+    tile.transform().position();
+    platform.transform().SetLocalPosition({0, 0, 4});
+    tile.transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(watcher.heard, 1);
+    tile.SetParent(nullptr);
+    EXPECT_EQ(watcher.heard, 2);
+    ExpectNear(tile.transform().position(), {0, 0, 0});
+    tile.transform().SetWatcher(nullptr);
 }
 } // namespace

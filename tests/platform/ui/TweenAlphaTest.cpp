@@ -1,20 +1,28 @@
 #include "platform/ui/TweenAlpha.h"
 
+#include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "support/UiTestScene.h"
 
 namespace {
-class TweenAlphaTest : public UiTestScene {};
+class TweenAlphaTest : public UiTestScene {
+protected:
+    // From 1 to 0 in a second.
+    void FadeOut(GameObject& object) {
+        TweenAlpha& fade = object.AddComponent<TweenAlpha>();
+        fade.from = 1;
+        fade.to = 0;
+        fade.duration = 1;
+    }
+};
 
 TEST_F(TweenAlphaTest, FadesTheWidgetOnItsObject) {
     GameObject& combo = scene.CreateObject("comboLabel");
     UILabel& label = combo.AddComponent<UILabel>();
-    TweenAlpha& fade = combo.AddComponent<TweenAlpha>();
-    fade.from = 1;
-    fade.to = 0;
-    fade.duration = 1;
+    FadeOut(combo);
     engine.Step(0.25f);
     EXPECT_EQ(label.alpha, 0.75f);
     engine.Step(1);
@@ -31,5 +39,20 @@ TEST_F(TweenAlphaTest, FadesThePanelWhenTheObjectHasNoWidget) {
     fade.duration = 1;
     engine.Step(0.5f);
     EXPECT_EQ(panel.alpha, 0.5f);
+}
+// The target is remembered between frames, so it must follow the components that come and go.
+TEST_F(TweenAlphaTest, AWidgetAddedLaterTakesTheFadeAndTheTextGetsItBackWhenItGoes) {
+    GameObject& word = scene.CreateObject("scoreText");
+    TextMesh& text = word.AddComponent<TextMesh>();
+    FadeOut(word);
+    engine.Step(0.25f);
+    EXPECT_EQ(text.alpha, 0.75f);
+    UILabel& label = word.AddComponent<UILabel>();
+    engine.Step(0.25f);
+    EXPECT_EQ(label.alpha, 0.5f);
+    EXPECT_EQ(text.alpha, 0.75f);
+    scene.Destroy(label);
+    engine.Step(0.25f);
+    EXPECT_EQ(text.alpha, 0.25f);
 }
 } // namespace

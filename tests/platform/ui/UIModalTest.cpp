@@ -87,6 +87,18 @@ TEST_F(UIModalTest, AControlUnderTheCardCannotBeTappedByName) {
     EXPECT_EQ(clicks, Clicks{"CollectBtn"});
 }
 
+TEST_F(UIModalTest, OfTwoCardsOverAControlTheFirstInTheSceneIsNamed) {
+    card.SetActive(false);
+    GameObject& curtain = Card();
+    curtain.SetName("Curtain");
+    card.SetActive(true);
+    EXPECT_EQ(UIModal::WhyCovered(*play.GetComponent<Widget>()),
+              "it lies under the modal screen Card");
+    card.SetActive(false);
+    EXPECT_EQ(UIModal::WhyCovered(*play.GetComponent<Widget>()),
+              "it lies under the modal screen Curtain");
+}
+
 TEST_F(UIModalTest, AHiddenOrShrunkCardTakesNothing) {
     card.SetActive(false);
     TapAt({150, 150});

@@ -80,6 +80,18 @@ TEST_F(UIRootTest, HitTestPicksTheTopmostTappableControl) {
         {"a disabled button is passed over",
          {{"A", 0}, {"B", 5, [](GameObject& o) { o.GetComponent<UIButton>()->SetEnabled(false); }}},
          "A"},
+        {"a control shown again is hit again",
+         {{"A", 0},
+          {"B", 5,
+           [](GameObject& o) {
+               o.SetActive(false);
+               o.SetActive(true);
+           }}},
+         "B"},
+        {"same depth: latest created wins though it went live first",
+         {{"A", 2, [](GameObject& o) { o.SetActive(false); }},
+          {"B", 2, [](GameObject& o) { o.parent()->Find("A")->SetActive(true); }}},
+         "B"},
         {"a control moved away is missed",
          {{"A", 0,
            [](GameObject& o) {

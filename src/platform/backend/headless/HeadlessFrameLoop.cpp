@@ -27,6 +27,9 @@ void HeadlessFrameLoop::SetFrameTime(float seconds) {
 void HeadlessFrameLoop::RunFrames(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         engine_.Step(frameTime_);
+        if (afterFrame_) {
+            afterFrame_(frameTime_);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class Engine;
 
@@ -14,6 +15,11 @@ public:
     float frameTime() const { return frameTime_; }
     void SetFrameTime(float seconds);
 
+    // Called after every frame with its length: what a run renders or waits for per frame.
+    void SetAfterFrame(std::function<void(float)> afterFrame) {
+        afterFrame_ = std::move(afterFrame);
+    }
+
     void RunFrames(std::int64_t count);
     // Whole frames covering the seconds: a time that is a whole number of frames up to a
     // rounding error of the frame length takes exactly that many.
@@ -23,4 +29,5 @@ public:
 private:
     Engine& engine_;
     float frameTime_;
+    std::function<void(float)> afterFrame_;
 };

@@ -49,12 +49,16 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRat
     if (device == nullptr) {
         return nullptr;
     }
+    // Float output is never dithered, so silence renders as zeros and a mix is the same
+    // bytes on every run; no HRTF, as a speaker would have.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
+                                 ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,
                                  sampleRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
                                  0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr) {
@@ -198,10 +202,16 @@ std::vector<std::int16_t> OpenAlAudioDevice::Render(int frames) {
     if (!loopback_) {
         throw std::logic_error("only a loopback device renders into memory");
     }
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
     Current();
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
         alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
-    render(device_, samples.data(), frames);
+    render(device_, mix.data(), frames);
+    std::vector<std::int16_t> samples(mix.size());
+    // Rounded half away from zero by hand: the library call costs more than the mix.
+    std::transform(mix.begin(), mix.end(), samples.begin(), [](float level) {
+        const float scaled = std::clamp(level, -1.0f, 1.0f) * 32767.0f;
+        return static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
+    });
     return samples;
 }

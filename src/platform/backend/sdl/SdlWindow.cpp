@@ -2,7 +2,9 @@
 
 #include "platform/render/RenderError.h"
 
+#include <GLES3/gl3.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -13,7 +15,21 @@ glm::ivec2 UsableArea() {
     }
     return {bounds.w, bounds.h};
 }
+
+std::string_view CurrentRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "";
+}
 } // namespace
+
+int SdlWindow::SamplesFor(std::string_view renderer, int wanted) {
+    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "swrast",
+                                                           "Software Rasterizer", "SwiftShader"};
+    bool software = std::any_of(kSoftware.begin(), kSoftware.end(), [&](std::string_view name) {
+        return renderer.find(name) != std::string_view::npos;
+    });
+    return software ? 0 : std::max(wanted, 0);
+}
 
 glm::ivec2 SdlWindow::FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable) {
     if (usable.x <= 0 || usable.y <= 0) {
@@ -42,9 +58,18 @@ std::optional<glm::ivec2> SdlWindow::OnSomeDisplay(std::optional<glm::ivec2> pos
     return std::nullopt;
 }
 
+// Only a context names its renderer, so the first one has no multisampling; a real GPU
+// then gets a window that has it.
 SdlWindow::SdlWindow(const WindowOptions& options) {
-    if (!CreateWith(options, options.samples) && !(options.samples > 0 && CreateWith(options, 0))) {
+    if (!CreateWith(options, 0)) {
         throw RenderError(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
+    }
+    const int samples = SamplesFor(CurrentRenderer(), options.samples);
+    if (samples > 0) {
+        Destroy();
+        if (!CreateWith(options, samples) && !CreateWith(options, 0)) {
+            throw RenderError(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
+        }
     }
     if (options.vsync) {
         vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
@@ -86,8 +111,14 @@ bool SdlWindow::CreateWith(const WindowOptions& options, int samples) {
 }
 
 SdlWindow::~SdlWindow() {
+    Destroy();
+}
+
+void SdlWindow::Destroy() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct WindowOptions {
     glm::ivec2 size{540, 960};
@@ -14,7 +15,8 @@ struct WindowOptions {
     // "display" means nothing.
     bool fitToDisplay = true;
     bool vsync = true;
-    // Multisampling; falls back to none when the driver has no such surfaces.
+    // Multisampling where the GPU is real; falls back to none when the driver has no such
+    // surfaces.
     int samples = 4;
 };
 
@@ -40,11 +42,15 @@ public:
 
     // A size that keeps the aspect and fits the usable area of the display it opens on.
     static glm::ivec2 FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable);
+    // The samples to ask for on the renderer of that GL_RENDERER name: none on a software
+    // rasteriser, which pays for every sample on the CPU.
+    static int SamplesFor(std::string_view renderer, int wanted);
 
 private:
     static std::optional<glm::ivec2> OnSomeDisplay(std::optional<glm::ivec2> position,
                                                    glm::ivec2 size);
     bool CreateWith(const WindowOptions& options, int samples);
+    void Destroy();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -32,7 +32,7 @@ double Rms(const std::vector<std::int16_t>& samples) {
     return Rms(samples, 0, samples.size());
 }
 
-// The mixer dithers its 16-bit output, so silence is a level of one step or so.
+// The loopback mix is not dithered, so anything this quiet is no sound at all.
 constexpr double kSilence = 2.0;
 
 // Renders into memory, faster than real time, so every play can be measured exactly.

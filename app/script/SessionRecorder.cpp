@@ -1,0 +1,67 @@
+#include "script/SessionRecorder.h"
+
+#include "platform/log/PrintableText.h"
+#include "script/ScriptText.h"
+
+#include <iostream>
+#include <stdexcept>
+
+SessionRecorder::SessionRecorder(const std::filesystem::path& file, const GameSession& session)
+    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+    if (!out_) {
+        throw std::runtime_error("cannot write the recording to " + PrintableText(file.string()));
+    }
+    Write(command::Recording{});
+    Write(command::Country{session.options().country});
+    for (const PrefsStore::Entry& entry : session.startPrefs()) {
+        Write(command::Saved{entry});
+    }
+    Write(command::Clock{session.options().localClockStart});
+}
+
+void SessionRecorder::Frame(Engine& engine, float dt) {
+    const command::Screen screen{engine.screenWidth(), engine.screenHeight()};
+    if (screen_ != screen) {
+        screen_ = screen;
+        Write(screen);
+    }
+    if (frameTime_ != dt) {
+        frameTime_ = dt;
+        Write(command::FrameTime{dt});
+    }
+    WriteInput(engine);
+    inputWritten_ = 0;
+    Write(command::Frames{1});
+}
+
+void SessionRecorder::Pause(Engine& engine, bool on) {
+    WriteInput(engine);
+    Write(command::Pause{on});
+}
+
+void SessionRecorder::SoundKey(Engine& engine) {
+    WriteInput(engine);
+    Write(command::SoundKey{});
+}
+
+void SessionRecorder::WriteInput(Engine& engine) {
+    const auto& queued = engine.input().queued();
+    for (; inputWritten_ < queued.size(); ++inputWritten_) {
+        Write(command::Finger{queued[inputWritten_]});
+    }
+}
+
+// A failing disk ends the recording, never the game.
+void SessionRecorder::Write(const decltype(ScriptCommand::action)& action) {
+    if (failed_) {
+        return;
+    }
+    const std::string line = ScriptLine({0, action}) + '\n';
+    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out_.flush();
+    if (!out_) {
+        failed_ = true;
+        std::cerr << "skipstone: the recording stopped: cannot write to "
+                  << PrintableText(file_.string()) << '\n';
+    }
+}

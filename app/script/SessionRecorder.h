@@ -1,0 +1,40 @@
+#pragma once
+
+#include "assembly/GameSession.h"
+#include "script/ScriptCommand.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+// Writes a window session down as a run script while it plays: the header (a recording, the
+// device's country, the saved state it started from, its local date and time), then before each
+// frame the screen size and the frame's length when they change, the touch events the frame takes
+// in and the step itself, and the pause notifications and sound keys between frames. Every line
+// goes out whole in one write and is flushed, so a crash of the game costs at most the line being
+// written; lines are not synced to the disk one by one, so a power cut may cost the last few.
+class SessionRecorder {
+public:
+    // Throws std::runtime_error when the file cannot be written.
+    SessionRecorder(const std::filesystem::path& file, const GameSession& session);
+
+    // Before the engine steps the frame of length dt.
+    void Frame(Engine& engine, float dt);
+    // As the engine is told.
+    void Pause(Engine& engine, bool on);
+    // Before the window passes the M key on.
+    void SoundKey(Engine& engine);
+
+private:
+    void Write(const decltype(ScriptCommand::action)& action);
+    void WriteInput(Engine& engine);
+
+    std::filesystem::path file_;
+    std::ofstream out_;
+    std::optional<command::Screen> screen_;
+    std::optional<float> frameTime_;
+    // How many of the events queued for the next frame are written already.
+    std::size_t inputWritten_ = 0;
+    bool failed_ = false;
+};

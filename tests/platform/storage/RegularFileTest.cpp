@@ -1,0 +1,101 @@
+#include "platform/storage/RegularFile.h"
+
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CreateTest : public ::testing::Test {
+protected:
+    fs::path File() const { return dir_.Path() / "screenshot.png"; }
+    fs::path Partial() const { return dir_.Path() / "screenshot.png.partial"; }
+
+    TempDir dir_;
+};
+
+TEST_F(CreateTest, AddsTheFileWithNothingLeftBesideIt) {
+    EXPECT_TRUE(RegularFile::Create(File(), "first", 0644));
+
+    EXPECT_EQ(Read(File()), "first");
+    EXPECT_EQ((fs::status(File()).permissions() & fs::perms::all),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    EXPECT_FALSE(fs::exists(Partial()));
+}
+
+TEST_F(CreateTest, KeepsWhatIsThereAlreadyAFileOrALinkWithoutFollowingIt) {
+    RegularFile::Create(File(), "first", 0644);
+    EXPECT_FALSE(RegularFile::Create(File(), "second", 0644));
+    EXPECT_EQ(Read(File()), "first");
+
+    const fs::path target = dir_.Path() / "elsewhere";
+    const fs::path link = dir_.Path() / "link.png";
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(RegularFile::Create(link, "through the link", 0644));
+    EXPECT_FALSE(fs::exists(target)) << "the write went through a dangling link";
+}
+
+TEST_F(CreateTest, ALeftoverPartialFileIsReplacedNotWrittenThrough) {
+    const fs::path target = dir_.Path() / "elsewhere";
+    std::ofstream(target) << "keep";
+    fs::create_symlink(target, Partial());
+
+    EXPECT_TRUE(RegularFile::Create(File(), "fresh", 0644));
+
+    EXPECT_EQ(Read(File()), "fresh");
+    EXPECT_EQ(Read(target), "keep");
+}
+
+TEST_F(CreateTest, AFailedWriteLeavesNothingUnderTheName) {
+    fs::create_directory(Partial());
+
+    EXPECT_THROW(RegularFile::Create(File(), "bytes", 0644), RegularFile::Error);
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+}
+
+// An append log of secrets-free events: private to its owner from the first byte, and never
+// written through a link planted in the data directory.
+class RegularFileAppend : public ::testing::Test {
+protected:
+    RegularFileAppend() : umask_(umask(0)) {}
+    ~RegularFileAppend() override { umask(umask_); }
+
+    fs::path File() const { return dir_.Path() / "log.jsonl"; }
+
+    TempDir dir_;
+    mode_t umask_;
+};
+
+TEST_F(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
+    RegularFile::Append(File(), "one\n", 0600);
+    RegularFile::Append(File(), "two\n", 0600);
+
+    struct stat info {};
+    ASSERT_EQ(stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "made with wider rights even without a umask";
+    EXPECT_EQ(RegularFile::Read(File()), "one\ntwo\n");
+}
+
+TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
+    const fs::path target = dir_.Path() / "elsewhere";
+    RegularFile::Append(target, "kept\n", 0600);
+    fs::create_symlink(target, File());
+    fs::create_directory(dir_.Path() / "folder");
+
+    EXPECT_THROW(RegularFile::Append(File(), "x\n", 0600), RegularFile::Error);
+    EXPECT_THROW(RegularFile::Append(dir_.Path() / "folder", "x\n", 0600), RegularFile::Error);
+    EXPECT_EQ(RegularFile::Read(target), "kept\n");
+}
+} // namespace
