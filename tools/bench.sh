@@ -94,6 +94,19 @@ report "headless start (level 1, 3 frames, quit)" "$start" "<= 10 ms" "m <= 10"
 version=$(wall_ms "$game" --version | summary ms)
 report "skipstone --version" "$version" "-" "1"
 
+# The sound of a 4 s run rendered offline: how long the whole run takes and how much it writes.
+printf 'wait 4\nquit\n' >"$tmp/four.script"
+audio_out() {
+    "$game" run --script "$tmp/four.script" --trace /dev/null --data-dir "$tmp/audio" \
+        --audio-out "$tmp/four.wav"
+}
+audio=$(wall_ms audio_out | summary ms)
+report "run --audio-out of a 4 s run" "$audio" "-" "1"
+# 48000 stereo 16-bit frames a second after the 44-byte header.
+sound=$(($(stat -c %s "$tmp/four.wav") - 44))
+sound=$(awk -v b="$sound" 'BEGIN { printf "%.3f s\n", b / 192000 }')
+report "  its sound" "$sound" "4 s" "m == 4"
+
 if command -v strace >/dev/null; then
     strace -f -o "$tmp/syncs" -e trace=fsync,fdatasync "$game" run --script "$tmp/start.script" \
         --trace /dev/null --data-dir "$tmp/synced" >/dev/null 2>&1
