@@ -2,6 +2,7 @@
 
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
+#include "media/MediaModule.h"
 
 #include <algorithm>
 #include <array>
@@ -149,7 +150,7 @@ struct CommandEntry {
 };
 
 constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"play", PlayCommand, kPlayUsage, false},
+    {"play", PlayInWindow, kPlayUsage, false},
     {"run", RunCommand, kRunUsage, false},
     {"level", LevelCommand, kLevelUsage, false},
     {"bot", BotCommand, kBotUsage, false},

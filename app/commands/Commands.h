@@ -10,6 +10,7 @@ struct CommandContext {
     std::vector<std::string> args;
 };
 
+// In the media module; the router reaches it through PlayInWindow (media/MediaModule.h).
 int PlayCommand(const CommandContext& context);
 int PrefsCliCommand(const CommandContext& context);
 int LevelCommand(const CommandContext& context);

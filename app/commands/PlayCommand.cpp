@@ -5,6 +5,7 @@
 #include "platform/log/PrintableText.h"
 #include "window/WindowGame.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -35,6 +36,10 @@ int PlayCommand(const CommandContext& context) {
     }
     auto traceFile = args.TakeValue("--trace");
     args.ExpectEmpty();
+    if (const char* frames = std::getenv("SKIPSTONE_QUIT_AFTER_FRAMES")) {
+        options.quitAfterFrames =
+            ArgList::ParseInt(frames, "SKIPSTONE_QUIT_AFTER_FRAMES", 1, 1000000);
+    }
     // Both would be cut to nothing and written over each other.
     if (options.recordFile && traceFile && SameFile(*options.recordFile, *traceFile)) {
         throw UsageError("--record and --trace must name different files");

@@ -5,11 +5,9 @@
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "content/Paths.h"
-#include "content/SoundBank.h"
+#include "media/MediaModule.h"
+#include "media/SoundRecording.h"
 #include "platform/backend/headless/RealTimePacer.h"
-#include "platform/backend/sdl/LoopbackRecorder.h"
-#include "platform/backend/sdl/OpenAlAudioDevice.h"
-#include "platform/backend/sdl/Screenshot.h"
 #include "platform/log/PrintableText.h"
 #include "platform/storage/RegularFile.h"
 #include "script/Script.h"
@@ -154,42 +152,30 @@ int ReportCut(const Script& script) {
     return kCutOffExit;
 }
 
-SoundBank LoadSounds(const RunOptions& run, const char* argv0) {
-    return SoundBank::Load(ContentReader::Load(run.session.assetDir / "content.json"),
-                           SoundDirectory(argv0));
+ContentReader LoadContent(const RunOptions& run) {
+    return ContentReader::Load(run.session.assetDir / "content.json");
 }
 
-// The sound of a run recorded into a file; claims the file before the run starts.
-struct Recording {
-    std::unique_ptr<OpenAlAudioDevice> device;
-    std::unique_ptr<LoopbackRecorder> recorder;
-};
-
-Recording StartRecording(const RunOptions& run, const char* argv0) {
-    Recording recording;
-    recording.device = LoadSounds(run, argv0).OpenLoopback(LoopbackRecorder::kSampleRate);
-    if (!recording.device) {
-        throw std::runtime_error("OpenAL Soft has no loopback device here, so --audio-out "
-                                 "cannot render the sound");
-    }
+// Claims the file before the run starts.
+std::unique_ptr<SoundRecording> StartRecording(const RunOptions& run, const MediaApi& media,
+                                               const char* argv0) {
     try {
-        recording.recorder = std::make_unique<LoopbackRecorder>(*recording.device, *run.audioOut);
+        return media.recordSound(LoadContent(run), SoundDirectory(argv0), *run.audioOut);
     } catch (const RegularFile::Error& e) {
         throw UsageError(std::string("--audio-out: ") + e.what());
     }
-    return recording;
 }
 
 // Sound through the speaker, with the run held to real time so it plays as it happens,
 // or rendered into the recording after every frame.
-void ConnectSound(const RunOptions& run, std::optional<Recording>& recording, GameSession& session,
-                  ScriptRunner& runner, const char* argv0) {
+void ConnectSound(const RunOptions& run, SoundRecording* recording, const MediaApi* media,
+                  GameSession& session, ScriptRunner& runner, const char* argv0) {
     if (recording) {
-        LoopbackRecorder& recorder = *recording->recorder;
-        session.engine().audio().SetDevice(std::move(recording->device));
-        runner.SetAfterFrame([&recorder](float dt) { recorder.Advance(dt); });
+        session.engine().audio().SetDevice(recording->TakeDevice());
+        runner.SetAfterFrame([recording](float dt) { recording->Advance(dt); });
     } else if (run.session.audio) {
-        session.engine().audio().SetDevice(LoadSounds(run, argv0).OpenOutput());
+        session.engine().audio().SetDevice(
+            media->openSoundOutput(LoadContent(run), SoundDirectory(argv0)));
         runner.SetAfterFrame([pacer = RealTimePacer()](float dt) mutable { pacer.Wait(dt); });
     }
 }
@@ -209,23 +195,28 @@ int RunCommand(const CommandContext& context) {
         }
         run.session.trace = run.traceFile ? static_cast<std::ostream*>(&traceFile) : &std::cout;
         // The font is checked before the run, so a broken one never costs a whole run.
+        // So is the media module, which only these options load.
         std::optional<FontAtlas> font;
+        const MediaApi* media = nullptr;
         if (!run.session.screenshot.empty()) {
             font = LoadGameFont(run.session.assetDir);
         }
-        std::optional<Recording> recording;
+        if (font || run.session.audio || run.audioOut) {
+            media = &MediaModule::Load(context.argv0);
+        }
+        std::unique_ptr<SoundRecording> recording;
         if (run.audioOut) {
-            recording = StartRecording(run, context.argv0);
+            recording = StartRecording(run, *media, context.argv0);
         }
         GameSession session(run.session);
         ScriptRunner runner(session, run.frameTime);
-        ConnectSound(run, recording, session, runner, context.argv0);
+        ConnectSound(run, recording.get(), media, session, runner, context.argv0);
         runner.Run(script);
         if (font) {
-            RenderScreenshot(session.engine(), *font, run.session.screenshot);
+            media->renderScreenshot(session.engine(), *font, run.session.screenshot);
         }
         if (recording) {
-            recording->recorder->Finish();
+            recording->Finish();
         }
         run.session.trace->flush();
         if (script.cutLine()) {

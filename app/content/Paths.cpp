@@ -2,7 +2,7 @@
 
 #include "content/ContentError.h"
 
-#include <SDL.h>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -10,15 +10,6 @@ struct DataDirectories {
     std::filesystem::path assets;
     std::filesystem::path sounds;
 };
-
-std::filesystem::path ExecutableDirectory(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec && argv0 != nullptr) {
-        exe = std::filesystem::canonical(argv0, ec);
-    }
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
 
 bool HoldsContent(const std::filesystem::path& dir) {
     std::error_code ec;
@@ -43,6 +34,15 @@ DataDirectories FindDataDirectories(const char* argv0) {
 }
 } // namespace
 
+std::filesystem::path ExecutableDirectory(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec && argv0 != nullptr) {
+        exe = std::filesystem::canonical(argv0, ec);
+    }
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::filesystem::path AssetDirectory(const char* argv0) {
     return FindDataDirectories(argv0).assets;
 }
@@ -51,12 +51,23 @@ std::filesystem::path SoundDirectory(const char* argv0) {
     return FindDataDirectories(argv0).sounds;
 }
 
+// The place SDL_GetPrefPath gives on this system, without loading SDL for it.
 std::filesystem::path DefaultDataDirectory() {
-    char* path = SDL_GetPrefPath("skipstone", "skipstone");
-    if (path == nullptr) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (dataHome != nullptr && *dataHome != '\0') {
+        base = dataHome;
+    } else if (home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
         return std::filesystem::path(".skipstone");
     }
-    std::filesystem::path result(path);
-    SDL_free(path);
-    return result;
+    std::filesystem::path dir = base / "skipstone" / "skipstone";
+    std::error_code ec;
+    // Private, as SDL makes it.
+    if (std::filesystem::create_directories(dir, ec)) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    return ec ? std::filesystem::path(".skipstone") : dir;
 }

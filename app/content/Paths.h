@@ -7,5 +7,7 @@
 // Both throw ContentError naming the places looked in when neither holds the game's data.
 std::filesystem::path AssetDirectory(const char* argv0);
 std::filesystem::path SoundDirectory(const char* argv0);
+// The folder of the program's real path; empty when it cannot be found.
+std::filesystem::path ExecutableDirectory(const char* argv0);
 // The player's data directory.
 std::filesystem::path DefaultDataDirectory();

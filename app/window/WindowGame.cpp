@@ -13,6 +13,7 @@
 #include "window/WindowSettings.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -304,6 +305,13 @@ void WindowGame::Present() {
         SaveScreenshot();
     }
     window_->Swap();
+    if (options_.quitAfterFrames > 0 && ++presented_ == options_.quitAfterFrames) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::cerr << "skipstone: frame " << presented_ << " presented at "
+                  << std::chrono::duration_cast<std::chrono::microseconds>(now).count()
+                  << " us since the epoch\n";
+        quit_ = true;
+    }
 }
 
 // Drawn again as it stands and read back before the frame is shown; the frame's own

@@ -27,6 +27,9 @@ struct WindowGameOptions {
     // Overrides the size remembered from last time.
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
+    // For timing the start: after this many presented frames the window closes and the time
+    // of the last swap goes to stderr (0: never).
+    int quitAfterFrames = 0;
     // Where the session is written down as a run script as it plays; none for no recording.
     std::optional<std::filesystem::path> recordFile;
     // Where the game's outputs go as a trace, as a run writes them; none for no trace.
@@ -98,5 +101,6 @@ private:
     bool quit_ = false;
     bool away_ = false;
     bool screenshotWanted_ = false;
+    int presented_ = 0;
     Uint64 lastTick_ = 0;
 };

@@ -26,6 +26,7 @@ if [ "$case_name" != install ] && [ "$case_name" != remove ] && [ "$case_name" !
     cp -a "$installed" "$prefix"
 fi
 
+printf 'frames 3\n' >"$tmp/tiny.script"
 script=$'wait 0.5\npress PlayBtn\ntouch down 540 400\nwait 0.3\ntouch move 98 0\nwait 0.5\ndump\n'
 
 # The game's trace of a short run from BINARY, started in a directory of its own.
@@ -67,6 +68,41 @@ binary-alone-names-missing-data)
     grep -qF "$tmp/lone/bin/assets" "$tmp/err" || fail "does not name the build-tree place: $(cat "$tmp/err")"
     grep -qF "$tmp/lone/share/skipstone" "$tmp/err" || fail "does not name the installed place: $(cat "$tmp/err")"
     [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line of error: $(cat "$tmp/err")"
+    ;;
+headless-commands-load-no-media)
+    if ldd "$prefix/bin/skipstone" | grep -q libasan; then
+        echo "skipped: a sanitizer build keeps the drivers loaded in every command" >&2
+        exit 77
+    fi
+    # Neither linked nor loaded: no window, GL or sound library in the headless commands.
+    media='libSDL2|libGL|libEGL|libopenal|skipstone-media'
+    ! ldd "$prefix/bin/skipstone" | grep -E "$media" || fail "the binary links the media libraries"
+    mkdir -p "$tmp/headless"
+    for words in "--version" "--help" "level 1" "level 1 --png $tmp/headless/level.png" \
+        "prefs --data-dir $tmp/headless/data list" "bot --levels 1 --data-dir $tmp/headless/data" \
+        "report --levels 1 --attempts 1 --out $tmp/headless/report" \
+        "run --data-dir $tmp/headless/data --script $tmp/tiny.script --trace $tmp/headless/trace"; do
+        # shellcheck disable=SC2086
+        LD_DEBUG=libs "$prefix/bin/skipstone" $words >/dev/null 2>"$tmp/headless/libs"
+        ! grep -E "$media" "$tmp/headless/libs" || fail "'$words' loads a media library"
+    done
+    ;;
+missing-media-module-is-one-line)
+    rm "$prefix/lib/skipstone/skipstone-media.so"
+    for words in "play --data-dir $tmp/data" "run --data-dir $tmp/data --audio --script $tmp/tiny.script" \
+        "run --data-dir $tmp/data --audio-out $tmp/sound.wav --script $tmp/tiny.script" \
+        "run --data-dir $tmp/data --screenshot $tmp/shot.png --script $tmp/tiny.script"; do
+        status=0
+        # shellcheck disable=SC2086
+        "$prefix/bin/skipstone" $words >"$tmp/out" 2>"$tmp/err" || status=$?
+        [ "$status" -eq 1 ] || fail "'$words': exit status $status, not 1"
+        grep -qF "$prefix/lib/skipstone" "$tmp/err" || fail "'$words' does not name the place: $(cat "$tmp/err")"
+        [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "'$words': more than one line of error: $(cat "$tmp/err")"
+    done
+    [ ! -e "$tmp/shot.png" ] || fail "drew a screenshot without the module"
+    [ ! -e "$tmp/sound.wav" ] || fail "recorded sound without the module"
+    "$prefix/bin/skipstone" run --data-dir "$tmp/data" --script "$tmp/tiny.script" >/dev/null ||
+        fail "a headless run needs the module"
     ;;
 icons-at-every-size)
     for size in 64 128 256 512; do
@@ -113,7 +149,8 @@ package)
     grep -q '^ Package: skipstone$' <<<"$info" || fail "not the skipstone package: $info"
     grep -q '^ Section: games$' <<<"$info" || fail "not in games: $info"
     grep -q '^ Depends: .*libsdl2' <<<"$info" || fail "no dependencies from the libraries: $info"
-    for file in ./usr/bin/skipstone ./usr/share/skipstone/content.json \
+    for file in ./usr/bin/skipstone ./usr/lib/skipstone/skipstone-media.so \
+        ./usr/share/skipstone/content.json \
         ./usr/share/skipstone/DejaVuSans.ttf ./usr/share/skipstone/sounds/death.wav \
         ./usr/share/applications/skipstone.desktop \
         ./usr/share/icons/hicolor/64x64/apps/skipstone.png \

@@ -114,18 +114,30 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     // A file from elsewhere must not be able to run anything through its schema.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    // Until the file has passed the checks, closing must not fold its journal into it or
-    // delete the journal: a file that is not ours is moved aside as it was.
+    // Closing never folds the journal into the file: a file that is not ours is moved aside
+    // as it was, and a quit costs no more than the one sync of Checkpoint.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntact();
-    CheckSchema();
+    SetUp(!CheckSchema());
+    upsert_ = Prepare(kUpsert);
+}
+
+// Setting up syncs nothing: until the file holds a value there is nothing to lose. A fresh
+// file is synced once afterwards, so that its journal is found again after a power loss.
+void PrefsDatabase::SetUp(bool fresh) {
+    Execute("PRAGMA synchronous=OFF");
+    // Each write appends one page to the journal; the saved state's rows are small.
+    if (fresh) {
+        Execute("PRAGMA page_size=1024");
+    }
     if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
         throw StorageError("cannot use write-ahead logging for '" + shown_ + "'");
     }
-    Execute("PRAGMA synchronous=NORMAL");
     Execute(kCreateTable);
-    upsert_ = Prepare(kUpsert);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Execute("PRAGMA synchronous=NORMAL");
+    if (fresh) {
+        Sync(SQLITE_FCNTL_FILE_POINTER, "create");
+    }
 }
 
 std::vector<PrefsStore::Entry>
@@ -156,6 +168,7 @@ void PrefsDatabase::Write(std::string_view key, const PrefsStore::Value& value) 
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(statement);
     }
+    unsynced_ = true;
     const std::string failure = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -166,10 +179,21 @@ void PrefsDatabase::Write(std::string_view key, const PrefsStore::Value& value) 
 }
 
 void PrefsDatabase::Checkpoint() {
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (unsynced_) {
+        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
+        unsynced_ = false;
+    }
+}
+
+void PrefsDatabase::Sync(int whichFile, const char* doing) {
+    sqlite3_file* handle = nullptr;
+    int rc = sqlite3_file_control(db_.get(), "main", whichFile, &handle);
+    if (rc == SQLITE_OK && handle != nullptr && handle->pMethods != nullptr) {
+        rc = handle->pMethods->xSync(handle, SQLITE_SYNC_NORMAL);
+    }
     if (rc != SQLITE_OK) {
-        throw StorageError("cannot checkpoint '" + shown_ + "': " + sqlite3_errmsg(db_.get()));
+        throw StorageError(std::string("cannot ") + doing + " '" + shown_ +
+                           "': " + sqlite3_errstr(rc));
     }
 }
 
@@ -209,17 +233,20 @@ void PrefsDatabase::CheckIntact() const {
     }
 }
 
-void PrefsDatabase::CheckSchema() const {
+bool PrefsDatabase::CheckSchema() const {
     const Statement objects = Prepare("SELECT sql FROM sqlite_master");
+    bool found = false;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
         if (ColumnText(objects.get(), 0) != kTable) {
             throw UnusableFile("'" + shown_ + "' holds tables other than the saved state");
         }
+        found = true;
     }
     if (rc != SQLITE_DONE) {
         Fail(rc, "read");
     }
+    return found;
 }
 
 void PrefsDatabase::Fail(int code, const std::string& doing) const {

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// The store's file: SQLite in WAL mode, one table, writes through a kept statement.
+// The store's file: SQLite in WAL mode, one table, writes through a kept statement. The
+// journal is kept between runs; SQLite folds it into the file as it grows.
 class PrefsDatabase {
 public:
     // The file is there but cannot hold the store: not a database, damaged, unreadable or
@@ -29,7 +30,7 @@ public:
     Load(const std::function<void(const std::string&)>& skipped) const;
     // Throws StorageError when the value did not reach the file.
     void Write(std::string_view key, const PrefsStore::Value& value);
-    // Throws StorageError when the checkpoint could not complete.
+    // Makes every write so far survive a power loss; throws StorageError when it cannot.
     void Checkpoint();
 
 private:
@@ -39,7 +40,11 @@ private:
     std::string QueryText(const char* sql) const;
     void Execute(const char* sql) const;
     void CheckIntact() const;
-    void CheckSchema() const;
+    void SetUp(bool fresh);
+    // False when the file holds no table yet.
+    bool CheckSchema() const;
+    // Syncs the file or its journal (SQLITE_FCNTL_FILE_POINTER or _JOURNAL_POINTER).
+    void Sync(int whichFile, const char* doing);
     [[noreturn]] void Fail(int code, const std::string& doing) const;
 
     std::string file_;
@@ -48,4 +53,6 @@ private:
     // Declared before the statement so that the statement is finalized before the close.
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_;
     Statement upsert_;
+    // Some write reached the journal after its last sync.
+    bool unsynced_ = false;
 };

@@ -179,7 +179,13 @@ void PrefsStore::Attach(const fs::path& file) {
 }
 
 void PrefsStore::Set(std::string_view key, Value value) {
-    const auto entry = values_.insert_or_assign(std::string(key), std::move(value)).first;
+    // Found first, so that rewriting a key allocates no new one.
+    auto entry = values_.find(key);
+    if (entry == values_.end()) {
+        entry = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        entry->second = std::move(value);
+    }
     if (database_ && Save(entry->first, entry->second)) {
         SaveUnsaved();
     }

@@ -55,7 +55,8 @@ public:
     // False while some written value has not reached the file.
     bool AllSaved() const;
 
-    // Makes the file alone hold every write (called on pause and quit).
+    // Makes every write survive a power loss, with at most one sync (called on pause and
+    // quit). The writes may stay in the journal beside the file.
     void Checkpoint();
 
 private:

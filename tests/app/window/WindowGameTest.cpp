@@ -324,6 +324,26 @@ TEST_F(WindowGameTest, AVideoPlaysOnItsCardAndAClickOnSkipGivesTheGameBack) {
     EXPECT_FALSE(ads.isRewardEarned);
 }
 
+// The hook that times the start from outside: the run ends at that presented frame.
+TEST(WindowGameStartTest, QuitAfterFramesEndsTheRunAtThatFrameAndSaysWhen) {
+    OpenAlTestOutput::Configure();
+    TempDir data;
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    WindowGameOptions options = Options(data.Path());
+    options.quitAfterFrames = 3;
+    std::unique_ptr<WindowGame> game;
+    try {
+        game = std::make_unique<WindowGame>(options);
+    } catch (const RenderError& e) {
+        GTEST_SKIP() << "no GL ES 3 context on the offscreen driver: " << e.what();
+    }
+    ::testing::internal::CaptureStderr();
+    game->Run();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game->engine().clock().frameCount(), 3u);
+    EXPECT_NE(said.find("skipstone: frame 3 presented at "), std::string::npos) << said;
+}
+
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

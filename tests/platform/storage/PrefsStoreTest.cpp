@@ -46,6 +46,12 @@ void ExecRaw(const fs::path& file, const std::string& sql) {
     ExecRaw(OpenRaw(file).get(), sql);
 }
 
+// The store keeps its journal between runs; another program folds it into the file, so that
+// the file's own bytes can be damaged.
+void FoldJournal(const fs::path& file) {
+    ExecRaw(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>> pairs) {
     std::vector<PrefsStore::Entry> entries;
     for (auto& [key, value] : pairs) {
@@ -53,6 +59,105 @@ std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>
     }
     return entries;
 }
+
+// The system's file layer with every sync counted, the default while it lives. Each file
+// it opens is ours, followed in the same block by the real one it passes every call to.
+class SyncCounter {
+public:
+    SyncCounter() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+        instance_ = this;
+        vfs_.zName = "sync-counter";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+    ~SyncCounter() {
+        sqlite3_vfs_unregister(&vfs_);
+        instance_ = nullptr;
+    }
+
+    int syncs() const { return syncs_; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        auto* ours = reinterpret_cast<File*>(file);
+        ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
+        ours->base.pMethods = nullptr;
+        const int rc = instance_->real_->xOpen(instance_->real_, name, ours->real, flags, outFlags);
+        if (ours->real->pMethods != nullptr) {
+            instance_->methods_ = *ours->real->pMethods;
+            instance_->methods_.xClose = [](sqlite3_file* f) {
+                return Real(f)->pMethods->xClose(Real(f));
+            };
+            ForwardEverything(instance_->methods_);
+            ours->base.pMethods = &instance_->methods_;
+        }
+        return rc;
+    }
+
+    static void ForwardEverything(sqlite3_io_methods& m) {
+        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xRead(Real(f), b, n, o);
+        };
+        m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+        };
+        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            return Real(f)->pMethods->xTruncate(Real(f), n);
+        };
+        m.xSync = [](sqlite3_file* f, int flags) {
+            ++instance_->syncs_;
+            return Real(f)->pMethods->xSync(Real(f), flags);
+        };
+        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return Real(f)->pMethods->xFileSize(Real(f), n);
+        };
+        m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+        m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+        };
+        m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        m.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+        };
+        m.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+        };
+        m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+        };
+        m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+        m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+        };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
+            return Real(f)->pMethods->xFetch(Real(f), o, n, out);
+        };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return Real(f)->pMethods->xUnfetch(Real(f), o, p);
+        };
+    }
+
+    static inline SyncCounter* instance_ = nullptr;
+    sqlite3_vfs* real_;
+    sqlite3_vfs vfs_;
+    sqlite3_io_methods methods_{};
+    int syncs_ = 0;
+};
 
 class PrefsStoreTest : public ::testing::Test {
 protected:
@@ -198,13 +303,14 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
             for (int i = 0; i < 400; ++i) {
                 store->SetText("Key" + std::to_string(i), std::string(100, 'x'));
             }
-            store->Checkpoint();
         }
+        FoldJournal(file);
         fs::resize_file(file, fs::file_size(file) / 2);
     };
     // The header's schema format number, at byte 44, from a later SQLite than any there is.
     const auto unknownSchemaFormat = [this](const fs::path& file) {
         OpenStore()->SetInt("BestScore", 12);
+        FoldJournal(file);
         std::string bytes = ReadBytes(file);
         bytes.replace(44, 4, "\x00\xff\xff\xff", 4);
         WriteBytes(file, bytes);
@@ -362,14 +468,42 @@ TEST_F(PrefsStoreTest, FailedWriteKeepsTheValueAndIsSavedLater) {
     }
 }
 
-TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheMainFile) {
+TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheFileAndItsJournal) {
     const auto store = OpenStore();
     store->SetInt("CurrentLevelNumber", 12);
     store->Checkpoint();
 
     const TempDir copy;
     fs::copy_file(File(), copy.Path() / "prefs.sqlite3");
+    fs::copy_file(File().string() + "-wal", copy.Path() / "prefs.sqlite3-wal");
     EXPECT_EQ(PrefsStore::Open(copy.Path(), nullptr)->FindInt("CurrentLevelNumber"), 12);
+    EXPECT_TRUE(log.empty());
+}
+
+// A sync costs milliseconds on a real disk: creating the store may take one, a checkpoint
+// one, a write none (it survives a crash of the game without).
+TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
+    const SyncCounter counter;
+    {
+        const auto store = OpenStore();
+        EXPECT_EQ(counter.syncs(), 1);
+        for (int i = 0; i < 50; ++i) {
+            store->SetInt("Diamonds", i);
+        }
+        store->SetText("LastSavedDateTime", "2026-12-24T00:00:00");
+        EXPECT_EQ(counter.syncs(), 1);
+        store->Checkpoint();
+        EXPECT_EQ(counter.syncs(), 2);
+        store->Checkpoint();
+        EXPECT_EQ(counter.syncs(), 2);
+    }
+    EXPECT_EQ(counter.syncs(), 2);
+    const auto reopened = OpenStore();
+    EXPECT_EQ(counter.syncs(), 2);
+    EXPECT_EQ(reopened->FindInt("Diamonds"), 49);
+    reopened->SetInt("Diamonds", 50);
+    reopened->Checkpoint();
+    EXPECT_EQ(counter.syncs(), 3);
     EXPECT_TRUE(log.empty());
 }
 

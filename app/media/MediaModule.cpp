@@ -1,0 +1,64 @@
+#include "media/MediaModule.h"
+
+#include "commands/Commands.h"
+#include "content/Paths.h"
+#include "platform/log/PrintableText.h"
+
+#include <dlfcn.h>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace {
+constexpr const char* kFileName = "skipstone-media.so";
+
+std::filesystem::path FindModule(const char* argv0) {
+    const std::filesystem::path exe = ExecutableDirectory(argv0);
+    if (exe.empty()) {
+        throw std::runtime_error("the window and sound module is missing: the program cannot "
+                                 "find its own path");
+    }
+    const std::filesystem::path places[] = {exe,
+                                            (exe / SKIPSTONE_MEDIA_FROM_BINARY).lexically_normal()};
+    for (const std::filesystem::path& place : places) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(place / kFileName, ec)) {
+            return place / kFileName;
+        }
+    }
+    throw std::runtime_error("the window and sound module is missing: no " +
+                             std::string(kFileName) + " in " + PrintableText(places[0].string()) +
+                             " or " + PrintableText(places[1].string()));
+}
+
+const MediaApi& Open(const std::filesystem::path& file) {
+    const std::string shown = PrintableText(file.string());
+    // Kept for the life of the process: the game holds objects whose code is in it.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        throw std::runtime_error("cannot load " + shown + ": " +
+                                 PrintableText(why != nullptr ? why : "unknown error"));
+    }
+    using Entry = const MediaApi* (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(handle, "skipstone_media_api"));
+    if (entry == nullptr) {
+        throw std::runtime_error(shown + " is not the game's window and sound module");
+    }
+    const MediaApi* api = entry();
+    if (std::string(api->version) != SKIPSTONE_VERSION) {
+        throw std::runtime_error(shown + " is of version " + PrintableText(api->version) +
+                                 ", not " SKIPSTONE_VERSION);
+    }
+    return *api;
+}
+} // namespace
+
+const MediaApi& MediaModule::Load(const char* argv0) {
+    static const MediaApi& api = Open(FindModule(argv0));
+    return api;
+}
+
+int PlayInWindow(const CommandContext& context) {
+    return MediaModule::Load(context.argv0).play(context);
+}
