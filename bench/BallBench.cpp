@@ -76,7 +76,10 @@ BENCHMARK(BM_BoostFrame);
 
 // The bot playing level after level at 60 frames a second, in game seconds per second.
 void BM_BotLevels(benchmark::State& state) {
-    GameSession session(Options());
+    SessionOptions options = Options();
+    // As `skipstone bot` runs it: nothing draws.
+    options.drawn = false;
+    GameSession session(options);
     Engine& engine = session.engine();
     Bot bot(engine, kFrame);
     double gameSeconds = 0.0;

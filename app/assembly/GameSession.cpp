@@ -44,6 +44,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
     engine_->SetDataDirectory(options.dataDir);
+    engine_->SetDrawn(options.drawn);
     device_ = std::make_unique<DesktopDevice>(
         *engine_, DesktopDeviceOptions{
                       options.country, options.localClockStart, !options.offline, options.adsFill,

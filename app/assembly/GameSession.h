@@ -35,6 +35,8 @@ struct SessionOptions {
     std::function<void(const std::string&)> clipboard;
     // Where the last frame is rendered as PNG; empty for none.
     std::filesystem::path screenshot;
+    // False when nothing will draw a frame of the session.
+    bool drawn = true;
     // Sound through the audio device rather than only into the trace.
     bool audio = false;
     // The saved state to start from, written into a store that must hold none yet (so no

@@ -27,6 +27,7 @@ BotOptions ParseOptions(const CommandContext& context) {
     ArgList args(context.args);
     BotOptions bot;
     bot.session.assetDir = AssetDirectory(context.argv0);
+    bot.session.drawn = false;
     auto levels = args.TakeValue("--levels");
     if (!levels) {
         throw UsageError("bot needs --levels N");

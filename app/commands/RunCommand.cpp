@@ -96,6 +96,8 @@ RunOptions ParseOptions(const CommandContext& context) {
     if (auto screenshot = args.TakeValue("--screenshot")) {
         session.screenshot = *screenshot;
     }
+    // Without a window only the screenshot draws.
+    session.drawn = !session.screenshot.empty();
     session.offline = args.TakeFlag("--offline");
     session.audio = args.TakeFlag("--audio");
     run.audioOut = args.TakeValue("--audio-out");

@@ -91,6 +91,7 @@ LevelOutcome DifficultyReport::PlayLevel(int level, const Progress& progress) co
 BotLevel DifficultyReport::PlayAttempt(int level, std::uint32_t seed) const {
     SessionOptions session;
     session.assetDir = options_.assetDir;
+    session.drawn = false;
     GameSession game(session);
     PlayerPrefs::SetInt("CurrentLevelNumber", level);
     BotReflexes reflexes = options_.reflexes;

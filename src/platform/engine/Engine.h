@@ -72,6 +72,11 @@ public:
         readFrame_ = std::move(read);
     }
 
+    // False when no frame of this engine is ever drawn (a bot's run, a run without a
+    // screenshot), so work that only the screen would show can be skipped.
+    bool drawn() const { return drawn_; }
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
+
     // The persistent data folder; empty when the saved state lives in memory only.
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     void SetDataDirectory(std::filesystem::path dir) { dataDirectory_ = std::move(dir); }
@@ -98,4 +103,5 @@ private:
     Debug::Sink previousSink_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
+    bool drawn_ = true;
 };

@@ -44,6 +44,11 @@ std::pair<const BoxCollider*, const BoxCollider*> ContactKey(const BoxCollider* 
     return std::less<const BoxCollider*>{}(a, b) ? std::pair{a, b} : std::pair{b, a};
 }
 
+bool Contains(const std::vector<std::pair<const BoxCollider*, const BoxCollider*>>& contacts,
+              std::pair<const BoxCollider*, const BoxCollider*> key) {
+    return std::find(contacts.begin(), contacts.end(), key) != contacts.end();
+}
+
 void NotifyContact(BoxCollider& self, BoxCollider& other) {
     const auto& components = self.gameObject().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -181,8 +186,8 @@ const std::vector<BoxCollider*>& Physics::Triggers() {
 
 // A body that is not a trigger itself can only meet triggers, which are few.
 void Physics::StepContacts() {
-    std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
-    std::set<std::pair<const BoxCollider*, const BoxCollider*>> now;
+    touchingNow_.clear();
+    began_.clear();
     for (BoxCollider* body : bodies_) {
         const std::vector<BoxCollider*>& candidates = body->isTrigger ? colliders_ : Triggers();
         for (BoxCollider* other : candidates) {
@@ -194,16 +199,18 @@ void Physics::StepContacts() {
                 continue;
             }
             auto key = ContactKey(body, other);
-            if (!now.insert(key).second) {
+            if (Contains(touchingNow_, key)) {
                 continue;
             }
-            if (!touching_.contains(key)) {
-                began.emplace_back(body, other);
+            touchingNow_.push_back(key);
+            if (!Contains(touching_, key)) {
+                began_.emplace_back(body, other);
             }
         }
     }
-    touching_ = std::move(now);
-    for (auto [body, other] : began) {
+    touching_.swap(touchingNow_);
+    for (std::size_t i = 0; i < began_.size(); ++i) {
+        auto [body, other] = began_[i];
         NotifyContact(*body, *other);
         NotifyContact(*other, *body);
     }

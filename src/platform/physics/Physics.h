@@ -5,7 +5,6 @@
 #include "platform/scene/TransformWatcher.h"
 
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -52,5 +51,8 @@ private:
     std::vector<BoxCollider*> triggers_;
     bool triggersStale_ = true;
     std::vector<const GameObject*> bodyObjects_;
-    std::set<std::pair<const BoxCollider*, const BoxCollider*>> touching_;
+    // Contacts are few, so plain lists, kept from frame to frame, keep a step off the heap.
+    std::vector<std::pair<const BoxCollider*, const BoxCollider*>> touching_;
+    std::vector<std::pair<const BoxCollider*, const BoxCollider*>> touchingNow_;
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> began_;
 };

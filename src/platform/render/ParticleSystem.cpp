@@ -25,8 +25,14 @@ void ParticleSystem::Awake() {
     particles_.reserve(static_cast<std::size_t>(std::max(look.burstCount, 0)));
 }
 
+// Where nothing is drawn a burst is only its record: the particles are seen on screen alone,
+// and their generator is their own.
 void ParticleSystem::Play() {
     particles_.clear();
+    if (!Engine::Current().drawn()) {
+        Record();
+        return;
+    }
     const int count = std::min(std::max(look.burstCount, 0), maxParticles_);
     particles_.reserve(static_cast<std::size_t>(count));
     const glm::vec3 origin = transform().position();

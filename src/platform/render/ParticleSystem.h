@@ -38,7 +38,8 @@ public:
 
     // Removes the live particles.
     void Clear() { particles_.clear(); }
-    // One burst from where the emitter stands now.
+    // One burst from where the emitter stands now; only its record when the engine is never
+    // drawn.
     void Play();
     bool isPlaying() const { return !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }

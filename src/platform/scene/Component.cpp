@@ -39,6 +39,7 @@ void Component::RefreshLive() {
         return;
     }
     live_ = live;
+    owner_->scene().Relist(*this);
     if (live) {
         Dispatch("OnEnable", [this] { OnEnable(); });
         if (!started_) {

@@ -102,9 +102,8 @@ private:
     bool doomed_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
-    // Places in the scene's update lists, so leaving them takes constant time.
-    std::size_t updateSlot_ = 0;
-    std::size_t lateUpdateSlot_ = 0;
+    // Its place among the components the scene has registered, which is where it runs.
+    std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
 };

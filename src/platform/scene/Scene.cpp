@@ -5,32 +5,6 @@
 #include <algorithm>
 
 namespace {
-using Slot = std::size_t Component::*;
-
-void Enlist(std::vector<Component*>& list, Component& component, Slot slot) {
-    component.*slot = list.size();
-    list.push_back(&component);
-}
-
-void Forget(std::vector<Component*>& list, Component& component, Slot slot) {
-    const std::size_t at = component.*slot;
-    if (at < list.size() && list[at] == &component) {
-        list[at] = nullptr;
-    }
-}
-
-// Keeps the order of the list, and each component's slot true.
-void Compact(std::vector<Component*>& list, Slot slot) {
-    std::size_t kept = 0;
-    for (Component* component : list) {
-        if (component != nullptr) {
-            component->*slot = kept;
-            list[kept++] = component;
-        }
-    }
-    list.resize(kept);
-}
-
 // A template, so the scene's own walks (a copy, a teardown) call their visit directly.
 template <class Visit> void VisitTree(GameObject& object, const Visit& visit) {
     visit(object);
@@ -156,11 +130,24 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 }
 
 void Scene::Register(Component& component) {
+    component.order_ = registered_++;
+}
+
+void Scene::Relist(Component& component) {
+    if (component.live_) {
+        if (component.hasUpdate_) {
+            updaters_.Add(component, component.order_);
+        }
+        if (component.hasLateUpdate_) {
+            lateUpdaters_.Add(component, component.order_);
+        }
+        return;
+    }
     if (component.hasUpdate_) {
-        Enlist(updaters_, component, &Component::updateSlot_);
+        updaters_.Remove(component, component.order_);
     }
     if (component.hasLateUpdate_) {
-        Enlist(lateUpdaters_, component, &Component::lateUpdateSlot_);
+        lateUpdaters_.Remove(component, component.order_);
     }
 }
 
@@ -187,24 +174,21 @@ void Scene::RunStarts() {
     startBatch_.clear();
 }
 
+// Components registered during the walk wait for the next frame.
 void Scene::RunUpdates() {
-    std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updaters_[i];
-        if (c != nullptr && c->live_ && c->started_ && !c->doomed_) {
-            Dispatch("Update", [c] { c->Update(); });
+    updaters_.ForEach(registered_, [](Component& c) {
+        if (c.started_ && !c.doomed_) {
+            Dispatch("Update", [&c] { c.Update(); });
         }
-    }
+    });
 }
 
 void Scene::RunLateUpdates() {
-    std::size_t count = lateUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (c != nullptr && c->live_ && c->started_ && !c->doomed_) {
-            Dispatch("LateUpdate", [c] { c->LateUpdate(); });
+    lateUpdaters_.ForEach(registered_, [](Component& c) {
+        if (c.started_ && !c.doomed_) {
+            Dispatch("LateUpdate", [&c] { c.LateUpdate(); });
         }
-    }
+    });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -233,9 +217,9 @@ void Scene::ProcessDestroys() {
         DestroyNow(*object);
         destroyedAny = true;
     }
+    updaters_.Compact();
+    lateUpdaters_.Compact();
     if (destroyedAny) {
-        Compact(updaters_, &Component::updateSlot_);
-        Compact(lateUpdaters_, &Component::lateUpdateSlot_);
         std::erase(starting_, nullptr);
     }
 }
@@ -274,6 +258,7 @@ void Scene::Retire(Component& component) {
     Component* c = &component;
     if (c->live_) {
         c->live_ = false;
+        Relist(*c);
         Dispatch("OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) {
@@ -282,12 +267,6 @@ void Scene::Retire(Component& component) {
     c->destroyed_ = true;
     if (onComponentDestroyed) {
         onComponentDestroyed(*c);
-    }
-    if (c->hasUpdate_) {
-        Forget(updaters_, *c, &Component::updateSlot_);
-    }
-    if (c->hasLateUpdate_) {
-        Forget(lateUpdaters_, *c, &Component::lateUpdateSlot_);
     }
     if (c->startsQueued_ > 0) {
         std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));

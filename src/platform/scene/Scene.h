@@ -2,7 +2,9 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/UpdateList.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +91,8 @@ private:
     };
 
     void Register(Component& component);
+    // Lists or unlists a component that went live or stopped being so.
+    void Relist(Component& component);
     void RequestStart(Component& component);
     void DestroyNow(GameObject& object);
     void TearDown(GameObject& object);
@@ -103,8 +107,9 @@ private:
     GameObject* templates_ = nullptr;
     std::vector<Component*> starting_;
     std::vector<Component*> startBatch_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    UpdateList updaters_;
+    UpdateList lateUpdaters_;
+    std::uint64_t registered_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> doomed_;
     // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.

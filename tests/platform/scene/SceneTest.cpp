@@ -7,8 +7,10 @@
 #include "support/RowName.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +204,110 @@ TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList
     Step();
     EXPECT_EQ(log, (Log{"U c", "U f", "L c", "L f"}));
 }
+
+// Logs like Ticking and runs its action, once, from inside its next Update.
+class Acting : public Cloneable<Acting> {
+public:
+    explicit Acting(Log* log) : log_(log) {}
+    void Update() override {
+        log_->push_back("U " + gameObject().name());
+        if (act) {
+            std::exchange(act, nullptr)();
+        }
+    }
+    void LateUpdate() override { log_->push_back("L " + gameObject().name()); }
+
+    std::function<void()> act;
+
+private:
+    Log* log_;
+};
+
+// Four components a, b, c, d added in that order; arrange may step frames before the one
+// that is logged.
+struct ToggleCase {
+    const char* name;
+    std::function<void(const std::vector<Acting*>& c, const std::function<void()>& step)> arrange;
+    Log expected;
+};
+
+void PrintTo(const ToggleCase& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class SceneToggleTest : public SceneTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(SceneToggleTest, EnabledComponentsRunInTheOrderTheyWereAdded) {
+    std::vector<Acting*> c;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        c.push_back(&scene.CreateObject(name).AddComponent<Acting>(&log));
+    }
+    Step();
+    GetParam().arrange(c, [this] { Step(); });
+    log.clear();
+    Step();
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+const Log kAll{"U a", "U b", "U c", "U d", "L a", "L b", "L c", "L d"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, SceneToggleTest,
+    ::testing::Values(ToggleCase{"disabled_ahead_in_the_frame",
+                                 [](const auto& c, const auto&) {
+                                     c[0]->act = [&c] { c[2]->SetEnabled(false); };
+                                 },
+                                 {"U a", "U b", "U d", "L a", "L b", "L d"}},
+                      ToggleCase{"enabled_ahead_in_the_frame",
+                                 [](const auto& c, const auto& step) {
+                                     c[2]->SetEnabled(false);
+                                     step();
+                                     c[0]->act = [&c] { c[2]->SetEnabled(true); };
+                                 },
+                                 kAll},
+                      ToggleCase{"enabled_behind_the_walk_waits_for_late_update",
+                                 [](const auto& c, const auto& step) {
+                                     c[0]->SetEnabled(false);
+                                     step();
+                                     c[3]->act = [&c] { c[0]->SetEnabled(true); };
+                                 },
+                                 {"U b", "U c", "U d", "L a", "L b", "L c", "L d"}},
+                      ToggleCase{"back_behind_the_walk_runs_nothing_twice",
+                                 [](const auto& c, const auto& step) {
+                                     c[1]->SetEnabled(false);
+                                     step();
+                                     c[2]->act = [&c] { c[1]->SetEnabled(true); };
+                                 },
+                                 {"U a", "U c", "U d", "L a", "L b", "L c", "L d"}},
+                      ToggleCase{"re_enabled_frames_later_runs_at_its_old_place",
+                                 [](const auto& c, const auto& step) {
+                                     c[1]->SetEnabled(false);
+                                     step();
+                                     step();
+                                     c[1]->SetEnabled(true);
+                                 },
+                                 kAll},
+                      ToggleCase{"off_and_on_again_within_the_frame",
+                                 [](const auto& c, const auto&) {
+                                     c[0]->act = [&c] {
+                                         c[2]->SetEnabled(false);
+                                         c[2]->SetEnabled(true);
+                                     };
+                                 },
+                                 kAll},
+                      ToggleCase{"object_deactivated_ahead_in_the_frame",
+                                 [](const auto& c, const auto&) {
+                                     c[1]->act = [&c] { c[3]->gameObject().SetActive(false); };
+                                 },
+                                 {"U a", "U b", "U c", "L a", "L b", "L c"}},
+                      ToggleCase{"object_reactivated_frames_later_runs_at_its_old_place",
+                                 [](const auto& c, const auto& step) {
+                                     c[0]->gameObject().SetActive(false);
+                                     step();
+                                     c[0]->gameObject().SetActive(true);
+                                 },
+                                 kAll}),
+    ::testing::PrintToStringParamName());
 
 // Siblings that leave in the given order, from a parent of six children: the first alone,
 // then two more join, then the rest leave in one frame.
