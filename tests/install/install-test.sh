@@ -70,7 +70,10 @@ binary-alone-names-missing-data)
     [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line of error: $(cat "$tmp/err")"
     ;;
 headless-commands-load-no-media)
-    if ldd "$prefix/bin/skipstone" | grep -q libasan; then
+    # The build says so itself; the ldd output is read whole, since with pipefail a grep -q
+    # that stops early could fail ldd and hide the skip.
+    ldd "$prefix/bin/skipstone" >"$tmp/ldd"
+    if [ "${SKIPSTONE_SANITIZED:-0}" = 1 ] || grep -q libasan "$tmp/ldd"; then
         echo "skipped: a sanitizer build keeps the drivers loaded in every command" >&2
         exit 77
     fi
