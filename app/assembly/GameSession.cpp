@@ -13,8 +13,11 @@
 #include <iostream>
 #include <sstream>
 
-GameSession::GameSession(const SessionOptions& options) : options_(options) {
-    ContentReader content = ContentReader::Load(options.assetDir / "content.json");
+GameSession::GameSession(const SessionOptions& options)
+    : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
+
+GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
+    : options_(options) {
     const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.

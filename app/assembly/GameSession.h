@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
 #include "platform/storage/PrefsStore.h"
@@ -50,6 +51,8 @@ struct SessionOptions {
 class GameSession {
 public:
     explicit GameSession(const SessionOptions& options);
+    // With content the caller has read already, so a command that reads it too reads it once.
+    GameSession(const SessionOptions& options, const ContentReader& content);
     ~GameSession();
 
     Engine& engine() { return *engine_; }

@@ -154,15 +154,11 @@ int ReportCut(const Script& script) {
     return kCutOffExit;
 }
 
-ContentReader LoadContent(const RunOptions& run) {
-    return ContentReader::Load(run.session.assetDir / "content.json");
-}
-
 // Claims the file before the run starts.
 std::unique_ptr<SoundRecording> StartRecording(const RunOptions& run, const MediaApi& media,
-                                               const char* argv0) {
+                                               const ContentReader& content, const char* argv0) {
     try {
-        return media.recordSound(LoadContent(run), SoundDirectory(argv0), *run.audioOut);
+        return media.recordSound(content, SoundDirectory(argv0), *run.audioOut);
     } catch (const RegularFile::Error& e) {
         throw UsageError(std::string("--audio-out: ") + e.what());
     }
@@ -171,13 +167,13 @@ std::unique_ptr<SoundRecording> StartRecording(const RunOptions& run, const Medi
 // Sound through the speaker, with the run held to real time so it plays as it happens,
 // or rendered into the recording after every frame.
 void ConnectSound(const RunOptions& run, SoundRecording* recording, const MediaApi* media,
-                  GameSession& session, ScriptRunner& runner, const char* argv0) {
+                  const ContentReader& content, GameSession& session, ScriptRunner& runner,
+                  const char* argv0) {
     if (recording) {
         session.engine().audio().SetDevice(recording->TakeDevice());
         runner.SetAfterFrame([recording](float dt) { recording->Advance(dt); });
     } else if (run.session.audio) {
-        session.engine().audio().SetDevice(
-            media->openSoundOutput(LoadContent(run), SoundDirectory(argv0)));
+        session.engine().audio().SetDevice(media->openSoundOutput(content, SoundDirectory(argv0)));
         runner.SetAfterFrame([pacer = RealTimePacer()](float dt) mutable { pacer.Wait(dt); });
     }
 }
@@ -206,13 +202,14 @@ int RunCommand(const CommandContext& context) {
         if (font || run.session.audio || run.audioOut) {
             media = &MediaModule::Load(context.argv0);
         }
+        const ContentReader content = ContentReader::Load(run.session.assetDir / "content.json");
         std::unique_ptr<SoundRecording> recording;
         if (run.audioOut) {
-            recording = StartRecording(run, *media, context.argv0);
+            recording = StartRecording(run, *media, content, context.argv0);
         }
-        GameSession session(run.session);
+        GameSession session(run.session, content);
         ScriptRunner runner(session, run.frameTime);
-        ConnectSound(run, recording.get(), media, session, runner, context.argv0);
+        ConnectSound(run, recording.get(), media, content, session, runner, context.argv0);
         runner.Run(script);
         if (font) {
             media->renderScreenshot(session.engine(), *font, run.session.screenshot);

@@ -61,6 +61,10 @@ double LevelOutcome::MeanProgress() const {
     return sum / static_cast<double>(attempts.size());
 }
 
+DifficultyReport::DifficultyReport(ReportOptions options)
+    : options_(std::move(options)),
+      content_(ContentReader::Load(options_.assetDir / "content.json")) {}
+
 std::vector<LevelOutcome> DifficultyReport::Run(const Progress& progress) const {
     std::vector<LevelOutcome> outcomes;
     // Stops at the last level before counting past it, which may be the largest int.
@@ -92,7 +96,7 @@ BotLevel DifficultyReport::PlayAttempt(int level, std::uint32_t seed) const {
     SessionOptions session;
     session.assetDir = options_.assetDir;
     session.drawn = false;
-    GameSession game(session);
+    GameSession game(session, content_);
     PlayerPrefs::SetInt("CurrentLevelNumber", level);
     BotReflexes reflexes = options_.reflexes;
     reflexes.seed = seed;

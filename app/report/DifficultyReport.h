@@ -2,6 +2,7 @@
 
 #include "bot/Bot.h"
 #include "bot/BotReflexes.h"
+#include "content/ContentReader.h"
 #include "report/TrackMakeup.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ class DifficultyReport {
 public:
     using Progress = std::function<void(int level)>;
 
-    explicit DifficultyReport(ReportOptions options) : options_(std::move(options)) {}
+    explicit DifficultyReport(ReportOptions options);
 
     // Calls progress after each attempt.
     std::vector<LevelOutcome> Run(const Progress& progress) const;
@@ -53,4 +54,6 @@ private:
     std::uint32_t AttemptSeed(int level, int attempt) const;
 
     ReportOptions options_;
+    // Read once for every attempt.
+    ContentReader content_;
 };

@@ -86,7 +86,8 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
     const WindowOptions window = ChooseWindow(options, video_->driver());
     std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
-        auto started = std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_));
+        auto started =
+            std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_), content);
         // The window's own card and devices are no part of the game: what they log or build
         // stays out of the trace, so a replay of a recording writes the same trace.
         started->engine().trace().SetOutput(nullptr);
