@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DeviceServices.h"
+#include "platform/sdk/WebAddress.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
@@ -77,7 +78,7 @@ std::string AppRater::GetRateLink() {
     return "market://details?id=" + Engine::Current().services().appInfo().Identifier();
 }
 
+// The store's web page is where the desktop sends the store's own link, so the host is named once.
 std::string AppRater::GetRateHttpLink() {
-    return "https://play.google.com/store/apps/details?id=" +
-           Engine::Current().services().appInfo().Identifier();
+    return WebAddress::ForDesktop(GetRateLink()).address;
 }
