@@ -34,8 +34,9 @@ public:
     static void* operator new(std::size_t size, std::align_val_t align) {
         return ::operator new(size, align);
     }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+    // The unsized form: clang declares the sized global ones only with -fsized-deallocation.
+    static void operator delete(void* block, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
     }
 
     GameObject& gameObject() const { return *owner_; }
