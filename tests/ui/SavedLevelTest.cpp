@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "core/Player_Handler.h"
+#include "fx/ColorThemeManager.h"
 #include "platform/ui/UILabel.h"
 #include "support/ScreensSession.h"
 #include "ui/GameHUD.h"
@@ -35,6 +36,8 @@ TEST_P(SavedLevelBelowOne, IsPlayedScoredAndShownAsLevel1) {
     EXPECT_EQ(GameHUD::instance->leftLevelNoLabel->text(), "1");
     EXPECT_EQ(GameHUD::instance->rightLevelNoLabel->text(), "2");
     EXPECT_EQ(LevelClearScreen::instance->LevelClearLabel->text(), "Level 1 Passed");
+    const ColorThemeManager& themes = *ColorThemeManager::instance;
+    EXPECT_EQ(themes.currentTheme.themeName, themes.themes.at(0).themeName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SavedLevelBelowOne,
