@@ -16,6 +16,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Ostra.h"
+#include "ui/AudioManager.h"
+#include "ui/AudioManager_Pitch.h"
 #include "ui/CharacterSelection.h"
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
@@ -27,6 +29,12 @@
 
 GameHUD* GameHUD::instance = nullptr;
 GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
+
+namespace {
+std::string ClipNumber(const char* key, const SoundSelector::Clips& clips) {
+    return std::to_string(SoundSelector::Index(PlayerPrefs::GetInt(key, 0), clips.size()) + 1);
+}
+} // namespace
 
 GameHUD::GameHUD() {
     Define("SoundBtn", &GameHUD::SoundBtn);
@@ -236,26 +244,31 @@ void GameHUD::CheckForDailyGift() {
     DailyGift::instance->CheckForDailyGift();
 }
 
-// No sample of the new clip is played.
 void GameHUD::ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)()) {
     PlayerPrefs::SetInt(key, SoundSelector::NextIndex(PlayerPrefs::GetInt(key, 0), count));
     (SoundSelector::instance->*setter)();
     SetBtnsForSounds();
 }
 
+// The new clip is heard at once, at the volume it plays at in a run, so the player knows
+// what they picked.
 void GameHUD::ChangePitchClip() {
     ChangeClip("PitchType", SoundSelector::instance->pitchClips.size(),
                &SoundSelector::SetPitchClip);
+    AudioManager::instance->PlayTouchSpike();
 }
 
 void GameHUD::ChangeSplashClip() {
     ChangeClip("SplashType", SoundSelector::instance->splashClips.size(),
                &SoundSelector::SetSplashClip);
+    AudioManager::instance->PlayWaterSplashSound();
 }
 
+// At the pitch of a first perfect landing, as the streak's next one sets its own.
 void GameHUD::ChangePerfectClip() {
     ChangeClip("PerfectType", SoundSelector::instance->perfectClips.size(),
                &SoundSelector::SetPerfectClip);
+    AudioManager_Pitch::instance->PlayPerfectSound(1);
 }
 
 void GameHUD::IncreasePitchVolume() {
@@ -288,11 +301,14 @@ void GameHUD::UpdateBtnVolume(int factor, const std::string& type) {
     SoundSelector::instance->UpdateVolumes();
 }
 
-// Shown as stored, even out of range: the next press brings a volume back into 0..100.
+// A clip shows its number in the list from 1, the clip a stored index outside the list
+// plays as the first; a volume is shown as stored, even out of range: the next press brings
+// it back into 0..100.
 void GameHUD::SetBtnsForSounds() {
-    pitchTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchType", 0)));
-    splashTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashType", 0)));
-    perfectTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectType", 0)));
+    const SoundSelector& selector = *SoundSelector::instance;
+    pitchTypeLable->SetText(ClipNumber("PitchType", selector.pitchClips));
+    splashTypeLable->SetText(ClipNumber("SplashType", selector.splashClips));
+    perfectTypeLable->SetText(ClipNumber("PerfectType", selector.perfectClips));
     pitchVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchVolume", 30)));
     splashVolLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashVolume", 30)));
     perfectVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectVolume", 30)));
