@@ -270,6 +270,41 @@ TEST(SoundSelectorTest, AVolumePressTakesEffectWithTheNextPlay) {
     EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 0.24f);
 }
 
+struct HeldVolume {
+    const Sound* sound;
+    bool up;
+    double seconds;
+    int storedAfter;
+};
+
+void PrintTo(const HeldVolume& r, std::ostream* out) {
+    *out << RowName(r.sound->name, r.up ? "up" : "down", "for", r.seconds);
+}
+
+class SoundSelectorHeldVolumes : public ::testing::TestWithParam<HeldVolume> {};
+
+// Muting a sound from the default is a hold of about three seconds, not thirty presses.
+TEST_P(SoundSelectorHeldVolumes, AHeldVolumeButtonStepsTenTimesASecondAfterPointFourSeconds) {
+    const HeldVolume row = GetParam();
+    ScreensSession game;
+    game.OpenSettings();
+    game.Mark();
+
+    game.Hold(row.up ? row.sound->upControl : row.sound->downControl, row.seconds);
+
+    const std::vector<json> writes = game.WritesSince(row.sound->volumeKey);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back()["int"], row.storedAfter);
+    EXPECT_EQ(Label(row.sound->volumeLabel), std::to_string(row.storedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, SoundSelectorHeldVolumes,
+    ::testing::Values(HeldVolume{&kPitch, true, 0.1, 31}, HeldVolume{&kPitch, true, 1.0, 37},
+                      HeldVolume{&kSplash, false, 1.0, 23}, HeldVolume{&kPerfect, false, 3.3, 0},
+                      HeldVolume{&kPerfect, false, 5.0, 0}, HeldVolume{&kSplash, true, 2.0, 47}),
+    ::testing::PrintToStringParamName());
+
 TEST(SoundSelectorTest, TheSoundPanelTakesNoTouchesWhileTheSettingsAreClosed) {
     ScreensSession game;
 
