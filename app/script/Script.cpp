@@ -2,6 +2,7 @@
 
 #include "script/ScriptError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -334,6 +335,16 @@ std::string_view WithoutComment(std::string_view text) {
 }
 } // namespace
 
+float Script::FrameLength(double seconds) {
+    auto length = static_cast<float>(std::clamp(seconds, kMinFrameSeconds, kMaxFrameSeconds));
+    if (static_cast<double>(length) < kMinFrameSeconds) {
+        length = std::nextafter(length, 1.0f);
+    } else if (static_cast<double>(length) > kMaxFrameSeconds) {
+        length = std::nextafter(length, 0.0f);
+    }
+    return length;
+}
+
 std::optional<float> Script::ParseFrameTime(std::string_view text) {
     double seconds = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -341,7 +352,7 @@ std::optional<float> Script::ParseFrameTime(std::string_view text) {
         !(seconds <= kMaxFrameSeconds)) {
         return std::nullopt;
     }
-    return static_cast<float>(seconds);
+    return FrameLength(seconds);
 }
 
 bool Script::IsCountryCode(std::string_view text) {

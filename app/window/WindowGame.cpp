@@ -64,6 +64,13 @@ SessionOptions SessionFor(const WindowGameOptions& options,
     };
     return session;
 }
+
+std::function<double()> PerformanceCounter() {
+    return [start = SDL_GetPerformanceCounter()] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+}
 } // namespace
 
 WindowGame::WindowGame(const WindowGameOptions& options)
@@ -74,7 +81,8 @@ WindowGame::WindowGame(const WindowGameOptions& options)
 // slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
 // at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
-    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
+    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)),
+      frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()) {
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
@@ -164,14 +172,12 @@ bool WindowGame::Frame() {
 }
 
 // Real time since the last frame, so a stall (a dragged window, a slow disk) never moves
-// the game on by more than a third of a second.
+// the game on by more than a third of a second, and a frame is never shorter than a script's.
 float WindowGame::TakeFrameTime() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = lastTick_ == 0 ? 1.0f / 60.0f
-                              : static_cast<float>(now - lastTick_) /
-                                    static_cast<float>(SDL_GetPerformanceFrequency());
-    lastTick_ = now;
-    return std::clamp(dt, static_cast<float>(Script::kMinFrameSeconds), kLongestFrame);
+    const double now = frameClock_();
+    const double dt = frameStart_ ? now - *frameStart_ : 1.0 / 60.0;
+    frameStart_ = now;
+    return Script::FrameLength(std::min(dt, static_cast<double>(kLongestFrame)));
 }
 
 void WindowGame::Step(float dt) {
@@ -195,8 +201,7 @@ void WindowGame::WaitForNextFrame() const {
         return;
     }
     double frame = 1.0 / target;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = frameClock_() - frameStart_.value_or(0.0);
     if (spent < frame) {
         SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
@@ -289,7 +294,7 @@ void WindowGame::ComeBack() {
 // The first frame after the tap is a fresh one, not the time spent away.
 void WindowGame::Resume() {
     Pause(false);
-    lastTick_ = 0;
+    frameStart_.reset();
 }
 
 void WindowGame::Resize() {

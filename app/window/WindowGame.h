@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ struct WindowGameOptions {
     std::optional<std::filesystem::path> recordFile;
     // Where the game's outputs go as a trace, as a run writes them; none for no trace.
     std::ostream* trace = nullptr;
+    // Seconds on a clock that only runs forwards, read once a frame for its length; none:
+    // SDL's performance counter.
+    std::function<double()> frameClock;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -102,5 +106,8 @@ private:
     bool away_ = false;
     bool screenshotWanted_ = false;
     int presented_ = 0;
-    Uint64 lastTick_ = 0;
+    std::function<double()> frameClock_;
+    // Where the frame being played began on the frame clock; none before the first frame and
+    // after coming back.
+    std::optional<double> frameStart_;
 };

@@ -49,3 +49,25 @@ TEST_P(ScriptTextCase, PrintsTextThatParsesBackToTheSameScript) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextCase, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+class FrameLengthWritten : public ::testing::TestWithParam<double> {};
+} // namespace
+
+// What a window measures, down to no time at all, is played within a script's bounds, and its
+// line reads back as the very same frame.
+TEST_P(FrameLengthWritten, IsWithinTheBoundsAndReadsBackAsTheSameFrame) {
+    const float played = Script::FrameLength(GetParam());
+    const std::string line = ScriptLine({1, command::FrameTime{played}});
+    const Script script = Script::Parse(line);
+
+    EXPECT_GE(static_cast<double>(played), Script::kMinFrameSeconds);
+    EXPECT_LE(static_cast<double>(played), Script::kMaxFrameSeconds);
+    ASSERT_EQ(script.commands().size(), 1u);
+    EXPECT_EQ(std::get<command::FrameTime>(script.commands()[0].action).seconds, played) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FrameLengthWritten,
+                         ::testing::Values(0.0, 50e-6, 1e-4, 0.99999e-4, 1.0000001e-4, 1.0 / 60.0,
+                                           1.0 / 3.0, 1.0, 1.5),
+                         [](const auto& row) { return "Row" + std::to_string(row.index); });

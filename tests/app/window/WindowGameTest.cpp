@@ -10,6 +10,7 @@
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
+#include "script/Script.h"
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <thread>
@@ -100,6 +102,20 @@ void PushFocus(bool gained) {
          gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A window session written down as it went, with the window's own trace, and that recording
+// played headless into a fresh data directory.
+struct Replayed {
+    std::string script;
+    std::string windowTrace;
+    E2eRun replay;
+    std::string replayTrace;
+};
+
 // The game on SDL's offscreen driver, as SDL_VIDEODRIVER asks, sound into a file.
 class WindowGameTest : public ::testing::Test {
 protected:
@@ -146,7 +162,37 @@ protected:
         return PlayerParent_Handler::instance->thisUpdate == &PlayerParent_Handler::GetInput;
     }
 
+    WindowGameOptions ReplayOptions() {
+        WindowGameOptions options = Options(files.Path() / "window-data");
+        options.recordFile = files.Path() / "session.script";
+        return options;
+    }
+
+    // The fixture's own game goes first: one window at a time.
+    Replayed RecordAndReplay(const WindowGameOptions& options, const std::function<void()>& play) {
+        game.reset();
+        const fs::path windowTrace = files.Path() / "window.trace";
+        const fs::path replayTrace = files.Path() / "replay.trace";
+        {
+            std::ofstream trace(windowTrace, std::ios::binary);
+            WindowGameOptions traced = options;
+            traced.trace = &trace;
+            game = std::make_unique<WindowGame>(traced);
+            play();
+            game.reset();
+        }
+        Replayed replayed;
+        replayed.replay = E2eRunner::Run(
+            {"run", "--data-dir", (files.Path() / "replay-data").string(), "--script",
+             options.recordFile->string(), "--trace", replayTrace.string()});
+        replayed.script = ReadFile(*options.recordFile);
+        replayed.windowTrace = ReadFile(windowTrace);
+        replayed.replayTrace = ReadFile(replayTrace);
+        return replayed;
+    }
+
     TempDir data;
+    TempDir files;
     ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
     // A country that asks no consent, so no dialog sits over the game on any machine.
     ScopedEnv locale{"LC_ALL", "en_US.UTF-8"};
@@ -344,29 +390,14 @@ TEST(WindowGameStartTest, QuitAfterFramesEndsTheRunAtThatFrameAndSaysWhen) {
     EXPECT_NE(said.find("skipstone: frame 3 presented at "), std::string::npos) << said;
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A session played through SDL's events and written down as it went replays headless to the
 // window's own trace, byte for byte: taps, a drag with two moves in one frame, a press cut
 // short by going away, the card's tap, the M key and real, uneven frame lengths.
 TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
-    game.reset();
-    TempDir files;
-    const fs::path recording = files.Path() / "session.script";
-    const fs::path windowTrace = files.Path() / "window.trace";
-    const fs::path replayTrace = files.Path() / "replay.trace";
-    {
-        // A player some way into the game: the replay starts where the window did.
-        PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
-        })->SetInt("CurrentLevelNumber", 3);
-        std::ofstream trace(windowTrace, std::ios::binary);
-        WindowGameOptions options = Options(files.Path() / "window-data");
-        options.recordFile = recording;
-        options.trace = &trace;
-        game = std::make_unique<WindowGame>(options);
+    // A player some way into the game: the replay starts where the window did.
+    PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
+    })->SetInt("CurrentLevelNumber", 3);
+    const Replayed replayed = RecordAndReplay(ReplayOptions(), [this] {
         PlayFor(0.2);
         PushTap(135, 240);
         PlayFor(0.3);
@@ -380,22 +411,45 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
         PlayFor(0.3);
         Push(SDL_KEYDOWN, SDLK_m);
         PlayFor(0.3);
-        game.reset();
-    }
-    const E2eRun replay =
-        E2eRunner::Run({"run", "--data-dir", (files.Path() / "replay-data").string(), "--script",
-                        recording.string(), "--trace", replayTrace.string()});
+    });
 
-    ASSERT_EQ(replay.exitCode, 0) << replay.err;
-    const std::string script = ReadFile(recording);
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    const std::string& script = replayed.script;
     // The press cut short by going away ends before the game hears of the pause.
     EXPECT_NE(script.find("finger 1 cancel\npause on\n"), std::string::npos) << script;
     EXPECT_NE(script.find("pause off\n"), std::string::npos);
     EXPECT_NE(script.find("key M\n"), std::string::npos);
     EXPECT_NE(script.find("saved {\"key\":\"CurrentLevelNumber\",\"int\":3}\n"), std::string::npos);
-    const std::string expected = ReadFile(windowTrace);
-    EXPECT_NE(expected.find("\"ev\":\"landing\""), std::string::npos);
-    EXPECT_EQ(ReadFile(replayTrace), expected);
+    EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
+    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
+}
+
+// A machine may measure a frame as no time at all or as a few microseconds: the window plays
+// it at the shortest frame a script can run, and writes down the length it played.
+TEST_F(WindowGameTest, FramesOfNoTimeAndUnderATenthOfAMillisecondReplayToTheSameTrace) {
+    double now = 0.0;
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&now] { return now; };
+    std::vector<float> played;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        Frames(1);
+        PushTap(135, 240);
+        for (int i = 0; i < 40; ++i) {
+            for (double length : {0.0, 50e-6, 1e-4, 1.0 / 60.0}) {
+                now += length;
+                Frames(1);
+                played.push_back(game->engine().clock().deltaTime());
+            }
+        }
+    });
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(static_cast<double>(played[i]), Script::kMinFrameSeconds) << i;
+        EXPECT_LT(static_cast<double>(played[i]), 1.001 * Script::kMinFrameSeconds) << i;
+    }
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err << replayed.script;
+    EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
+    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
 }
 
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {
