@@ -34,6 +34,11 @@ const Case kCases[] = {
      "recording\ncountry GB\nsaved {\"key\":\"k\",\"text\":\"\\u00231\\t\\u00e9 \"}\n"
      "saved {\"key\":\"n\",\"int\":7}\nscreen 540x960\nfinger 12 down 0.10000000149011612 3\n"
      "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"},
+    {"SavedBytesThatAreNotUtf8",
+     "saved {\"key\": \"\\xFe\\x80k\", \"int\": 1}\n"
+     "saved {\"key\": \"t\", \"text\": \"\\\\x41\\xc3\\u00e9\\xe2\\x82\"}\n",
+     "saved {\"key\":\"\\xfe\\x80k\",\"int\":1}\n"
+     "saved {\"key\":\"t\",\"text\":\"\\\\x41\\xc3\\u00e9\\xe2\\x82\"}\n"},
 };
 
 class ScriptTextCase : public ::testing::TestWithParam<Case> {};

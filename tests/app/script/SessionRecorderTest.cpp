@@ -86,6 +86,35 @@ TEST(SessionRecorder, WritesWhatTheSessionTookInSoARunReplaysItToTheSameTrace) {
     EXPECT_EQ(replay.TraceText(), played);
 }
 
+// The store holds whatever bytes it was given, UTF-8 or not; a replay starts from every one.
+TEST(SessionRecorder, SavedKeysAndTextsComeBackByteForByteWhateverTheirBytes) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "session.script";
+    SessionOptions options;
+    options.startPrefs = {
+        {"LastSavedDateTime", std::string("2026-01-01T12:00:00\xff")},
+        {"Char_\x80\xfe", 1},
+        // Bytes that only look like UTF-8: cut short, overlong, a surrogate, past U+10FFFF.
+        {"Broken", "\xe2\x82 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80"},
+        // Text that reads like the escapes a recording writes is text all the same.
+        {"Lookalike", "\\xff \\\xff \\u00e9 \xc3"},
+        {"Valid", "caf\u00e9 #1\t\n \U0001f600"},
+    };
+    std::vector<PrefsStore::Entry> played;
+    {
+        TracedSession game(options);
+        SessionRecorder(file, game.session());
+        played = game.session().startPrefs();
+    }
+    const std::string script = ReadFile(file);
+    SessionOptions replayed;
+    replayed.startPrefs = Script::Parse(script).savedState();
+    TracedSession replay(replayed);
+
+    EXPECT_EQ(Script::Parse(script).savedState(), played) << script;
+    EXPECT_EQ(replay.session().startPrefs(), played);
+}
+
 TEST(SessionRecorder, FileThatCannotBeWrittenIsRefusedBeforeAnything) {
     TempDir dir;
     TracedSession game;
