@@ -157,10 +157,11 @@ Action Ad(const Line& line) {
 }
 
 Action Clock(const Line& line) {
-    line.ExpectWords(2, "clock YYYY-MM-DDTHH:MM:SS");
-    auto now = DateTime::Parse(line.word(1));
+    line.ExpectWords(2, "clock YYYY-MM-DDTHH:MM:SS[.mmm]");
+    auto now = DateTime::ParseWithFraction(line.word(1));
     if (!now) {
-        line.Fail("'" + line.word(1) + "' is not a real date and time written YYYY-MM-DDTHH:MM:SS");
+        line.Fail("'" + line.word(1) +
+                  "' is not a real date and time written YYYY-MM-DDTHH:MM:SS[.mmm]");
     }
     return command::Clock{*now};
 }

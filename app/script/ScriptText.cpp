@@ -129,7 +129,9 @@ struct LineOf {
     std::string operator()(const command::TouchHold&) const { return "touch hold"; }
     std::string operator()(const command::TouchUp& c) const { return FingerWord(c.finger) + " up"; }
     std::string operator()(const command::Service& c) const { return ServiceLine(c.cue); }
-    std::string operator()(const command::Clock& c) const { return "clock " + c.now.ToString(); }
+    std::string operator()(const command::Clock& c) const {
+        return "clock " + c.now.ToPreciseString();
+    }
     std::string operator()(const command::FrameTime& c) const {
         return "frame-time " + Exact(c.seconds);
     }

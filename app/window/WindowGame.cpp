@@ -49,7 +49,7 @@ SessionOptions SessionFor(const WindowGameOptions& options,
     session.dataDir = options.dataDir;
     session.echoLog = true;
     session.trace = options.trace;
-    session.localClockStart = SystemLocalTime();
+    session.machineClock = options.localTime ? options.localTime : SystemLocalTime;
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) {
         if (rumble) {

@@ -38,6 +38,8 @@ struct WindowGameOptions {
     // Seconds on a clock that only runs forwards, read once a frame for its length; none:
     // SDL's performance counter.
     std::function<double()> frameClock;
+    // The local date and time, read each time the game asks; none: the machine's.
+    std::function<DateTime()> localTime;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine

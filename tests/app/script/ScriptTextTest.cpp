@@ -24,9 +24,9 @@ const Case kCases[] = {
      "ad fail-load no  fill\there\nremote gap 3 4\nnetwork off\n"},
     {"WordOnlyCommands",
      "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
-     "clock 2024-02-29T23:59:59\n",
+     "clock 2024-02-29T23:59:59\nclock 2024-02-29T23:59:59.25\nclock 2024-02-29T23:59:59.000\n",
      "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
-     "clock 2024-02-29T23:59:59\n"},
+     "clock 2024-02-29T23:59:59\nclock 2024-02-29T23:59:59.250\nclock 2024-02-29T23:59:59\n"},
     {"RecordingLines",
      "recording\ncountry GB\nsaved {\"text\": \"\\u00231\\t\u00e9 \", \"key\": \"k\"}\n"
      "saved {\"key\": \"n\", \"int\": 7}\nscreen 0540x960\nfinger 12 down 0.1 3\n"

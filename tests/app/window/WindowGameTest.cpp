@@ -452,6 +452,59 @@ TEST_F(WindowGameTest, FramesOfNoTimeAndUnderATenthOfAMillisecondReplayToTheSame
     EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
 }
 
+// The local clock is the machine's, not game time: time in the background counts, so a gift
+// taken on coming back after midnight is stored under the new day, and the recording's clock
+// lines give the replay the same times.
+TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAndReplays) {
+    {
+        auto store = PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {});
+        store->SetInt("FirstTime", 1);
+        store->SetText("LastSavedDateTime", "2026-03-03T10:00:00");
+    }
+    double seconds = 0.0;
+    DateTime wall = *DateTime::ParseWithFraction("2026-03-04T23:59:50.250");
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&seconds] { return seconds; };
+    options.localTime = [&wall] { return wall; };
+    // Both clocks run on together, as on a machine; the first frame, and the first after coming
+    // back, count a sixtieth of a second.
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            seconds += 1.0 / 60.0;
+            wall = wall.AddMilliseconds(17);
+            Frames(1);
+        }
+    };
+    std::string stored;
+    int diamonds = 0;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        frames(72);
+        ASSERT_TRUE(game->engine().scene().Find("DailyGift")->activeInHierarchy());
+        PushFocus(false);
+        Frames(1);
+        seconds += 40.0;
+        wall = wall.AddMilliseconds(40000);
+        PushFocus(true);
+        Frames(1);
+        PushTap(135, 240);
+        frames(2);
+        // CollectBtn: 175 canvas units below the centre of the 270-pixel-wide window's 720.
+        PushTap(135, 240 + static_cast<int>(175.0f * 270.0f / 720.0f));
+        frames(3);
+        stored = PlayerPrefs::GetString("LastSavedDateTime", "");
+        diamonds = PlayerPrefs::GetInt("Diamonds", 0);
+    });
+
+    EXPECT_EQ(diamonds, 25);
+    EXPECT_EQ(stored, wall.ToString());
+    EXPECT_EQ(stored.substr(0, 10), "2026-03-05");
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    EXPECT_NE(replayed.script.find("\nclock 2026-03-05T00:00:"), std::string::npos)
+        << replayed.script;
+    EXPECT_NE(replayed.windowTrace.find(stored), std::string::npos);
+    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
+}
+
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {
     TempDir data;
     TempDir assets;
