@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
+#include "platform/sdk/MachineNetwork.h"
 #include "script/Script.h"
 #include "script/SoundKey.h"
 #include "window/SystemLocalTime.h"
@@ -42,7 +43,7 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options,
+SessionOptions SessionFor(const WindowGameOptions& options, bool online,
                           const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
@@ -50,6 +51,7 @@ SessionOptions SessionFor(const WindowGameOptions& options,
     session.echoLog = true;
     session.trace = options.trace;
     session.machineClock = options.localTime ? options.localTime : SystemLocalTime;
+    session.offline = !online;
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) {
         if (rumble) {
@@ -82,7 +84,8 @@ WindowGame::WindowGame(const WindowGameOptions& options)
 // at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)),
-      frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()) {
+      frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()),
+      online_(options.online ? options.online : [] { return MachineNetwork::IsReachable(); }) {
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
@@ -93,9 +96,10 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
     const WindowOptions window = ChooseWindow(options, video_->driver());
+    const bool online = online_();
     std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
         auto started =
-            std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_), content);
+            std::make_unique<GameSession>(SessionFor(options, online, rumble_, *opener_), content);
         // The window's own card and devices are no part of the game: what they log or build
         // stays out of the trace, so a replay of a recording writes the same trace.
         started->engine().trace().SetOutput(nullptr);
@@ -181,10 +185,23 @@ float WindowGame::TakeFrameTime() {
 }
 
 void WindowGame::Step(float dt) {
+    CheckNetwork();
     if (recorder_) {
         recorder_->Frame(engine(), dt);
     }
     session_->Step(dt);
+}
+
+// Between frames, so a change reaches the game, and a recording, before the frame that sees it.
+// The start has asked already.
+void WindowGame::CheckNetwork() {
+    const double now = frameStart_.value_or(0.0);
+    if (!nextNetworkCheck_) {
+        nextNetworkCheck_ = now + kNetworkCheckSeconds;
+    } else if (now >= *nextNetworkCheck_) {
+        session_->reachability().Set(online_());
+        nextNetworkCheck_ = now + kNetworkCheckSeconds;
+    }
 }
 
 void WindowGame::Pause(bool on) {

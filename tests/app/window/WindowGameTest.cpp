@@ -61,6 +61,8 @@ WindowGameOptions Options(const fs::path& dataDir) {
     options.soundDir = SKIPSTONE_SOUND_DIR;
     options.dataDir = dataDir;
     options.windowSize = glm::ivec2(270, 480);
+    // Whatever this machine's network, the stand-in ads network is within reach.
+    options.online = [] { return true; };
     return options;
 }
 
@@ -105,6 +107,27 @@ void PushFocus(bool gained) {
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Where two traces first part, as their line number and the two lines; empty when they are the
+// same to the byte.
+std::string FirstDifference(const std::string& replayed, const std::string& played) {
+    if (replayed == played) {
+        return "";
+    }
+    std::size_t at = 0;
+    int line = 1;
+    while (at < replayed.size() && at < played.size() && replayed[at] == played[at]) {
+        line += replayed[at] == '\n' ? 1 : 0;
+        ++at;
+    }
+    const auto lineAround = [at](const std::string& text) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    return "line " + std::to_string(line) + ": replayed '" + lineAround(replayed) + "', played '" +
+           lineAround(played) + "'";
 }
 
 // A window session written down as it went, with the window's own trace, and that recording
@@ -421,7 +444,7 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
     EXPECT_NE(script.find("key M\n"), std::string::npos);
     EXPECT_NE(script.find("saved {\"key\":\"CurrentLevelNumber\",\"int\":3}\n"), std::string::npos);
     EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
-    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
 }
 
 // A machine may measure a frame as no time at all or as a few microseconds: the window plays
@@ -449,7 +472,7 @@ TEST_F(WindowGameTest, FramesOfNoTimeAndUnderATenthOfAMillisecondReplayToTheSame
     }
     ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err << replayed.script;
     EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
-    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
 }
 
 // The local clock is the machine's, not game time: time in the background counts, so a gift
@@ -502,7 +525,68 @@ TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAn
     EXPECT_NE(replayed.script.find("\nclock 2026-03-05T00:00:"), std::string::npos)
         << replayed.script;
     EXPECT_NE(replayed.windowTrace.find(stored), std::string::npos);
-    EXPECT_EQ(replayed.replayTrace, replayed.windowTrace);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+// The window asks the machine whether it is online, at start and every few seconds: offline, the
+// video the game asks for five seconds in is never requested, so none is ever ready; the
+// recording says when the network came and went, and replays to the same trace.
+TEST_F(WindowGameTest, OfflineNoVideoIsReadyAndTheRecordingSaysWhenTheNetworkCameBack) {
+    double seconds = 0.0;
+    DateTime wall{2026, 3, 4, 12, 0, 0};
+    bool online = false;
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&seconds] { return seconds; };
+    options.localTime = [&wall] { return wall; };
+    options.online = [&online] { return online; };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            seconds += 0.1;
+            wall = wall.AddMilliseconds(100);
+            Frames(1);
+        }
+    };
+    bool readyOffline = true;
+    const int framesOffline = 81;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        Frames(1);
+        frames(framesOffline - 1);
+        readyOffline = Custom_AdManager::instance()->isRewardedVideoAvailable();
+        online = true;
+        frames(40);
+    });
+    const std::string& script = replayed.script;
+    const std::size_t on = script.find("network on\n");
+    int framesBeforeOn = 0;
+    for (std::size_t at = script.find("frames 1\n"); at < on;
+         at = script.find("frames 1\n", at + 1)) {
+        ++framesBeforeOn;
+    }
+
+    EXPECT_FALSE(readyOffline);
+    EXPECT_EQ(replayed.windowTrace.find("\"op\":\"request\""), std::string::npos);
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    EXPECT_EQ(script.find("network off\n"), script.find("\nnetwork ") + 1) << script;
+    ASSERT_NE(on, std::string::npos) << script;
+    // Seen at the next check, a few seconds on; not at once.
+    EXPECT_GT(framesBeforeOn, framesOffline);
+    EXPECT_LE(framesBeforeOn, framesOffline + 30);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+TEST_F(WindowGameTest, OnlineTheVideoTheGameAsksForFiveSecondsInIsReady) {
+    double seconds = 0.0;
+    WindowGameOptions options = Options(data.Path());
+    options.frameClock = [&seconds] { return seconds; };
+    game.reset();
+    game = std::make_unique<WindowGame>(options);
+    Frames(1);
+    for (int i = 0; i < 80; ++i) {
+        seconds += 0.1;
+        Frames(1);
+    }
+
+    EXPECT_TRUE(Custom_AdManager::instance()->isRewardedVideoAvailable());
 }
 
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {
