@@ -49,10 +49,11 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
     engine_->SetDataDirectory(options.dataDir);
     engine_->SetDrawn(options.drawn);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_, DesktopDeviceOptions{
-                      options.country, options.localClockStart, !options.offline, options.adsFill,
-                      options.motor, options.openUrl, AnalyticsLog(), app.String("productName"),
-                      app.String("identifier"), options.clipboard, AchievementsFile()});
+        *engine_,
+        DesktopDeviceOptions{options.country, options.localClockStart, options.machineClock,
+                             !options.offline, options.adsFill, options.motor, options.openUrl,
+                             AnalyticsLog(), app.String("productName"), app.String("identifier"),
+                             options.clipboard, AchievementsFile()});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
 }

@@ -28,6 +28,9 @@ struct SessionOptions {
     // is assumed unless told otherwise, so a scripted run is not held by the consent dialog.
     std::string country = "US";
     DateTime localClockStart{2026, 1, 1, 12, 0, 0};
+    // The machine's local date and time, read each time the game asks (the window's clock);
+    // none: the clock runs from localClockStart with game time.
+    std::function<DateTime()> machineClock;
     bool offline = false;
     bool adsFill = true;
     std::function<void(int)> motor;
@@ -57,8 +60,10 @@ public:
 
     Engine& engine() { return *engine_; }
     DeviceServices& services() { return device_->services(); }
-    // The stand-ins a script drives.
-    DesktopLocalClock& localClock() { return device_->localClock(); }
+    // The local clock as the game reads it, its reads not traced.
+    LocalClock& localClock() { return device_->localClock(); }
+    // The stand-ins a script drives; the clock only in a session without the machine's.
+    DesktopLocalClock& scriptedClock() { return device_->scriptedClock(); }
     DesktopAds& ads() { return device_->ads(); }
     DesktopReachability& reachability() { return device_->reachability(); }
     DesktopRemoteSettings& remoteSettings() { return device_->remote(); }
