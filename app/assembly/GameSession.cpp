@@ -9,9 +9,7 @@
 #include "platform/storage/StorageError.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
@@ -105,20 +103,7 @@ std::filesystem::path GameSession::AchievementsFile() const {
 // The remote-settings server of the desktop is a file in the data directory, fetched once
 // at start and delivered with the first frame.
 void GameSession::FetchRemoteSettings() {
-    if (options_.dataDir.empty()) {
-        return;
+    if (!options_.dataDir.empty()) {
+        device_->remote().DeliverFile(options_.dataDir / "remote-settings.json");
     }
-    const std::filesystem::path file = options_.dataDir / "remote-settings.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return;
-    }
-    if (std::filesystem::file_size(file, ec) > DesktopRemoteSettings::kLargestFile || ec) {
-        Debug::Log("remote settings ignored: the file is larger than 64 KiB");
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    device_->remote().DeliverFile(text.str());
 }

@@ -1,5 +1,7 @@
 #include "script/Script.h"
 
+#include "platform/sdk/DesktopRemoteSettings.h"
+#include "platform/storage/JsonFile.h"
 #include "script/ScriptError.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 
 namespace {
 // One line split into words, with where each word starts so a message can take the rest.
@@ -217,6 +220,18 @@ Action Country(const Line& line) {
     return command::Country{line.word(1)};
 }
 
+// The value is delivered as the remote-settings file's values are, so it nests no deeper.
+Action Remote(const Line& line) {
+    line.ExpectAtLeast(3, "remote KEY VALUE");
+    const std::string value = line.RestFrom(2);
+    const auto parsed = JsonFile::Parse(value, DesktopRemoteSettings::kMaxDepth);
+    if (const auto* fault = std::get_if<JsonFile::Fault>(&parsed); fault && fault->tooDeep) {
+        line.Fail("VALUE nests deeper than " + std::to_string(DesktopRemoteSettings::kMaxDepth) +
+                  " levels");
+    }
+    return command::Service{{ServiceScript::Kind::Remote, line.word(1), value, false}};
+}
+
 bool FitsInt32(const nlohmann::json& number) {
     constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
@@ -364,12 +379,7 @@ const std::map<std::string, Parser>& Parsers() {
              line.ExpectWords(2, "network on|off");
              return command::Service{{ServiceScript::Kind::Network, "", "", line.OnOff(1)}};
          }},
-        {"remote",
-         [](const Line& line) -> Action {
-             line.ExpectAtLeast(3, "remote KEY VALUE");
-             return command::Service{
-                 {ServiceScript::Kind::Remote, line.word(1), line.RestFrom(2), false}};
-         }},
+        {"remote", Remote},
         {"clock", Clock},
         {"frame-time",
          [](const Line& line) -> Action {

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"network off", "network key[] text[] on 0"},
         GoodLine{"remote RateFrequency 3", "remote key[RateFrequency] text[3] on 0"},
         GoodLine{"remote IsAds a b", "remote key[IsAds] text[a b] on 0"},
+        GoodLine{"remote IsAds [[[[[[[[1]]]]]]]]",
+                 "remote key[IsAds] text[[[[[[[[[1]]]]]]]]] on 0"},
         GoodLine{"clock 2028-02-29T23:59:59", "clock 2028-02-29T23:59:59"},
         GoodLine{"clock 2028-02-29T23:59:59.5", "clock 2028-02-29T23:59:59.500"},
         GoodLine{"clock 2028-02-29T23:59:59.007", "clock 2028-02-29T23:59:59.007"},
@@ -203,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"network maybe", "expected 'on' or 'off', not 'maybe'"},
         BadLine{"network", "expected 'network on|off'"},
         BadLine{"remote IsAds", "expected 'remote KEY VALUE'"},
+        BadLine{"remote IsAds [[[[[[[[[1]]]]]]]]]", "VALUE nests deeper than 8 levels"},
+        BadLine{"remote IsAds {\"a\": [[[[[[[[]]]]]]]]}", "VALUE nests deeper than 8 levels"},
         BadLine{"clock 2026-02-29T00:00:00", "'2026-02-29T00:00:00' is not a real date and time "
                                              "written YYYY-MM-DDTHH:MM:SS[.mmm]"},
         BadLine{"clock 2026-01-01T00:00:00.1234", "'2026-01-01T00:00:00.1234' is not a real date "
