@@ -5,6 +5,7 @@
 #include "core/Player_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/InstanceSlot.h"
@@ -15,7 +16,6 @@
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
-#include "ui/SavedLevel.h"
 
 #include <string>
 

@@ -4,12 +4,12 @@
 #include "fx/ColorThemeManager.h"
 #include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
+#include "level/SavedLevel.h"
 #include "platform/random/Random.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
-#include "ui/SavedLevel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/SavedLevel.h"
+#include "level/SavedLevel.h"
 
 #include "platform/storage/PlayerPrefs.h"
 
