@@ -5,5 +5,5 @@
 #include <algorithm>
 
 int SavedLevel::Current() {
-    return std::max(1, PlayerPrefs::GetInt("CurrentLevelNumber", 1));
+    return std::max(1, PlayerPrefs::GetInt(kKey, 1));
 }
