@@ -66,7 +66,7 @@ void Game_Manager::StartGame() {
     GameHUD::instance->UpdateScore(Player_Handler::instance->score);
     PerfectEffectHandler::instance->ResetMaterial();
     Camera_Handler::instance->InitializeCamera();
-    Platform_Manager::instance->GeneratePlatform();
+    Platform_Manager::instance->GeneratePlatform(currentLevelNumber);
     Player_Handler::instance->AssignCharacter();
     PlayerParent_Handler::instance->StartPlayerMovement();
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
