@@ -3,6 +3,7 @@
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
+#include "level/SavedLevel.h"
 #include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/storage/RegularFile.h"
@@ -57,10 +58,12 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
 }
 
 void GameSession::StartFrom(PrefsStore& prefs) {
-    if (!options_.startPrefs.empty() && !prefs.All().empty()) {
+    if ((!options_.startPrefs.empty() || options_.level) && !prefs.All().empty()) {
+        const std::string start =
+            options_.startPrefs.empty() ? "a start level" : "a recording's saved state";
         throw StorageError("the saved state in " + PrintableText(options_.dataDir.string()) +
-                           " is not empty; a recording's saved state is only played into a data "
-                           "directory without one");
+                           " is not empty; " + start +
+                           " is only played into a data directory without one");
     }
     for (const PrefsStore::Entry& entry : options_.startPrefs) {
         if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
@@ -68,6 +71,9 @@ void GameSession::StartFrom(PrefsStore& prefs) {
         } else {
             prefs.SetText(entry.key, std::get<std::string>(entry.value));
         }
+    }
+    if (options_.level) {
+        prefs.SetInt(SavedLevel::kKey, *options_.level);
     }
     startPrefs_ = prefs.All();
 }

@@ -46,6 +46,9 @@ struct SessionOptions {
     // The saved state to start from, written into a store that must hold none yet (so no
     // saved game is ever written over); a StorageError otherwise.
     std::vector<PrefsStore::Entry> startPrefs;
+    // The level the player has reached, part of that saved state (under the same rule);
+    // unset: whatever the store holds.
+    std::optional<int> level;
 };
 
 // One running game: the content checked, the saved state opened, the engine started with
