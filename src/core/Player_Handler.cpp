@@ -10,6 +10,7 @@
 #include "fx/SplashOnScreen.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,7 +22,6 @@
 #include "ui/AudioManager.h"
 #include "ui/AudioManager_Pitch.h"
 #include "ui/GameHUD.h"
-#include "ui/SavedLevel.h"
 
 #include <charconv>
 #include <climits>
