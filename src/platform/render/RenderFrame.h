@@ -52,11 +52,15 @@ struct RenderFrame {
         const Mesh* mesh = nullptr;
         Instance instance;
         std::optional<UIRect> clip;
+        // How many of the UI's vertices are drawn before it: those of its layer's depth and
+        // below. Never fewer than the model before it has.
+        std::size_t uiBefore = 0;
     };
-    // Drawn over the widgets, in order, lit like the scene and without fog.
+    // Drawn among the widgets, in order, lit like the scene and without fog.
     std::vector<UiModel> uiModels;
 
-    // Drawn over the scene in order, four vertices a quad, with the textures they name.
+    // Drawn over the scene in order, four vertices a quad, with the textures they name;
+    // the UI's models come in between where they say.
     std::vector<UiVertex> ui;
     const FontAtlas* font = nullptr;
     const IconAtlas* icons = nullptr;

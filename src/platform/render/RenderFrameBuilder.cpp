@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 namespace {
 // The order batches are drawn in: opaque, blended, additive.
@@ -35,6 +36,7 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
         batch.instances.clear();
     }
     frame_.uiModels.clear();
+    modelDepths_.clear();
     camera_ = nullptr;
     texts_.clear();
     for (const auto& root : scene.roots()) {
@@ -65,16 +67,47 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     }
     frame_.ui.clear();
     if (ui_) {
-        std::vector<UIDrawItem> items;
-        AddWorldTexts(items, width, height);
-        std::vector<UIDrawItem> widgets = UIDrawList::Collect(scene);
-        items.insert(items.end(), std::make_move_iterator(widgets.begin()),
-                     std::make_move_iterator(widgets.end()));
-        frame_.ui = ui_->Build(items, width, height);
-        frame_.font = &ui_->font();
-        frame_.icons = &ui_->icons();
+        BuildUi(scene, width, height);
     }
     return frame_;
+}
+
+// The widgets up to each UI model's depth go before it; a deeper layer's models come after
+// a shallower one's, and one layer's keep the scene's order.
+void RenderFrameBuilder::BuildUi(const Scene& scene, int width, int height) {
+    std::vector<UIDrawItem> items;
+    AddWorldTexts(items, width, height);
+    std::vector<UIDrawItem> widgets = UIDrawList::Collect(scene);
+    items.insert(items.end(), std::make_move_iterator(widgets.begin()),
+                 std::make_move_iterator(widgets.end()));
+    std::vector<std::size_t> order(frame_.uiModels.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return modelDepths_[a] < modelDepths_[b];
+    });
+    std::vector<RenderFrame::UiModel> models;
+    models.reserve(order.size());
+    const std::span<const UIDrawItem> all(items);
+    std::size_t drawn = 0;
+    for (std::size_t index : order) {
+        std::size_t end = drawn;
+        while (end < all.size() && all[end].depth <= modelDepths_[index]) {
+            ++end;
+        }
+        const std::vector<UiVertex>& below =
+            ui_->Build(all.subspan(drawn, end - drawn), width, height);
+        frame_.ui.insert(frame_.ui.end(), below.begin(), below.end());
+        drawn = end;
+        models.push_back(frame_.uiModels[index]);
+        models.back().uiBefore = frame_.ui.size();
+    }
+    const std::vector<UiVertex>& above = ui_->Build(all.subspan(drawn), width, height);
+    frame_.ui.insert(frame_.ui.end(), above.begin(), above.end());
+    frame_.uiModels = std::move(models);
+    frame_.font = &ui_->font();
+    frame_.icons = &ui_->icons();
 }
 
 // World texts become labels of the canvas at the place and size the camera sees them.
@@ -148,7 +181,7 @@ void RenderFrameBuilder::Visit(const GameObject& object) {
     }
     if (const auto* layer = object.GetComponent<UILayer3D>();
         layer && layer->isActiveAndEnabled()) {
-        AddUiModels(object);
+        AddUiModels(object, layer->depth);
         return;
     }
     Add(object);
@@ -157,7 +190,7 @@ void RenderFrameBuilder::Visit(const GameObject& object) {
     }
 }
 
-void RenderFrameBuilder::AddUiModels(const GameObject& object) {
+void RenderFrameBuilder::AddUiModels(const GameObject& object, int depth) {
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -168,10 +201,11 @@ void RenderFrameBuilder::AddUiModels(const GameObject& object) {
             Color color = material != nullptr ? material->color() : Color::White();
             frame_.uiModels.push_back(
                 {mesh, {object.transform().localToWorld(), color}, UIPanel::ClipAbove(object)});
+            modelDepths_.push_back(depth);
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        AddUiModels(*object.GetChild(i));
+        AddUiModels(*object.GetChild(i), depth);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class Camera;
 class GameObject;
@@ -21,7 +22,8 @@ class TextMesh;
 // and, given a font, the world texts and then the UI's visible widgets on top. A renderer
 // whose
 // mesh the library does not know is skipped, with one log line per name; one that names
-// no mesh draws nothing. Renderers below a UILayer3D become the frame's UI models.
+// no mesh draws nothing. Renderers below a UILayer3D become the frame's UI models, placed
+// among the widgets by the layer's depth.
 class RenderFrameBuilder {
 public:
     explicit RenderFrameBuilder(const FontAtlas* font = nullptr,
@@ -37,7 +39,8 @@ public:
 private:
     void Visit(const GameObject& object);
     void Add(const GameObject& object);
-    void AddUiModels(const GameObject& object);
+    void AddUiModels(const GameObject& object, int depth);
+    void BuildUi(const Scene& scene, int width, int height);
     void AddParticles(const ParticleSystem& emitter, const Mesh& mesh, const Material* material);
     void AddInstance(const Mesh& mesh, const Material* material, const glm::mat4& model,
                      Color color);
@@ -51,5 +54,7 @@ private:
     RenderFrame frame_;
     const Camera* camera_ = nullptr;
     std::vector<const TextMesh*> texts_;
+    // The depth of each UI model's layer, in the order of the frame's models.
+    std::vector<int> modelDepths_;
     std::set<std::string, std::less<>> unknown_;
 };

@@ -7,6 +7,8 @@
 #include "platform/storage/PrefsStore.h"
 #include "platform/ui/UILayer3D.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+#include "support/GameFontForTests.h"
 #include "support/TraceRecords.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,35 @@ TEST_F(RenderFrameBuilderTest, ModelsOfTheUiLayerAreUiModelsCutToTheirPanelNever
     ASSERT_TRUE(frame.uiModels[0].clip.has_value());
     EXPECT_EQ(*frame.uiModels[0].clip, (UIRect{{0, 70}, {600, 200}}));
     EXPECT_FALSE(frame.uiModels[1].clip.has_value());
+}
+
+// Each quad of a sprite is four vertices: the models of a layer come after the widgets of
+// its depth and below, a shallower layer's before a deeper one's.
+TEST_F(RenderFrameBuilderTest, UiModelsDrawAmongTheWidgetsByTheirLayersDepth) {
+    for (int depth : {20, 1, 10}) {
+        GameObject& object = engine.scene().CreateObject("sprite" + std::to_string(depth));
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.iconSet = "ui";
+        sprite.SetSpriteName("rect");
+        sprite.width = 100;
+        sprite.height = 100;
+        sprite.depth = depth;
+    }
+    for (auto [mesh, depth] : {std::pair{"cube", 15}, std::pair{"sphere", 5}}) {
+        GameObject& layer = engine.scene().CreateObject(std::string("layer") + mesh);
+        layer.AddComponent<UILayer3D>().depth = depth;
+        AddRenderer(mesh, mesh, blue, &layer);
+    }
+    RenderFrameBuilder withUi(&GameFontForTests());
+
+    const RenderFrame& frame = withUi.Build(engine.scene(), engine.display(), 540, 960);
+
+    ASSERT_EQ(frame.ui.size(), 12u);
+    ASSERT_EQ(frame.uiModels.size(), 2u);
+    EXPECT_EQ(frame.uiModels[0].mesh->name(), "sphere");
+    EXPECT_EQ(frame.uiModels[0].uiBefore, 4u);
+    EXPECT_EQ(frame.uiModels[1].mesh->name(), "cube");
+    EXPECT_EQ(frame.uiModels[1].uiBefore, 8u);
 }
 
 TEST_F(RenderFrameBuilderTest, InstancesCarryWorldMatrixAndMaterialColour) {

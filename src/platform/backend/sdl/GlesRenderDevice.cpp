@@ -136,17 +136,31 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     if (!frame.batches.empty()) {
         DrawScene(frame);
     }
-    if (ui_.Draw(frame)) {
-        ++drawCalls_;
+    std::size_t drawn = 0;
+    std::size_t model = 0;
+    while (model < frame.uiModels.size()) {
+        const std::size_t before = frame.uiModels[model].uiBefore;
+        std::size_t end = model;
+        while (end < frame.uiModels.size() && frame.uiModels[end].uiBefore == before) {
+            ++end;
+        }
+        DrawUi(frame, drawn, before);
+        drawn = std::max(drawn, before);
+        DrawUiModels(frame, model, end);
+        model = end;
     }
-    if (!frame.uiModels.empty()) {
-        DrawUiModels(frame);
+    DrawUi(frame, drawn, frame.ui.size());
+}
+
+void GlesRenderDevice::DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end) {
+    if (ui_.Draw(frame, first, end)) {
+        ++drawCalls_;
     }
 }
 
 // Canvas units through an orthographic view; the same flip of z as the scene's view keeps
 // the meshes' winding, and the depth is cleared so the UI's models never meet the world's.
-void GlesRenderDevice::DrawUiModels(const RenderFrame& frame) {
+void GlesRenderDevice::DrawUiModels(const RenderFrame& frame, std::size_t first, std::size_t end) {
     const float halfWidth = UICanvas::kWidth * 0.5f;
     const float halfHeight =
         halfWidth * static_cast<float>(frame.height) / static_cast<float>(std::max(frame.width, 1));
@@ -172,8 +186,8 @@ void GlesRenderDevice::DrawUiModels(const RenderFrame& frame) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
                      GL_STREAM_DRAW);
     }
-    for (const RenderFrame::UiModel& model : frame.uiModels) {
-        DrawUiModel(frame, model);
+    for (std::size_t i = first; i < end; ++i) {
+        DrawUiModel(frame, frame.uiModels[i]);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
