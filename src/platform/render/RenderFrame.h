@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/UiVertex.h"
 #include "platform/ui/UIRect.h"
@@ -25,6 +26,9 @@ struct RenderFrame {
         bool blended = false;
         bool additive = false;
         bool unlit = false;
+        SurfacePattern pattern = SurfacePattern::None;
+        // The inside of a shell round the mesh: only its far side shows, as a rim.
+        bool outline = false;
         std::vector<Instance> instances;
     };
 
@@ -45,6 +49,18 @@ struct RenderFrame {
     float diffuse = 0.5f;
 
     std::vector<Batch> batches;
+
+    // A caster of a round shadow: the point below its centre at its lowest, and the
+    // shadow's radius where it touches.
+    struct Shadow {
+        glm::vec3 foot;
+        float radius = 0.0f;
+    };
+    static constexpr std::size_t kMaxShadows = 4;
+    std::vector<Shadow> shadows;
+    // Towards where shadows fall from: the light's lean ahead without its sideways part, so
+    // a shadow stays in its caster's lane.
+    glm::vec3 shadowFrom = glm::normalize(glm::vec3(0.0f, 1.0f, -0.35f));
 
     // A model of the UI's 3D layer: its matrix is in canvas units (origin at the centre,
     // y up), and it shows only inside the clip rectangle when it has one.

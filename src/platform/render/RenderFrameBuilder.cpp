@@ -21,6 +21,30 @@ namespace {
 int PassOf(const RenderFrame::Batch& batch) {
     return batch.additive ? 2 : batch.blended ? 1 : 0;
 }
+
+// The rim's width in world units, and how dark it is against its shape's colour.
+constexpr float kOutlineWidth = 0.035f;
+constexpr float kOutlineShade = 0.3f;
+// A shadow reaches a little past its caster, so it shows round a shape resting on a surface.
+constexpr float kShadowReach = 1.2f;
+
+// The shell of a mesh that fits the unit cube, grown by the rim's width on every side.
+glm::mat4 OutlineShell(const glm::mat4& model) {
+    glm::vec3 grow(1.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float size = glm::length(glm::vec3(model[axis]));
+        grow[axis] = size > 0.0f ? 1.0f + 2.0f * kOutlineWidth / size : 1.0f;
+    }
+    return glm::scale(model, grow);
+}
+
+RenderFrame::Shadow ShadowOf(const glm::mat4& model) {
+    const glm::vec3 centre(model[3]);
+    const float across =
+        std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    const float tall = glm::length(glm::vec3(model[1]));
+    return {centre - glm::vec3(0.0f, 0.5f * tall, 0.0f), 0.5f * across * kShadowReach};
+}
 } // namespace
 
 RenderFrameBuilder::RenderFrameBuilder(const FontAtlas* font, const MeshLibrary& meshes)
@@ -35,6 +59,7 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     for (RenderFrame::Batch& batch : frame_.batches) {
         batch.instances.clear();
     }
+    frame_.shadows.clear();
     frame_.uiModels.clear();
     modelDepths_.clear();
     camera_ = nullptr;
@@ -57,6 +82,7 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     if (camera_ == nullptr) {
         frame_.background = Color::Black();
         frame_.batches.clear();
+        frame_.shadows.clear();
         texts_.clear();
     } else {
         frame_.background = camera_->backgroundColor();
@@ -228,8 +254,29 @@ void RenderFrameBuilder::Add(const GameObject& object) {
     }
     if (const Mesh* mesh = MeshNamed(renderer->mesh, object)) {
         Color color = material != nullptr ? material->color() : Color::White();
-        AddInstance(*mesh, material, object.transform().localToWorld(), color);
+        const glm::mat4& model = object.transform().localToWorld();
+        AddInstance(*mesh, material, model, color);
+        if (material != nullptr && material->outlined) {
+            AddOutline(*mesh, model, color);
+        }
+        if (material != nullptr && material->castsShadow &&
+            frame_.shadows.size() < RenderFrame::kMaxShadows) {
+            frame_.shadows.push_back(ShadowOf(model));
+        }
     }
+}
+
+// The rim is the shape's own colour, darker, whatever the light; a see-through shape has
+// its rim as see-through.
+void RenderFrameBuilder::AddOutline(const Mesh& mesh, const glm::mat4& model, Color color) {
+    const Color rim{color.r * kOutlineShade, color.g * kOutlineShade, color.b * kOutlineShade,
+                    color.a};
+    const bool blended = rim.a < 1.0f;
+    if (blended && rim.a <= 0.0f) {
+        return;
+    }
+    BatchFor({&mesh, blended, false, true, SurfacePattern::None, true, {}})
+        .instances.push_back({OutlineShell(model), rim});
 }
 
 void RenderFrameBuilder::AddParticles(const ParticleSystem& emitter, const Mesh& mesh,
@@ -256,7 +303,9 @@ void RenderFrameBuilder::AddInstance(const Mesh& mesh, const Material* material,
         return;
     }
     const bool unlit = material != nullptr && material->unlit;
-    BatchFor(mesh, blended, additive, unlit).instances.push_back({model, color});
+    const SurfacePattern pattern = material != nullptr ? material->pattern : SurfacePattern::None;
+    BatchFor({&mesh, blended, additive, unlit, pattern, false, {}})
+        .instances.push_back({model, color});
 }
 
 const Mesh* RenderFrameBuilder::MeshNamed(const std::string& name, const GameObject& object) {
@@ -267,14 +316,14 @@ const Mesh* RenderFrameBuilder::MeshNamed(const std::string& name, const GameObj
     return mesh;
 }
 
-RenderFrame::Batch& RenderFrameBuilder::BatchFor(const Mesh& mesh, bool blended, bool additive,
-                                                 bool unlit) {
+RenderFrame::Batch& RenderFrameBuilder::BatchFor(const RenderFrame::Batch& look) {
     for (RenderFrame::Batch& batch : frame_.batches) {
-        if (batch.mesh == &mesh && batch.blended == blended && batch.additive == additive &&
-            batch.unlit == unlit) {
+        if (batch.mesh == look.mesh && batch.blended == look.blended &&
+            batch.additive == look.additive && batch.unlit == look.unlit &&
+            batch.pattern == look.pattern && batch.outline == look.outline) {
             return batch;
         }
     }
-    frame_.batches.push_back({&mesh, blended, additive, unlit, {}});
+    frame_.batches.push_back(look);
     return frame_.batches.back();
 }

@@ -19,7 +19,8 @@ class TextMesh;
 
 // Walks the scene's active objects and gathers the frame: the first active camera's view
 // and background, the fog, every live MeshRenderer and particle batched by mesh and look
-// and, given a font, the world texts and then the UI's visible widgets on top. A renderer
+// (with the rims and shadows their materials ask for) and, given a font, the world texts
+// and then the UI's visible widgets on top. A renderer
 // whose
 // mesh the library does not know is skipped, with one log line per name; one that names
 // no mesh draws nothing. Renderers below a UILayer3D become the frame's UI models, placed
@@ -45,7 +46,9 @@ private:
     void AddInstance(const Mesh& mesh, const Material* material, const glm::mat4& model,
                      Color color);
     const Mesh* MeshNamed(const std::string& name, const GameObject& object);
-    RenderFrame::Batch& BatchFor(const Mesh& mesh, bool blended, bool additive, bool unlit);
+    void AddOutline(const Mesh& mesh, const glm::mat4& model, Color color);
+    // The batch drawn with the look given (its instances are not looked at).
+    RenderFrame::Batch& BatchFor(const RenderFrame::Batch& look);
     void AddWorldTexts(std::vector<UIDrawItem>& items, int width, int height) const;
     void AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items, glm::vec2 canvas) const;
 

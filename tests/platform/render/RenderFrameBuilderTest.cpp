@@ -116,6 +116,50 @@ TEST_F(RenderFrameBuilderTest, UiModelsDrawAmongTheWidgetsByTheirLayersDepth) {
     EXPECT_EQ(frame.uiModels[1].uiBefore, 8u);
 }
 
+TEST_F(RenderFrameBuilderTest, APatternedMaterialDrawsInABatchOfItsOwn) {
+    auto cracked = blue->Copy("Cracked1Mat");
+    cracked->pattern = SurfacePattern::Cracks;
+    AddRenderer("plain", "tile", blue);
+    AddRenderer("cracked", "tile", cracked);
+    AddRenderer("plain2", "tile", blue);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].pattern, SurfacePattern::None);
+    EXPECT_EQ(frame.batches[0].instances.size(), 2u);
+    EXPECT_EQ(frame.batches[1].pattern, SurfacePattern::Cracks);
+    EXPECT_EQ(frame.batches[1].instances.size(), 1u);
+}
+
+// The rim is a shell 0.035 wider on every side, darker, unlit and drawn inside out; the
+// shadow starts below the shape's centre at its lowest and reaches a little past its side.
+TEST_F(RenderFrameBuilderTest, AnOutlinedShadowCasterGivesARimAndAShadow) {
+    auto ball = std::make_shared<Material>("PebbleMat");
+    ball->SetColor(Color{0.5f, 1.0f, 0.2f, 1.0f});
+    ball->outlined = true;
+    ball->castsShadow = true;
+    MeshRenderer& renderer = AddRenderer("Pebble", "sphere", ball);
+    renderer.transform().SetLocalPosition({1, 2, 3});
+    renderer.transform().SetLocalScale(glm::vec3(0.5f));
+
+    const RenderFrame& frame = Build();
+
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_FALSE(frame.batches[0].outline);
+    const RenderFrame::Batch& rim = frame.batches[1];
+    EXPECT_TRUE(rim.outline);
+    EXPECT_TRUE(rim.unlit);
+    EXPECT_FALSE(rim.blended);
+    ASSERT_EQ(rim.instances.size(), 1u);
+    EXPECT_NEAR(rim.instances[0].model[0][0], 0.57f, 1e-5f);
+    EXPECT_EQ(glm::vec3(rim.instances[0].model[3]), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(rim.instances[0].color.g, 0.3f, 1e-5f);
+    EXPECT_EQ(rim.instances[0].color.a, 1.0f);
+    ASSERT_EQ(frame.shadows.size(), 1u);
+    EXPECT_EQ(frame.shadows[0].foot, glm::vec3(1, 1.75f, 3));
+    EXPECT_NEAR(frame.shadows[0].radius, 0.3f, 1e-5f);
+}
+
 TEST_F(RenderFrameBuilderTest, InstancesCarryWorldMatrixAndMaterialColour) {
     GameObject& platform = engine.scene().CreateObject("platform");
     platform.transform().SetLocalPosition({0, 0.5f, 12});

@@ -9,8 +9,8 @@
 #include <memory>
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
-// batch (lit or unlit, blended or additive), a directional light with ambient, linear fog
-// by eye distance, then the UI: its quads in one draw for each run between the UI's 3D
+// batch (lit or unlit, blended or additive, patterned, or a rim) through the scene shader,
+// then the UI: its quads in one draw for each run between the UI's 3D
 // models, which take one draw each.
 class GlesRenderDevice : public RenderDevice {
 public:
