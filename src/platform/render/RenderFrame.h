@@ -58,9 +58,10 @@ struct RenderFrame {
     };
     static constexpr std::size_t kMaxShadows = 4;
     std::vector<Shadow> shadows;
-    // Towards where shadows fall from: the light's lean ahead without its sideways part, so
-    // a shadow stays in its caster's lane.
-    glm::vec3 shadowFrom = glm::normalize(glm::vec3(0.0f, 1.0f, -0.35f));
+    // Towards where shadows fall from: ahead of the casters and never sideways, so a shadow
+    // stays in its caster's lane, and steep enough that a ball at the top of a hop sees its
+    // shadow on the tile it comes down on.
+    glm::vec3 shadowFrom = glm::normalize(glm::vec3(0.0f, 1.0f, -0.55f));
 
     // A model of the UI's 3D layer: its matrix is in canvas units (origin at the centre,
     // y up), and it shows only inside the clip rectangle when it has one.

@@ -142,8 +142,9 @@ GameObject& WornCharacter() {
     throw std::logic_error("the ball wears no character");
 }
 
-// At rest the shadow lies round the ball's foot; at the top of a hop it has moved on to the
-// tile the ball lands on, smaller and fainter, still below the ball on the screen.
+// At rest the shadow lies round the ball's foot, the ball hiding part of it; at the top of a
+// hop it has moved on to the tile the ball lands on, in full view yet smaller, still below
+// the ball on the screen.
 TEST_F(GameLookTest, TheBallsShadowLiesBelowItAndShrinksAtTheTopOfAHop) {
     ScreensSession game({{"FirstTime", 1}}, Screen());
     game.Frames(30);
@@ -170,7 +171,7 @@ TEST_F(GameLookTest, TheBallsShadowLiesBelowItAndShrinksAtTheTopOfAHop) {
     EXPECT_GT(resting.centre.y, static_cast<float>(restingBall->y));
     EXPECT_NEAR(resting.centre.x, static_cast<float>(restingBall->x), 4.0f);
     EXPECT_GT(top.count, 10);
-    EXPECT_LT(top.count, resting.count / 2);
+    EXPECT_LT(top.count, resting.count * 3 / 4);
     EXPECT_GT(top.centre.y, static_cast<float>(topBall->y));
 }
 

@@ -140,9 +140,9 @@ float Shadow(vec3 world, vec3 normal) {
         height = max(height, 0.0);
         vec2 centre = caster.xz - uShadowFrom.xz * (height / uShadowFrom.y);
         float rise = clamp(height / 2.5, 0.0, 1.0);
-        float radius = caster.w * mix(1.0, 0.6, rise);
+        float radius = caster.w * mix(1.0, 0.7, rise);
         float blob = 1.0 - smoothstep(0.4 * radius, radius, length(world.xz - centre));
-        dark = max(dark, blob * mix(0.45, 0.32, rise));
+        dark = max(dark, blob * mix(0.5, 0.4, rise));
     }
     return dark;
 }
