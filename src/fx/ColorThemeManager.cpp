@@ -2,7 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/InstanceSlot.h"
-#include "platform/storage/PlayerPrefs.h"
+#include "ui/SavedLevel.h"
 
 ColorThemeManager* ColorThemeManager::instance = nullptr;
 ColorThemeManager::ChangeThemeAction ColorThemeManager::OnThemeChanged;
@@ -30,7 +30,7 @@ void ColorThemeManager::SetTheme() {
     if (themes.empty()) {
         return;
     }
-    currentTheme = themes[ThemeIndex(PlayerPrefs::GetInt("CurrentLevelNumber", 1), themes.size())];
+    currentTheme = themes[ThemeIndex(SavedLevel::Current(), themes.size())];
     Block1Mat->SetColor(currentTheme.color1);
     Cracked1Mat->SetColor(currentTheme.color1);
     Block2Mat->SetColor(currentTheme.color2);

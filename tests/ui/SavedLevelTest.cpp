@@ -2,6 +2,7 @@
 
 #include "core/Game_Manager.h"
 #include "core/Player_Handler.h"
+#include "fx/ColorThemeManager.h"
 #include "platform/ui/UILabel.h"
 #include "support/ScreensSession.h"
 #include "ui/GameHUD.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -34,11 +36,52 @@ TEST_P(SavedLevelBelowOne, IsPlayedScoredAndShownAsLevel1) {
     EXPECT_EQ(GameHUD::instance->leftLevelNoLabel->text(), "1");
     EXPECT_EQ(GameHUD::instance->rightLevelNoLabel->text(), "2");
     EXPECT_EQ(LevelClearScreen::instance->LevelClearLabel->text(), "Level 1 Passed");
+    const ColorThemeManager& themes = *ColorThemeManager::instance;
+    EXPECT_EQ(themes.currentTheme.themeName, themes.themes.at(0).themeName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SavedLevelBelowOne,
                          ::testing::Values(StoredLevel{"Negative", -3}, StoredLevel{"Zero", 0},
                                            StoredLevel{"Lowest", std::numeric_limits<int>::min()}),
+                         [](const auto& row) { return row.param.name; });
+
+struct LowLanding {
+    std::string name;
+    int stored;
+    bool perfect;
+};
+
+void PrintTo(const LowLanding& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class SavedLevelFloatingText : public ::testing::TestWithParam<LowLanding> {};
+
+// The number above the ball is what the landing added to the score.
+TEST_P(SavedLevelFloatingText, ShowsThePointsTheLandingScored) {
+    ScreensSession game({{"CurrentLevelNumber", GetParam().stored}});
+    Player_Handler& ball = *Player_Handler::instance;
+    ball.IncreaseScore(false, 0.0f);
+    const long long before = ball.score;
+    game.Mark();
+
+    ball.IncreaseScore(GetParam().perfect, 0.0f);
+
+    std::string shown;
+    for (const nlohmann::json& record : game.Since("label")) {
+        const std::string name = record["name"];
+        shown = name.rfind("scoreTextList", 0) == 0 ? record["text"].get<std::string>() : shown;
+    }
+    const std::size_t plus = shown.rfind('+');
+    ASSERT_NE(plus, std::string::npos) << "no floating text";
+    EXPECT_EQ(shown.substr(plus + 1), std::to_string(ball.score - before)) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SavedLevelFloatingText,
+                         ::testing::Values(LowLanding{"ZeroPlain", 0, false},
+                                           LowLanding{"ZeroPerfect", 0, true},
+                                           LowLanding{"MinusFivePlain", -5, false},
+                                           LowLanding{"MinusFivePerfect", -5, true}),
                          [](const auto& row) { return row.param.name; });
 
 TEST(SavedLevelTest, ALevelOf1OrMoreIsReadAsStored) {

@@ -43,7 +43,7 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
     const Widget* bestArea = nullptr;
     const Scene& scene = gameObject().scene();
     for (UIButton* button : UIButton::Live()) {
-        if (&button->gameObject().scene() != &scene || button->WhyNotTappable()) {
+        if (&button->gameObject().scene() != &scene || button->WhyNotTouchable()) {
             continue;
         }
         const Widget* area = button->widget();
@@ -113,7 +113,7 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
         return;
     }
     UIButton* under = HitTest(touch.position);
-    if (under != nullptr && &under->gameObject() == pressed) {
+    if (under != nullptr && &under->gameObject() == pressed && under->interactable()) {
         under->Click();
     }
 }
