@@ -9,7 +9,7 @@
 
 // A mark drawn on a surface in a darker shade of its own colour, so its colour stays what
 // it is.
-enum class SurfacePattern { None, Cracks };
+enum class SurfacePattern { None, Cracks, Stripes };
 
 // Named colour properties; "_Color" is the main one. Shared by reference between the
 // renderers that use it; a renderer's own copy comes from MeshRenderer::material().

@@ -64,6 +64,7 @@ const RenderFrame& RenderFrameBuilder::Build(const Scene& scene, const DisplaySt
     modelDepths_.clear();
     camera_ = nullptr;
     texts_.clear();
+    display_ = &display;
     for (const auto& root : scene.roots()) {
         Visit(*root);
     }
@@ -255,7 +256,7 @@ void RenderFrameBuilder::Add(const GameObject& object) {
     if (const Mesh* mesh = MeshNamed(renderer->mesh, object)) {
         Color color = material != nullptr ? material->color() : Color::White();
         const glm::mat4& model = object.transform().localToWorld();
-        AddInstance(*mesh, material, model, color);
+        AddInstance(*mesh, material, model, color, PatternOf(object, material));
         if (material != nullptr && material->outlined) {
             AddOutline(*mesh, model, color);
         }
@@ -290,20 +291,29 @@ void RenderFrameBuilder::AddParticles(const ParticleSystem& emitter, const Mesh&
         model = glm::scale(model, glm::vec3(size));
         Color color{base.r * p.tint.r, base.g * p.tint.g, base.b * p.tint.b,
                     base.a * p.tint.a * emitter.AlphaAt(fraction)};
-        AddInstance(mesh, material, model, color);
+        AddInstance(mesh, material, model, color,
+                    material != nullptr ? material->pattern : SurfacePattern::None);
     }
+}
+
+SurfacePattern RenderFrameBuilder::PatternOf(const GameObject& object,
+                                             const Material* material) const {
+    if (material != nullptr && material->pattern != SurfacePattern::None) {
+        return material->pattern;
+    }
+    auto it = display_->tagPatterns.find(object.tag());
+    return it != display_->tagPatterns.end() ? it->second : SurfacePattern::None;
 }
 
 // Something see-through with nothing left to show is skipped.
 void RenderFrameBuilder::AddInstance(const Mesh& mesh, const Material* material,
-                                     const glm::mat4& model, Color color) {
+                                     const glm::mat4& model, Color color, SurfacePattern pattern) {
     const bool additive = material != nullptr && material->additive;
     const bool blended = additive || color.a < 1.0f;
     if (blended && color.a <= 0.0f) {
         return;
     }
     const bool unlit = material != nullptr && material->unlit;
-    const SurfacePattern pattern = material != nullptr ? material->pattern : SurfacePattern::None;
     BatchFor({&mesh, blended, additive, unlit, pattern, false, {}})
         .instances.push_back({model, color});
 }

@@ -19,7 +19,8 @@ class TextMesh;
 
 // Walks the scene's active objects and gathers the frame: the first active camera's view
 // and background, the fog, every live MeshRenderer and particle batched by mesh and look
-// (with the rims and shadows their materials ask for) and, given a font, the world texts
+// (with the rims and shadows their materials ask for, and the patterns of their materials
+// or tags) and, given a font, the world texts
 // and then the UI's visible widgets on top. A renderer
 // whose
 // mesh the library does not know is skipped, with one log line per name; one that names
@@ -44,7 +45,9 @@ private:
     void BuildUi(const Scene& scene, int width, int height);
     void AddParticles(const ParticleSystem& emitter, const Mesh& mesh, const Material* material);
     void AddInstance(const Mesh& mesh, const Material* material, const glm::mat4& model,
-                     Color color);
+                     Color color, SurfacePattern pattern);
+    // The material's own pattern, else the one the display gives the object's tag.
+    SurfacePattern PatternOf(const GameObject& object, const Material* material) const;
     const Mesh* MeshNamed(const std::string& name, const GameObject& object);
     void AddOutline(const Mesh& mesh, const glm::mat4& model, Color color);
     // The batch drawn with the look given (its instances are not looked at).
@@ -56,6 +59,7 @@ private:
     std::optional<UiQuadBuilder> ui_;
     RenderFrame frame_;
     const Camera* camera_ = nullptr;
+    const DisplayState* display_ = nullptr;
     std::vector<const TextMesh*> texts_;
     // The depth of each UI model's layer, in the order of the frame's models.
     std::vector<int> modelDepths_;

@@ -13,10 +13,13 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,13 +37,14 @@ float Median(std::vector<float> values) {
     return values[values.size() / 2];
 }
 
-// The share of the values darker than three quarters of their median: near none on a plain
-// face, whose light is even.
-float DarkShare(const std::vector<float>& values) {
+// The share of the values more than a quarter off their median, darker or lighter: near
+// none on a plain face, whose light is even.
+float MarkedShare(const std::vector<float>& values) {
     const float median = Median(values);
-    const auto dark = std::count_if(values.begin(), values.end(),
-                                    [median](float v) { return v < 0.75f * median; });
-    return static_cast<float>(dark) / static_cast<float>(values.size());
+    const auto marked = std::count_if(values.begin(), values.end(), [median](float v) {
+        return std::abs(v - median) > 0.25f * median;
+    });
+    return static_cast<float>(marked) / static_cast<float>(values.size());
 }
 
 // The assembled game drawn as the window draws it, at 540 x 960.
@@ -84,13 +88,15 @@ protected:
     }
 
     // The luminance of the picture on a grid over the face of a tile that looks back along
-    // the track (its local z = -0.5), its edges left out.
+    // the track (its local z = -0.5): its edges left out, and its lower part, which the top
+    // of the platform before it hides from the camera.
     std::vector<float> NearFace(const Image& image, const GameObject& tile) const {
         std::vector<float> values;
         const glm::mat4& model = tile.transform().localToWorld();
         for (int row = 0; row < 24; ++row) {
             for (int column = 0; column < 24; ++column) {
-                glm::vec2 at = glm::vec2(column, row) / 23.0f * 0.8f - 0.4f;
+                glm::vec2 at(static_cast<float>(column) / 23.0f * 0.8f - 0.4f,
+                             static_cast<float>(row) / 23.0f * 0.5f - 0.1f);
                 glm::vec3 world(model * glm::vec4(at.x, at.y, -0.5f, 1.0f));
                 if (auto pixel = OnScreen(world)) {
                     values.push_back(Luminance(image.Pixel(pixel->x, pixel->y)));
@@ -132,6 +138,45 @@ protected:
     RenderFrameBuilder frames{&font};
     RenderFrame frame;
 };
+
+// Leaves the platform's tiles alone in view: dots, pads and diamonds go.
+void ClearDecorations(GameObject& platform) {
+    for (std::size_t i = 0; i < platform.childCount(); ++i) {
+        GameObject& child = *platform.GetChild(i);
+        for (std::size_t j = 0; j < child.childCount(); ++j) {
+            child.GetChild(j)->SetActive(false);
+        }
+        if (child.GetComponent<MeshRenderer>() == nullptr ||
+            child.GetComponent<MeshRenderer>()->mesh != "tile") {
+            child.SetActive(false);
+        }
+    }
+}
+
+// Two tiles of the safe colour side by side at play distance, one of them cracked; what
+// stands on or over them, or on the platform before, is cleared away so only the tiles are
+// seen. The track's materials swap roles at every tank, so the start's safe material is the
+// one its own tiles wear.
+std::pair<GameObject*, GameObject*> CrackedBesidePlain() {
+    const Platform_Manager& track = *Platform_Manager::instance;
+    const std::shared_ptr<Material> safe =
+        track.PlatformList.at(1)->GetChild(2)->GetComponent<MeshRenderer>()->sharedMaterial();
+    const std::shared_ptr<Material> cracked =
+        safe == track.correctMat ? track.Cracked1Mat : track.Cracked2Mat;
+    ClearDecorations(*track.PlatformList.at(3));
+    GameObject& platform = *track.PlatformList.at(4);
+    ClearDecorations(platform);
+    const std::vector<GameObject*>& tiles = platform.GetComponent<Platform_Element>()->childs;
+    GameObject* left = tiles.at(1);
+    GameObject* right = tiles.at(3);
+    left->SetActive(true);
+    right->SetActive(true);
+    left->GetComponent<MeshRenderer>()->SetSharedMaterial(cracked);
+    left->SetTag("Cracked");
+    right->GetComponent<MeshRenderer>()->SetSharedMaterial(safe);
+    right->SetTag("Base");
+    return {left, right};
+}
 
 GameObject& WornCharacter() {
     for (GameObject* character : Player_Handler::instance->characters) {
@@ -199,6 +244,45 @@ TEST_F(GameLookTest, ACharacterOnATileOfItsOwnColourHasADarkRim) {
     EXPECT_LT(darkest, 0.6f * face);
 }
 
+// With the switch on, the tiles of the spike role are striped and no others; a tank swaps
+// the roles of the two colours, so the striped tiles wear both colours along the track.
+TEST_F(GameLookTest, TheColourBlindStripesFollowTheSpikeRolePastATank) {
+    ScreensSession game({{"FirstTime", 1}, {"ColourBlindPattern", 1}}, Screen());
+    game.Frames(30);
+    std::map<std::tuple<float, float, float>, SurfacePattern> drawn;
+    for (const RenderFrame::Batch& batch :
+         frames.Build(game.engine().scene(), game.engine().display(), kWidth, kHeight).batches) {
+        for (const RenderFrame::Instance& instance : batch.instances) {
+            if (batch.mesh->name() == "tile" && !batch.outline) {
+                drawn[{instance.model[3].x, instance.model[3].y, instance.model[3].z}] =
+                    batch.pattern;
+            }
+        }
+    }
+
+    std::set<const Material*> stripedLooks;
+    int spikes = 0;
+    for (GameObject* platform : Platform_Manager::instance->PlatformList) {
+        for (GameObject* tile : platform->GetComponent<Platform_Element>()->childs) {
+            if (!tile->activeInHierarchy()) {
+                continue;
+            }
+            const glm::vec3 at = tile->transform().position();
+            const auto found = drawn.find({at.x, at.y, at.z});
+            ASSERT_NE(found, drawn.end()) << tile->name() << " of " << platform->name();
+            const bool spike = tile->CompareTag("Spike");
+            EXPECT_EQ(found->second == SurfacePattern::Stripes, spike)
+                << tile->tag() << " tile of " << platform->name();
+            if (spike) {
+                ++spikes;
+                stripedLooks.insert(tile->GetComponent<MeshRenderer>()->sharedMaterial().get());
+            }
+        }
+    }
+    EXPECT_GT(spikes, 20);
+    EXPECT_EQ(stripedLooks.size(), 2u);
+}
+
 struct Look {
     const char* name;
     int level;
@@ -210,36 +294,6 @@ void PrintTo(const Look& look, std::ostream* out) {
 }
 
 class CrackedTileLook : public GameLookTest, public ::testing::WithParamInterface<Look> {};
-
-// Two tiles of the safe colour side by side at play distance, one of them cracked; what
-// stands on or over them is cleared away so only the tiles are seen. The track's materials
-// swap roles at every tank, so the start's safe material is the one its own tiles wear.
-std::pair<GameObject*, GameObject*> CrackedBesidePlain() {
-    const Platform_Manager& track = *Platform_Manager::instance;
-    const std::shared_ptr<Material> safe =
-        track.PlatformList.at(1)->GetChild(2)->GetComponent<MeshRenderer>()->sharedMaterial();
-    const std::shared_ptr<Material> cracked =
-        safe == track.correctMat ? track.Cracked1Mat : track.Cracked2Mat;
-    GameObject& platform = *track.PlatformList.at(4);
-    for (std::size_t i = 0; i < platform.childCount(); ++i) {
-        GameObject& child = *platform.GetChild(i);
-        for (std::size_t j = 0; j < child.childCount(); ++j) {
-            child.GetChild(j)->SetActive(false);
-        }
-        if (child.GetComponent<MeshRenderer>() == nullptr ||
-            child.GetComponent<MeshRenderer>()->mesh != "tile") {
-            child.SetActive(false);
-        }
-    }
-    const std::vector<GameObject*>& tiles = platform.GetComponent<Platform_Element>()->childs;
-    GameObject* left = tiles.at(1);
-    GameObject* right = tiles.at(3);
-    left->SetActive(true);
-    right->SetActive(true);
-    left->GetComponent<MeshRenderer>()->SetSharedMaterial(cracked);
-    right->GetComponent<MeshRenderer>()->SetSharedMaterial(safe);
-    return {left, right};
-}
 
 // The crack pattern shows on the tile's face in a darker shade, every theme, by day and by
 // night, while its light is the plain safe tile's beside it.
@@ -257,16 +311,50 @@ TEST_P(CrackedTileLook, ACrackedTileShowsItsCracksInTheSafeColour) {
 
     ASSERT_EQ(crackedFace.size(), 576u);
     ASSERT_EQ(plainFace.size(), 576u);
-    EXPECT_GT(DarkShare(crackedFace), 0.06f);
-    EXPECT_LT(DarkShare(plainFace), 0.01f);
+    EXPECT_GT(MarkedShare(crackedFace), 0.06f);
+    EXPECT_LT(MarkedShare(plainFace), 0.01f);
     EXPECT_NEAR(Median(crackedFace), Median(plainFace), 8.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CrackedTileLook,
-                         ::testing::Values(Look{"LagoonByDay", 1, 1}, Look{"LagoonByNight", 1, 0},
-                                           Look{"MeadowByDay", 2, 1}, Look{"MeadowByNight", 2, 0},
-                                           Look{"SunsetByDay", 3, 1}, Look{"SunsetByNight", 3, 0},
-                                           Look{"CandyByDay", 4, 1}, Look{"CandyByNight", 4, 0}),
+const Look kLooks[] = {{"LagoonByDay", 1, 1},   {"LagoonByNight", 1, 0}, {"MeadowByDay", 2, 1},
+                       {"MeadowByNight", 2, 0}, {"SunsetByDay", 3, 1},   {"SunsetByNight", 3, 0},
+                       {"CandyByDay", 4, 1},    {"CandyByNight", 4, 0}};
+
+INSTANTIATE_TEST_SUITE_P(Themes, CrackedTileLook, ::testing::ValuesIn(kLooks),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class StripedTileLook : public GameLookTest, public ::testing::WithParamInterface<Look> {};
+
+// With the colour-blind switch on, a spike tile at play distance shows its stripes in either
+// colour (the spike role has the second before a tank and the first after it), every theme,
+// by day and by night; a safe tile beside them none.
+TEST_P(StripedTileLook, ASpikeTileShowsItsStripesInEitherColour) {
+    ScreensSession game({{"FirstTime", 1},
+                         {"ColourBlindPattern", 1},
+                         {"CurrentLevelNumber", GetParam().level},
+                         {"DayMode", GetParam().dayMode}},
+                        Screen());
+    game.Frames(30);
+    auto [left, safe] = CrackedBesidePlain();
+    const Platform_Manager& track = *Platform_Manager::instance;
+    const std::shared_ptr<Material> safeLook = safe->GetComponent<MeshRenderer>()->sharedMaterial();
+    GameObject* otherColour = left;
+    otherColour->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        safeLook == track.correctMat ? track.incorrectMat : track.correctMat);
+    otherColour->SetTag("Spike");
+    GameObject* safeColour = left->parent()->GetComponent<Platform_Element>()->childs.at(0);
+    safeColour->SetActive(true);
+    safeColour->GetComponent<MeshRenderer>()->SetSharedMaterial(safeLook);
+    safeColour->SetTag("Spike");
+
+    const Image image = Shoot(game.engine());
+
+    EXPECT_GT(MarkedShare(NearFace(image, *otherColour)), 0.2f);
+    EXPECT_GT(MarkedShare(NearFace(image, *safeColour)), 0.2f);
+    EXPECT_LT(MarkedShare(NearFace(image, *safe)), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, StripedTileLook, ::testing::ValuesIn(kLooks),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The card takes the whole screen, so nothing of the carousel may show through it: the

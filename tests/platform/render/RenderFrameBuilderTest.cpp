@@ -131,6 +131,31 @@ TEST_F(RenderFrameBuilderTest, APatternedMaterialDrawsInABatchOfItsOwn) {
     EXPECT_EQ(frame.batches[1].instances.size(), 1u);
 }
 
+// A tag's pattern shows on every object of the tag whatever its material, and gives way to
+// a material's own.
+TEST_F(RenderFrameBuilderTest, ATagsPatternDrawsOnItsObjectsUnlessTheirMaterialHasOne) {
+    auto cracked = blue->Copy("Cracked1Mat");
+    cracked->pattern = SurfacePattern::Cracks;
+    AddRenderer("spike", "tile", blue).gameObject().SetTag("Spike");
+    AddRenderer("crackedSpike", "tile", cracked).gameObject().SetTag("Spike");
+    AddRenderer("base", "tile", blue).gameObject().SetTag("Base");
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::Stripes);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 3u);
+    EXPECT_EQ(frame.batches[0].pattern, SurfacePattern::Stripes);
+    EXPECT_EQ(frame.batches[1].pattern, SurfacePattern::Cracks);
+    EXPECT_EQ(frame.batches[2].pattern, SurfacePattern::None);
+    EXPECT_EQ(TraceRecords(trace.str(), "pattern"),
+              (std::vector<nlohmann::json>{
+                  {{"t", 0.0}, {"ev", "pattern"}, {"tag", "Spike"}, {"value", "stripes"}}}));
+
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::Stripes);
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::None);
+    EXPECT_EQ(Build().batches.size(), 2u);
+    EXPECT_EQ(TraceRecords(trace.str(), "pattern").size(), 2u) << "only changes are traced";
+}
+
 // The rim is a shell 0.035 wider on every side, darker, unlit and drawn inside out; the
 // shadow starts below the shape's centre at its lowest and reaches a little past its side.
 TEST_F(RenderFrameBuilderTest, AnOutlinedShadowCasterGivesARimAndAShadow) {

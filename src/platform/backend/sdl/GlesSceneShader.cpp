@@ -121,6 +121,14 @@ float Cracks(vec3 local) {
     return 1.0 - smoothstep(width - blur, width + blur, border);
 }
 
+// 1 on a stripe, 0 between: three to a unit, running slantwise over every face so they
+// show from any side.
+float Stripes(vec3 local) {
+    float s = (local.x + local.y + local.z) * 3.0;
+    float blur = fwidth(s);
+    return 1.0 - smoothstep(0.22 - blur, 0.22 + blur, abs(fract(s) - 0.5));
+}
+
 // How much the casters' shadows darken a surface facing up at this point. A shadow falls
 // from its caster's foot away from the light, wider and darker the nearer it is.
 float Shadow(vec3 world, vec3 normal) {
@@ -153,6 +161,12 @@ void main() {
     vec3 color = uUnlit ? vColor.rgb : vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
     if (uPattern == 1) {
         color *= 1.0 - 0.7 * Cracks(vLocal);
+    } else if (uPattern == 2) {
+        // Dark stripes on a light colour, light ones on a dark colour: the most contrast,
+        // the same on every face of one tile.
+        bool light = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722)) > 0.4;
+        vec3 stripe = light ? color * 0.5 : mix(color, vec3(1.0), 0.45);
+        color = mix(color, stripe, Stripes(vLocal));
     }
     if (!uUnlit && !uAdditive) {
         color *= 1.0 - Shadow(vWorld, normal);
