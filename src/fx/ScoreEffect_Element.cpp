@@ -1,12 +1,12 @@
 #include "fx/ScoreEffect_Element.h"
 
+#include "level/SavedLevel.h"
 #include "platform/random/Random.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TweenAlpha.h"
-#include "ui/SavedLevel.h"
 
 void ScoreEffect_Element::Start() {
     FindParts();
