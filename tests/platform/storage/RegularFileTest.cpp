@@ -147,10 +147,10 @@ TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the append that did not fit did not fail";
-    EXPECT_EQ(RegularFile::Read(File()), "{\"n\":1}\n");
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n");
 
     RegularFile::Append(File(), "{\"n\":3}\n", 0600);
-    EXPECT_EQ(RegularFile::Read(File()), "{\"n\":1}\n{\"n\":3}\n");
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n{\"n\":3}\n");
 }
 
 TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
@@ -168,7 +168,7 @@ TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
         SCOPED_TRACE(c.name);
         std::ofstream(File(), std::ios::binary | std::ios::trunc) << c.before;
         RegularFile::Append(File(), "{}\n", 0600);
-        EXPECT_EQ(RegularFile::Read(File()), c.after);
+        EXPECT_EQ(RegularFile::Read(File(), 1 << 20), c.after);
     }
 }
 } // namespace
