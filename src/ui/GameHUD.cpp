@@ -40,6 +40,7 @@ GameHUD::GameHUD() {
     Define("SoundBtn", &GameHUD::SoundBtn);
     Define("HapticBtn", &GameHUD::HapticBtn);
     Define("DarkModeBtn", &GameHUD::DarkModeBtn);
+    Define("ColourBlindBtn", &GameHUD::ColourBlindBtn);
     Define("SettingsBtn", &GameHUD::SettingsBtn);
     Define("CharacterBtn", &GameHUD::CharacterBtn);
     Define("GDPR", &GameHUD::GDPR);
@@ -64,6 +65,7 @@ void GameHUD::Start() {
     SetHapticBtn();
     SetSoundBtn();
     SetDarkBtn();
+    SetColourBlindBtn();
     SetBtnsForSounds();
     comboLabelTweenScale = comboLabel->gameObject().GetComponent<TweenScale>();
     comboLabelTweenAlpha = comboLabel->gameObject().GetComponent<TweenAlpha>();
@@ -206,6 +208,18 @@ void GameHUD::SetDarkBtn() {
     OnDarkModeChanged.Raise();
 }
 
+void GameHUD::ColourBlindBtn() {
+    PlayerPrefs::SetInt("ColourBlindPattern",
+                        PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1 ? 0 : 1);
+    SetColourBlindBtn();
+}
+
+void GameHUD::SetColourBlindBtn() {
+    const bool on = PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1;
+    colourBlindCrossSprite->gameObject().SetActive(!on);
+    RenderSettings::SetTagPattern("Spike", on ? SurfacePattern::Stripes : SurfacePattern::None);
+}
+
 // Whether the panel is open is told only by the sound button's scale, so a press while
 // the buttons are still growing closes it.
 void GameHUD::SettingsBtn() {
@@ -213,8 +227,8 @@ void GameHUD::SettingsBtn() {
 }
 
 void GameHUD::ActivateSettingsBtn(bool open) {
-    for (TweenScale* tween :
-         {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale, privacyPolicyTweenScale}) {
+    for (TweenScale* tween : {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale,
+                              colourBlindTweenScale, privacyPolicyTweenScale}) {
         if (open) {
             tween->SetTweenFactor(0.0f);
             tween->SetEnabled(true);
