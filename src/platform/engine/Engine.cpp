@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/StopSignals.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/storage/PrefsStore.h"
 
@@ -73,7 +74,7 @@ template <class Stage> void Engine::GameStage(const Stage& stage) {
 
 // Input, the services (which drive what has the screen), destroys already asked for, the
 // commit of the saved state and presentation run in every frame; the game's own stages only
-// until a suspension.
+// until a suspension. A stop asked for by a signal ends the frame loop once the frame is whole.
 void Engine::Step(float dt) {
     held_ = suspended_;
     GameStage([&] {
@@ -95,6 +96,7 @@ void Engine::Step(float dt) {
     if (present_) {
         present_();
     }
+    StopSignals::ThrowIfReceived();
 }
 
 void Engine::SetSuspended(bool suspended) {
