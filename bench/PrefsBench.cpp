@@ -45,7 +45,7 @@ double Percentile(std::vector<double>& samples, double fraction) {
 
 // A frame that writes one value, as a diamond's does: the SetInt and the frame's commit.
 // Each is timed on its own so that the tail (WAL auto-checkpoints) shows in the percentiles.
-void BM_PrefsFrameCommit(benchmark::State& state) {
+void BM_PrefsSetInt(benchmark::State& state) {
     const BenchDir dir;
     const auto store = PrefsStore::Open(dir.Path(), nullptr);
     const std::string keys[] = {"Diamonds", "BestScore", "CurrentLevelNumber", "PitchVolume"};
@@ -65,7 +65,7 @@ void BM_PrefsFrameCommit(benchmark::State& state) {
     state.counters["p999_us"] = Percentile(micros, 0.999);
     state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
 }
-BENCHMARK(BM_PrefsFrameCommit)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetInt)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 // Opening a player's store at the start, with its whole check: the keys a long game leaves
 // (levels, diamonds, characters, the thirty achievements with their records, the sound
