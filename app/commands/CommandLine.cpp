@@ -174,15 +174,11 @@ const CommandEntry& FindCommand(const std::string& name) {
     auto it = std::find_if(kCommands.begin(), kCommands.end(),
                            [&](const CommandEntry& entry) { return entry.name == name; });
     if (it == kCommands.end()) {
-        throw UsageError("unknown command: " + name, kUsage);
+        throw UsageError("unknown command: " + name, "");
     }
     return *it;
 }
 } // namespace
-
-const char* ProgramUsage() {
-    return kUsage;
-}
 
 int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
     if (!words.empty() && IsHelp(words[0])) {
@@ -203,9 +199,9 @@ int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
     try {
         return command.run(context);
     } catch (const UsageError& e) {
-        if (e.usage() != nullptr) {
+        if (e.command()) {
             throw;
         }
-        throw UsageError(e.what(), command.usage);
+        throw UsageError(e.what(), std::string(command.name));
     }
 }

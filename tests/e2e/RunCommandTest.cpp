@@ -138,11 +138,11 @@ TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
 class RunCommandBadOption : public RunCommand,
                             public ::testing::WithParamInterface<std::vector<std::string>> {};
 
-TEST_P(RunCommandBadOption, PrintsUsageAndExits2) {
+TEST_P(RunCommandBadOption, PointsToTheUsageAndExits2) {
     const E2eRun run = E2eRunner::Run(Args(GetParam()), "dump\n");
 
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'skipstone run --help'."), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
