@@ -34,7 +34,8 @@ options:
   --fullscreen              fill the screen
   --data-dir DIR            where the saved state lives
   --record FILE             write the session down as it plays, as a script that
-                            skipstone run --script FILE replays frame for frame
+                            skipstone run --script FILE replays frame for frame (a
+                            named pipe too)
   --trace FILE              write the game's outputs as a trace, as skipstone run does
 )";
 
@@ -43,8 +44,9 @@ constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
 The game loop headless, driven by a script, writing one JSON record per output.
 
 options:
-  --script FILE             the script (default: standard input)
-  --trace FILE              the trace (default: standard output)
+  --script FILE             the script (default: standard input); a named pipe is
+                            read to its end
+  --trace FILE              the trace (default: standard output); a named pipe too
   --data-dir DIR            where the saved state lives
   --dt S                    frame length in seconds (default 1/60)
   --screen WxH              screen size in pixels (default 1080x1920)

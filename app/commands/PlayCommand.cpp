@@ -52,11 +52,6 @@ int PlayCommand(const CommandContext& context) {
         }
         options.trace = &trace;
     }
-    // Checked before any window: a bad path costs no session. The recorder starts it afresh.
-    if (options.recordFile && !std::ofstream(*options.recordFile, std::ios::binary)) {
-        throw std::runtime_error("cannot write the recording to " +
-                                 PrintableText(options.recordFile->string()));
-    }
     WindowGame game(options);
     game.Run();
     return 0;

@@ -116,11 +116,11 @@ std::string ReadScript(const std::optional<std::string>& file) {
     if (!file) {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
     }
-    // A directory reads as nothing and a pipe may never end: neither is a script.
+    // A directory reads as nothing. A pipe the user names (a FIFO, /dev/stdin) is read to its
+    // end, as standard input is.
     std::error_code ec;
-    const auto status = std::filesystem::status(*file, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        throw UsageError("the script " + PrintableText(*file) + " is not a regular file");
+    if (std::filesystem::is_directory(*file, ec)) {
+        throw UsageError("the script " + PrintableText(*file) + " is a directory");
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {

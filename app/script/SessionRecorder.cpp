@@ -6,13 +6,19 @@
 #include <iostream>
 #include <stdexcept>
 
-SessionRecorder::SessionRecorder(const std::filesystem::path& file, GameSession& session)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc), session_(session),
-      replayClockSet_(session.localClock().Now()),
-      replayClockSetAt_(session.engine().clock().time()) {
-    if (!out_) {
+std::ofstream SessionRecorder::OpenFile(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
         throw std::runtime_error("cannot write the recording to " + PrintableText(file.string()));
     }
+    return out;
+}
+
+SessionRecorder::SessionRecorder(std::ofstream out, const std::filesystem::path& file,
+                                 GameSession& session)
+    : file_(file), out_(std::move(out)), session_(session),
+      replayClockSet_(session.localClock().Now()),
+      replayClockSetAt_(session.engine().clock().time()) {
     Write(command::Recording{});
     Write(command::Country{session.options().country});
     for (const PrefsStore::Entry& entry : session.startPrefs()) {

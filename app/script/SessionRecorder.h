@@ -19,8 +19,12 @@
 // not synced to the disk one by one, so a power cut may cost the last few.
 class SessionRecorder {
 public:
-    // Throws std::runtime_error when the file cannot be written.
-    SessionRecorder(const std::filesystem::path& file, GameSession& session);
+    // The file started afresh, opened once, so a pipe the user names (a FIFO) reads the whole
+    // recording; throws std::runtime_error when it cannot be written.
+    static std::ofstream OpenFile(const std::filesystem::path& file);
+
+    // Writes into out, opened by OpenFile on that file.
+    SessionRecorder(std::ofstream out, const std::filesystem::path& file, GameSession& session);
 
     // Before the engine steps the frame of length dt.
     void Frame(Engine& engine, float dt);

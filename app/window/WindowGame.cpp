@@ -86,6 +86,8 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     : options_(options), sounds_(SoundBank::Load(content, options.soundDir)),
       frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()),
       online_(options.online ? options.online : [] { return MachineNetwork::IsReachable(); }) {
+    std::ofstream recording =
+        options.recordFile ? SessionRecorder::OpenFile(*options.recordFile) : std::ofstream();
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
@@ -110,7 +112,8 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     device_ = std::make_unique<GlesRenderDevice>();
     session_ = session.get();
     if (options.recordFile) {
-        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
+        recorder_ =
+            std::make_unique<SessionRecorder>(std::move(recording), *options.recordFile, *session_);
     }
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));

@@ -13,6 +13,7 @@
 #include "script/Script.h"
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ui/LevelClearScreen.h"
 #include "window/WindowSettings.h"
@@ -28,33 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old != nullptr) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 WindowGameOptions Options(const fs::path& dataDir) {
     WindowGameOptions options;
     options.assetDir = SKIPSTONE_ASSET_DIR;
