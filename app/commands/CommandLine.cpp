@@ -2,7 +2,6 @@
 
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
-#include "media/MediaModule.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +36,11 @@ options:
                             skipstone run --script FILE replays frame for frame (a
                             named pipe too)
   --trace FILE              write the game's outputs as a trace, as skipstone run does
+  --verbose                 every log line on the terminal too, not only the warnings,
+                            and the sound libraries' messages as they print them
+
+The log is skipstone.log in $XDG_STATE_HOME/skipstone/ (else ~/.local/state/skipstone/),
+or in the data directory when --data-dir names one; it keeps three older ones beside it.
 )";
 
 constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
@@ -61,6 +65,8 @@ options:
                             a listed country such as DE or GB shows the consent dialog)
   --offline                 no internet
   --ads fill|none           whether video requests fill (default fill)
+  --log FILE                write every log line into FILE, as the trace's log records
+  --verbose                 every log line on the terminal too, not only the warnings
 
 script commands, one per line, # starts a comment:
   wait S | frames N         advance game time
@@ -112,6 +118,8 @@ options:
   --data-dir DIR            where the saved state lives (default: kept in memory)
   --dt S                    frame length in seconds (default 1/60)
   --trace FILE              also write the trace of the whole session
+  --log FILE                write every log line into FILE
+  --verbose                 every log line on the terminal too, not only the warnings
 )";
 
 constexpr const char* kReportUsage = R"(usage: skipstone report --levels A..B --out DIR [OPTIONS]
@@ -153,7 +161,7 @@ struct CommandEntry {
 };
 
 constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"play", PlayInWindow, kPlayUsage, false},
+    {"play", PlayCommand, kPlayUsage, false},
     {"run", RunCommand, kRunUsage, false},
     {"level", LevelCommand, kLevelUsage, false},
     {"bot", BotCommand, kBotUsage, false},

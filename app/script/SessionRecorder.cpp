@@ -3,7 +3,6 @@
 #include "platform/log/PrintableText.h"
 #include "script/ScriptText.h"
 
-#include <iostream>
 #include <stdexcept>
 
 std::ofstream SessionRecorder::OpenFile(const std::filesystem::path& file) {
@@ -15,10 +14,11 @@ std::ofstream SessionRecorder::OpenFile(const std::filesystem::path& file) {
 }
 
 SessionRecorder::SessionRecorder(std::ofstream out, const std::filesystem::path& file,
-                                 GameSession& session)
+                                 GameSession& session,
+                                 std::function<void(const std::string&)> stopped)
     : file_(file), out_(std::move(out)), session_(session),
       replayClockSet_(session.localClock().Now()),
-      replayClockSetAt_(session.engine().clock().time()) {
+      replayClockSetAt_(session.engine().clock().time()), stopped_(std::move(stopped)) {
     Write(command::Recording{});
     Write(command::Country{session.options().country});
     for (const PrefsStore::Entry& entry : session.startPrefs()) {
@@ -98,7 +98,6 @@ void SessionRecorder::Write(const decltype(ScriptCommand::action)& action) {
     out_.flush();
     if (!out_) {
         failed_ = true;
-        std::cerr << "skipstone: the recording stopped: cannot write to "
-                  << PrintableText(file_.string()) << '\n';
+        stopped_("the recording stopped: cannot write to " + PrintableText(file_.string()));
     }
 }

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 
 // Writes a window session down as a run script while it plays: the header (a recording, the
 // device's country, the saved state it started from), its local date and time and whether it
@@ -23,8 +25,10 @@ public:
     // recording; throws std::runtime_error when it cannot be written.
     static std::ofstream OpenFile(const std::filesystem::path& file);
 
-    // Writes into out, opened by OpenFile on that file.
-    SessionRecorder(std::ofstream out, const std::filesystem::path& file, GameSession& session);
+    // Writes into out, opened by OpenFile on that file; says once through stopped when a write
+    // fails and the recording ends there.
+    SessionRecorder(std::ofstream out, const std::filesystem::path& file, GameSession& session,
+                    std::function<void(const std::string&)> stopped);
 
     // Before the engine steps the frame of length dt.
     void Frame(Engine& engine, float dt);
@@ -50,5 +54,6 @@ private:
     std::optional<float> frameTime_;
     // How many of the events queued for the next frame are written already.
     std::size_t inputWritten_ = 0;
+    std::function<void(const std::string&)> stopped_;
     bool failed_ = false;
 };

@@ -43,6 +43,9 @@ struct WindowGameOptions {
     // Whether the machine reaches a network, asked at start and every few seconds of play;
     // none: its interfaces and routes.
     std::function<bool()> online;
+    // Where the window's own lines go (its settings, devices, screenshots and recording), which
+    // stay out of the game's trace; none: warnings and errors on stderr.
+    Debug::Sink log;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -50,8 +53,8 @@ struct WindowGameOptions {
 // and plays what each frame produced. Losing focus or going to the background pauses the
 // game clock and raises the pause notification; coming back shows the "tap to continue"
 // card, and the game goes on only after that tap, so the ball never hops on before the
-// player's hand is back. F12 saves a screenshot into the data directory (its message goes to
-// standard error, not into the game's log); M switches sound as the HUD's sound button does. A
+// player's hand is back. F12 saves a screenshot into the data directory (its line goes to the
+// window's log, not the game's); M switches sound as the HUD's sound button does. A
 // frame never counts less than the shortest frame a script can run, so a recording replays every
 // frame as it was. The local clock is the machine's, which runs on while game time stands still,
 // and so is the reachability, asked at start and every few seconds.
@@ -98,6 +101,7 @@ private:
     void WaitForNextFrame() const;
 
     WindowGameOptions options_;
+    Debug::Sink log_;
     std::optional<FontAtlas> font_;
     SoundBank sounds_;
     std::unique_ptr<SdlRumble> rumble_;

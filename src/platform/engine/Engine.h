@@ -65,8 +65,9 @@ public:
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
-    // Where debug lines go besides the trace (stderr in the window; nowhere headless).
-    void SetLogEcho(std::function<void(const std::string&)> echo) { logEcho_ = std::move(echo); }
+    // Where debug lines go besides the trace; unless set, on to the sink that was there before
+    // the engine started (the command's log output).
+    void SetLogEcho(Debug::Sink echo) { logEcho_ = std::move(echo); }
     // Called at the end of every frame to draw and play what the frame produced.
     void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
     // The screen as it stands, drawn and read back; none when nothing draws.
@@ -102,7 +103,7 @@ private:
     bool suspended_ = false;
     // This frame has been suspended at some point: its game stages are over.
     bool held_ = false;
-    std::function<void(const std::string&)> logEcho_;
+    Debug::Sink logEcho_;
     std::function<void()> present_;
     std::function<std::optional<Image>()> readFrame_;
     std::filesystem::path dataDirectory_;

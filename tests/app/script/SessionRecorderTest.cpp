@@ -28,8 +28,8 @@ std::string ReadFile(const fs::path& file) {
 class RecordedSession {
 public:
     explicit RecordedSession(const fs::path& file, SessionOptions options = {})
-        : game_(std::move(options)),
-          recorder_(SessionRecorder::OpenFile(file), file, game_.session()) {}
+        : game_(std::move(options)), recorder_(SessionRecorder::OpenFile(file), file,
+                                               game_.session(), [](const std::string&) {}) {}
 
     TouchInput& input() { return game_.engine().input(); }
     void Step(float dt) {
@@ -111,7 +111,8 @@ TEST(SessionRecorder, SavedKeysAndTextsComeBackByteForByteWhateverTheirBytes) {
     std::vector<PrefsStore::Entry> played;
     {
         TracedSession game(options);
-        SessionRecorder(SessionRecorder::OpenFile(file), file, game.session());
+        SessionRecorder(SessionRecorder::OpenFile(file), file, game.session(),
+                        [](const std::string&) {});
         played = game.session().startPrefs();
     }
     const std::string script = ReadFile(file);
