@@ -9,6 +9,8 @@
 class Random {
 public:
     static void InitState(std::uint32_t seed) { stream_.Seed(seed); }
+    // Back to the state the program starts with, unseeded.
+    static void Reset() { stream_ = RandomStream(); }
 
     // A uniform integer in [a, b); a when b <= a.
     static int Range(int a, int b) { return stream_.Range(a, b); }
