@@ -87,6 +87,11 @@ script commands, one per line, # starts a comment:
   remote KEY VALUE          the remote settings deliver a value
   screen WxH                the screen's size in pixels from here on (a window resized)
   key M                     the window's M key: sound off and on
+  key NAME | key NAME down|up
+                            a key pressed (down and up before the next frame), or going
+                            down or up, without a frame of its own: Left and Right steer,
+                            Up, Down, Tab and Shift+Tab move the focus, Enter presses the
+                            control in focus or the play control, Escape the settings
   finger ID down X Y | to X Y | by DX DY | up | cancel
                             a touch event as the window took it in, without a frame of
                             its own: the next frame takes in every one queued before it

@@ -42,6 +42,7 @@ void SessionRecorder::Frame(Engine& engine, float dt) {
     WriteClock(engine, dt);
     WriteInput(engine);
     inputWritten_ = 0;
+    keysWritten_ = 0;
     Write(command::Frames{1});
 }
 
@@ -59,6 +60,10 @@ void SessionRecorder::WriteInput(Engine& engine) {
     const auto& queued = engine.input().queued();
     for (; inputWritten_ < queued.size(); ++inputWritten_) {
         Write(command::Finger{queued[inputWritten_]});
+    }
+    const auto& keys = engine.keys().queued();
+    for (; keysWritten_ < keys.size(); ++keysWritten_) {
+        Write(command::KeyEvent{keys[keysWritten_]});
     }
 }
 

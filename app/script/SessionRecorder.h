@@ -15,7 +15,8 @@
 // device's country, the saved state it started from), its local date and time and whether it
 // reaches the internet, then before each frame the screen size and the frame's length when they
 // change, the reachability when it changes, a clock line when the session's clock and the one the
-// replay will run part by a millisecond, the touch events the frame takes in and the step itself,
+// replay will run part by a millisecond, the touch and key events the frame takes in and the step
+// itself,
 // and the pause notifications and sound keys between frames. Every line goes out whole in one
 // write and is flushed, so a crash of the game costs at most the line being written; lines are
 // not synced to the disk one by one, so a power cut may cost the last few.
@@ -52,8 +53,9 @@ private:
     std::optional<bool> online_;
     std::optional<command::Screen> screen_;
     std::optional<float> frameTime_;
-    // How many of the events queued for the next frame are written already.
+    // How many of the touch and key events queued for the next frame are written already.
     std::size_t inputWritten_ = 0;
+    std::size_t keysWritten_ = 0;
     std::function<void(const std::string&)> stopped_;
     bool failed_ = false;
 };

@@ -122,6 +122,7 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     input_ = std::make_unique<SdlInputMapper>(engine().input());
+    keys_ = std::make_unique<SdlKeyMapper>(engine().keys());
     Resize();
     engine().trace().SetOutput(options.trace);
     font_.emplace(font.get());
@@ -140,6 +141,7 @@ WindowGame::~WindowGame() {
                              At(log_, Debug::Level::Warning));
     }
     engine().audio().SetDevice(nullptr);
+    keys_.reset();
     input_.reset();
     frames_.reset();
     device_.reset();
@@ -246,20 +248,34 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         ComeBack();
         break;
     case SDL_KEYDOWN:
-        HandleKey(event.key);
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (rumble_) {
+            rumble_->Handle(event);
+        }
         break;
     default:
-        if (away_) {
-            break;
-        }
-        if (overlay_->Take(event)) {
-            if (!overlay_->shown()) {
-                Resume();
-            }
-            break;
-        }
-        input_->Handle(event);
+        HandleInput(event);
         break;
+    }
+}
+
+// Touches, mouse, keys and controllers: the card's while it is up, else the game's.
+void WindowGame::HandleInput(const SDL_Event& event) {
+    if (away_) {
+        return;
+    }
+    if (overlay_->Take(event)) {
+        if (!overlay_->shown()) {
+            Resume();
+        }
+        return;
+    }
+    if (!input_->Handle(event)) {
+        keys_->Handle(event);
     }
 }
 
@@ -283,13 +299,21 @@ void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void WindowGame::HandleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat != 0) {
+// The window's own keys work whatever is up; the others are the game's.
+void WindowGame::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode sym = event.key.keysym.sym;
+    if (sym != SDLK_F11 && sym != SDLK_F12 && sym != SDLK_m) {
+        HandleInput(event);
         return;
     }
-    if (key.keysym.sym == SDLK_F12) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return;
+    }
+    if (sym == SDLK_F12) {
         screenshotWanted_ = true;
-    } else if (key.keysym.sym == SDLK_m) {
+    } else if (sym == SDLK_F11) {
+        window_->ToggleFullscreen();
+    } else {
         ToggleSound();
     }
 }
@@ -303,6 +327,7 @@ void WindowGame::GoAway() {
     away_ = true;
     if (!overlay_->shown()) {
         input_->CancelAll();
+        keys_->ReleaseAll();
         Pause(true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
@@ -42,6 +43,7 @@ public:
     TweenSystem& tweens() { return tweens_; }
     Physics& physics() { return physics_; }
     TouchInput& input() { return input_; }
+    KeyInput& keys() { return keys_; }
     FrameClock& clock() { return clock_; }
     Trace& trace() { return trace_; }
     DisplayState& display() { return display_; }
@@ -96,6 +98,7 @@ private:
     TweenSystem tweens_;
     Physics physics_;
     TouchInput input_;
+    KeyInput keys_;
     DisplayState display_;
     AudioSystem audio_;
     std::unique_ptr<Scene> scene_;

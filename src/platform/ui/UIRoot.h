@@ -1,17 +1,26 @@
 #pragma once
 
+#include "platform/input/KeyInput.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IconSetRegistry.h"
 
 #include <glm/glm.hpp>
+#include <map>
+#include <string>
 #include <vector>
 
 class UIButton;
 
-// The UI's touch handling, placed once in the scene. Each frame, in its Update, it reads
+// The UI's touch and key handling, placed once in the scene. Each frame, in its Update, it reads
 // the engine's touches: a finger going down sets lastHit to the topmost control under it
 // (none when it hit no control), and lifting it over the same control taps that control.
+// Then the keys pressed in the frame, in order: Tab and Down move the focus to the next control
+// that can be tapped now, in reading order (top to bottom, then left to right), Shift+Tab and Up
+// to the one before; on a box (while a modal screen is up) Right and Left do the same.
+// Enter taps the control in focus, else the control bound to Enter when it can be tapped, else
+// focuses the first control; a key bound to a control taps it. A finger going down ends the
+// focus, as the hand is back on the screen. Only controls that draw something take the focus.
 // Updates run in the order components were added, so create it before the game's
 // components to have a touch's hit known to their Updates of the same frame.
 class UIRoot : public Cloneable<UIRoot> {
@@ -21,7 +30,8 @@ public:
 
     UIRoot() = default;
     // A copy starts with no touches and no latest hit.
-    UIRoot(const UIRoot& other) : Cloneable(other), iconSets_(other.iconSets_) {}
+    UIRoot(const UIRoot& other)
+        : Cloneable(other), iconSets_(other.iconSets_), bindings_(other.bindings_) {}
 
     IconSetRegistry& iconSets() { return iconSets_; }
 
@@ -41,6 +51,11 @@ public:
     // Drops every reference to the control, which is going away.
     void Forget(const GameObject& control);
 
+    // The control a key taps (when nothing is in focus, for Enter), by its object name.
+    void BindKey(Key key, std::string control);
+    // The control in focus, while it can still be tapped; else null.
+    GameObject* focused() const;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -54,8 +69,14 @@ private:
     void Began(const Touch& touch);
     void Lifted(const Touch& touch, bool canceled);
     Press* FindPress(int fingerId);
+    void Pressed(Key key);
+    void MoveFocus(int step);
+    std::vector<GameObject*> Focusable() const;
+    bool TapBound(Key key);
 
     IconSetRegistry iconSets_;
     GameObject* lastHit_ = nullptr;
     std::vector<Press> presses_;
+    GameObject* focus_ = nullptr;
+    std::map<Key, std::string> bindings_;
 };
