@@ -42,6 +42,12 @@ PlayOptions ParseOptions(const CommandContext& context) {
 // The sound libraries read where their messages go when they load, with the module.
 int PlayCommand(const CommandContext& context) {
     const PlayOptions options = ParseOptions(context);
+    // A data directory named for the first time holds the log from the start; one that cannot
+    // be made is the saved state's to report.
+    std::error_code ec;
+    if (!options.logDir.empty()) {
+        std::filesystem::create_directories(options.logDir, ec);
+    }
     if (!options.verbose) {
         MediaModule::QuietLibraries(options.logDir.empty() ? std::filesystem::path()
                                                            : options.logDir / "openal.log");

@@ -93,6 +93,18 @@ TEST_F(WindowLog, AStartOnAHealthyMachinePrintsNothingAndTheLogHoldsWhatHappened
     EXPECT_FALSE(Holds(text, "warning")) << text;
 }
 
+TEST_F(WindowLog, ADataDirectoryNamedForTheFirstTimeHoldsTheLogsFromTheStart) {
+    const fs::path fresh = data.Path() / "new" / "data";
+    const E2eRun play = Play({"--data-dir", fresh.string()});
+    if (NoWindow(play)) {
+        GTEST_SKIP() << "no window on the offscreen driver: " << play.err;
+    }
+
+    EXPECT_TRUE(OnlyTheFrameLine(play.err)) << play.err;
+    EXPECT_TRUE(Holds(ReadFile(fresh / "skipstone.log"), " Android lang: "));
+    EXPECT_TRUE(fs::exists(fresh / "openal.log"));
+}
+
 TEST_F(WindowLog, VerboseAlsoPutsTheGamesDebugLinesOnTheTerminal) {
     const E2eRun play = Play(With(DataDir(), {"--verbose"}));
     if (NoWindow(play)) {

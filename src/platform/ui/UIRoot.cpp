@@ -152,19 +152,26 @@ bool UIRoot::TapBound(Key key) {
     return false;
 }
 
-// From nothing in focus, the first step forward lands on the first control and the first back
-// on the last.
+// Off a box, one step past the last control (or before the first) is no control at all: the
+// place of the control bound to Enter, which then taps it again. On a box the focus goes round
+// its own controls; from nothing in focus there, the first step forward lands on the first and
+// the first back on the last.
 void UIRoot::MoveFocus(int step) {
-    const std::vector<GameObject*> focusable = Focusable();
-    if (focusable.empty()) {
+    std::vector<GameObject*> ring = Focusable();
+    if (UIModal::Active(gameObject().scene()).empty()) {
+        ring.push_back(nullptr);
+    }
+    auto at = std::find(ring.begin(), ring.end(), focus_);
+    if (at == ring.end()) {
+        at = std::find(ring.begin(), ring.end(), nullptr);
+    }
+    const auto count = static_cast<std::ptrdiff_t>(ring.size());
+    if (count == 0) {
         focus_ = nullptr;
         return;
     }
-    const auto at = std::find(focusable.begin(), focusable.end(), focus_);
-    const auto count = static_cast<std::ptrdiff_t>(focusable.size());
-    const std::ptrdiff_t from =
-        at != focusable.end() ? at - focusable.begin() : (step > 0 ? -1 : 0);
-    focus_ = focusable[static_cast<std::size_t>(((from + step) % count + count) % count)];
+    const std::ptrdiff_t from = at != ring.end() ? at - ring.begin() : (step > 0 ? -1 : 0);
+    focus_ = ring[static_cast<std::size_t>(((from + step) % count + count) % count)];
 }
 
 // The controls a tap would reach now that show something, in reading order.

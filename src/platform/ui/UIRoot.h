@@ -17,10 +17,11 @@ class UIButton;
 // (none when it hit no control), and lifting it over the same control taps that control.
 // Then the keys pressed in the frame, in order: Tab and Down move the focus to the next control
 // that can be tapped now, in reading order (top to bottom, then left to right), Shift+Tab and Up
-// to the one before; on a box (while a modal screen is up) Right and Left do the same.
+// to the one before; on a box (while a modal screen is up) Right and Left do the same, and the
+// focus goes round the box's controls, while elsewhere one step past the last is no focus.
 // Enter taps the control in focus, else the control bound to Enter when it can be tapped, else
-// focuses the first control; a key bound to a control taps it. A finger going down ends the
-// focus, as the hand is back on the screen. Only controls that draw something take the focus.
+// focuses the first control; another key bound to a control taps it. A finger going down ends
+// the focus, as the hand is back on the screen. Only controls that draw something take it.
 // Updates run in the order components were added, so create it before the game's
 // components to have a touch's hit known to their Updates of the same frame.
 class UIRoot : public Cloneable<UIRoot> {

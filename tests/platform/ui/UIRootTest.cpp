@@ -340,10 +340,11 @@ TEST_F(UIRootFocusTest, TabGoesThroughTheControlsInReadingOrderAndRoundAgain) {
     EXPECT_EQ(After({Key::Tab}), "TopLeft");
     EXPECT_EQ(After({Key::Tab}), "TopRight");
     EXPECT_EQ(After({Key::Down}), "Bottom");
+    EXPECT_EQ(After({Key::Tab}), "none") << "past the last, where Enter plays again";
     EXPECT_EQ(After({Key::Tab}), "TopLeft");
-    EXPECT_EQ(After({Key::BackTab}), "Bottom");
-    EXPECT_EQ(After({Key::Up, Key::Up}), "TopLeft");
-    EXPECT_EQ(After({Key::Right}), "TopLeft") << "off a box, Left and Right are the steering's";
+    EXPECT_EQ(After({Key::BackTab}), "none");
+    EXPECT_EQ(After({Key::Up, Key::Up}), "TopRight");
+    EXPECT_EQ(After({Key::Right}), "TopRight") << "off a box, Left and Right are the steering's";
     EXPECT_EQ(clicks, Clicks{});
 }
 
@@ -393,6 +394,7 @@ TEST_F(UIRootFocusTest, AFingerOnTheScreenEndsTheFocusAndAControlThatGoesTakesIt
     EXPECT_EQ(After({Key::Tab}), "Second");
     scene.Destroy(first);
     Step();
+    EXPECT_EQ(After({Key::Tab}), "none");
     EXPECT_EQ(After({Key::Tab}), "Second");
 }
 } // namespace
