@@ -6,6 +6,7 @@
 #include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -25,12 +26,6 @@ constexpr float kEdgeMargin = 24.0f;
 constexpr double kLevelLimit = 600.0;
 constexpr double kScreenLimit = 10.0;
 
-// Kinds whose every tile carries the ball anywhere in the lane.
-bool AnyLaneWillDo(int kind) {
-    return kind == PlatformKind::kStart || kind == PlatformKind::kEnd ||
-           kind == PlatformKind::kColorTank;
-}
-
 Player_Handler& Ball() {
     return *Player_Handler::instance;
 }
@@ -49,7 +44,8 @@ const Platform_Element* PlatformAt(int step) {
 
 const GameObject* DottedTile(const Platform_Element& platform) {
     for (const GameObject* tile : platform.childs) {
-        if (tile->activeInHierarchy() && tile->CompareTag("Base") && tile->childCount() > 0) {
+        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Base &&
+            tile->childCount() > 0) {
             return tile;
         }
     }
@@ -99,14 +95,14 @@ void Bot::WatchLandings() {
             return;
         }
         const GameObject& tile = ball.m_hit->collider->gameObject();
-        if (tile.CompareTag("Jumper")) {
+        if (TileKind::Of(tile) == Tile::Jumper) {
             ++current_.jumps;
             return;
         }
         bool dotted = std::find(dottedBeforeLanding_.begin(), dottedBeforeLanding_.end(), &tile) !=
                       dottedBeforeLanding_.end();
         float d = std::abs(ball.m_hit->point.x - tile.transform().position().x);
-        if (tile.CompareTag("Base") && dotted && (d < 0.2f || boostBeforeLanding_)) {
+        if (TileKind::Of(tile) == Tile::Base && dotted && (d < 0.2f || boostBeforeLanding_)) {
             ++current_.perfects;
         }
         if (!boostBeforeLanding_ && ball.isBoost) {
@@ -192,7 +188,7 @@ bool Bot::Ended() {
     if (!atRest) {
         return false;
     }
-    if (ball.m_hit && ball.m_hit->collider->gameObject().CompareTag("End")) {
+    if (ball.m_hit && TileKind::Of(ball.m_hit->collider->gameObject()) == Tile::End) {
         current_.cleared = true;
         current_.step = ball.currentStep - 1;
         current_.score = ball.score;
@@ -313,11 +309,11 @@ float Bot::AimX() {
 // alignment may have slid a platform so far that some of its tiles lie beyond the lane.
 const GameObject* Bot::AimTile(int step) {
     const Platform_Element* platform = PlatformAt(step);
-    if (platform == nullptr || AnyLaneWillDo(platform->type)) {
+    if (platform == nullptr || PlatformKind::EveryTileCarries(platform->type)) {
         return nullptr;
     }
     for (const GameObject* tile : platform->childs) {
-        if (tile->activeInHierarchy() && tile->CompareTag("Jumper") &&
+        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Jumper &&
             std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }

@@ -9,6 +9,7 @@
 #include "fx/SplashOnScreen.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
@@ -203,28 +204,39 @@ void Player_Handler::RaycastBelow() {
 // something the ball cannot stand on is a miss, so the ball never freezes mid-level.
 void Player_Handler::RaycastDetected(Transform& other) {
     GameObject& node = other.gameObject();
+    const std::optional<Tile> tile = TileKind::Of(node);
     float d = LateralDistance(other);
-    bool dotted = node.CompareTag("Base") && node.childCount() > 0;
+    bool dotted = tile == Tile::Base && node.childCount() > 0;
     landing_ = Landing{&other, d, dotted};
-    if (node.CompareTag("Spike")) {
+    if (!tile) {
+        LevelFail();
+        RecordLanding();
+        return;
+    }
+    switch (*tile) {
+    case Tile::Spike:
         OnSpike(other, d);
-    } else if (node.CompareTag("Cracked")) {
+        break;
+    case Tile::Cracked:
         OnCracked(other);
-    } else if (node.CompareTag("Diamond")) {
+        break;
+    case Tile::Diamond:
         // Collecting hides the diamond from the ray, so the second look finds what is under it.
         CollectDiamond(node);
         RaycastBelow();
         return;
-    } else if (node.CompareTag("Jumper")) {
+    case Tile::Jumper:
         OnJumper(other);
-    } else if (node.CompareTag("Base")) {
+        break;
+    case Tile::Base:
         OnBase(other, d);
-    } else if (node.CompareTag("ColorChanger")) {
+        break;
+    case Tile::ColorChanger:
         OnColorChanger(other);
-    } else if (node.CompareTag("End")) {
+        break;
+    case Tile::End:
         OnEnd(other);
-    } else {
-        LevelFail();
+        break;
     }
     RecordLanding();
 }
@@ -394,7 +406,7 @@ void Player_Handler::DelayedGameOver() {
 }
 
 void Player_Handler::OnTriggerEnter(BoxCollider& other) {
-    if (other.gameObject().CompareTag("Diamond")) {
+    if (TileKind::Of(other.gameObject()) == Tile::Diamond) {
         CollectDiamond(other.gameObject());
     }
 }

@@ -37,4 +37,7 @@ public:
     // bits, so a stored level of 0, a negative one or one near the integer limits still
     // lands on a theme.
     static std::size_t ThemeIndex(std::int64_t level, std::size_t count);
+
+private:
+    Material& MaterialOf(TileFinish finish, TileShade shade) const;
 };
