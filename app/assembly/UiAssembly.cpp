@@ -2,6 +2,7 @@
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
+#include "fx/ColorThemeManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/UILabel.h"
@@ -89,6 +90,7 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     }
 
     WireHud(hud, menuRoot, ui);
+    hud.themes = scene.FindObjectOfType<ColorThemeManager>();
     ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");

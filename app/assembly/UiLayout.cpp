@@ -12,6 +12,7 @@
 #include "platform/ui/UIModal.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
+#include "ui/GameHUD.h"
 
 #include <array>
 #include <functional>
@@ -163,7 +164,10 @@ void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {
 // A widget that follows day and night: "lightDark": {"isBG": true or false}.
 void UiLayout::AddLightDark(const ContentReader& node, GameObject& object) const {
     if (node.Has("lightDark")) {
-        object.AddComponent<LightDark_Element>().isBG = node.Child("lightDark").Bool("isBG");
+        LightDark_Element& element = object.AddComponent<LightDark_Element>();
+        element.isBG = node.Child("lightDark").Bool("isBG");
+        auto hud = targets_.find("GameHUD");
+        element.hud = hud != targets_.end() ? dynamic_cast<GameHUD*>(hud->second) : nullptr;
     }
 }
 

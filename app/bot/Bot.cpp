@@ -73,7 +73,7 @@ Bot::Bot(Engine& engine, float frameTime, const BotReflexes& reflexes)
 // A landing is judged as a player sees it: the ball came down near the centre of a tile
 // that showed its dot as the descent began, or on it during a boost.
 void Bot::WatchLandings() {
-    down_ = Subscription(Player_Handler::OnPlayerMoveDown, [this] {
+    down_ = Ball().OnPlayerMoveDown().Subscribe([this] {
         const Player_Handler& ball = Ball();
         boostBeforeLanding_ = ball.isBoost;
         dottedBeforeLanding_.clear();
@@ -87,8 +87,8 @@ void Bot::WatchLandings() {
         landingPending_ = true;
         descending_ = true;
     });
-    reset_ = Subscription(Player_Handler::OnPlayerReset, [this] { descending_ = false; });
-    up_ = Subscription(Player_Handler::OnPlayerMoveUp, [this] {
+    reset_ = Ball().OnPlayerReset().Subscribe([this] { descending_ = false; });
+    up_ = Ball().OnPlayerMoveUp().Subscribe([this] {
         descending_ = false;
         const Player_Handler& ball = Ball();
         if (!std::exchange(landingPending_, false) || !ball.m_hit) {

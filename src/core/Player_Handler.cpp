@@ -30,10 +30,6 @@
 #include <utility>
 
 Player_Handler* Player_Handler::instance = nullptr;
-Player_Handler::PlayerReset Player_Handler::OnPlayerReset;
-Player_Handler::PlayerColorChange Player_Handler::OnColorChange;
-Player_Handler::PlayerMoveUp Player_Handler::OnPlayerMoveUp;
-Player_Handler::PlayerMoveDown Player_Handler::OnPlayerMoveDown;
 
 namespace {
 Color MaterialColour(const GameObject& object) {
@@ -95,8 +91,8 @@ void Player_Handler::InitializePlayer() {
     isBoost = false;
     Color colour = FirstTileColour();
     SetBallColour(colour);
-    OnColorChange.Raise(colour);
-    OnPlayerReset.Raise();
+    OnColorChange_.Raise(colour);
+    OnPlayerReset_.Raise();
     yPos = 0.45f;
     Engine::Current().tweens().StopAll(gameObject());
     transform().SetLocalPosition({0.0f, 0.5f, 10.0f});
@@ -112,7 +108,7 @@ void Player_Handler::InitializePlayer_Continue() {
     isBoost = false;
     boostCounter = 0;
     ballSpeed = 9.0f;
-    OnPlayerReset.Raise();
+    OnPlayerReset_.Raise();
     Engine::Current().tweens().StopAll(gameObject());
     transform().SetLocalPosition({0.0f, yPos + 0.05f, transform().localPosition().z});
     transform().SetLocalScale(glm::vec3(0.5f));
@@ -128,8 +124,8 @@ void Player_Handler::AssignCharacter() {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         characters[i]->SetActive(static_cast<int>(i) == selected);
     }
-    OnColorChange.Raise(FirstTileColour());
-    OnPlayerReset.Raise();
+    OnColorChange_.Raise(FirstTileColour());
+    OnPlayerReset_.Raise();
 }
 
 void Player_Handler::StartMovement() {
@@ -146,26 +142,26 @@ void Player_Handler::Move(glm::vec3 delta, float speed, Ease ease) {
 
 void Player_Handler::MoveUp() {
     Move<&Player_Handler::MoveDown>({0.0f, 2.3f, 1.0f}, ballSpeed, Ease::OutSine);
-    OnPlayerMoveUp.Raise();
+    OnPlayerMoveUp_.Raise();
 }
 
 void Player_Handler::MoveDown() {
     yPos += 0.5f;
     Move<&Player_Handler::RaycastBelow>({0.0f, -1.8f, 1.0f}, ballSpeed, Ease::InSine);
-    OnPlayerMoveDown.Raise();
+    OnPlayerMoveDown_.Raise();
     currentStep += 1;
     GameHUD::instance->UpdateProgressionBar();
 }
 
 void Player_Handler::MoveUp_High() {
     Move<&Player_Handler::MoveDown_High>({0.0f, 4.5f, 3.0f}, 1.5f * ballSpeed, Ease::OutSine);
-    OnPlayerMoveUp.Raise();
+    OnPlayerMoveUp_.Raise();
 }
 
 void Player_Handler::MoveDown_High() {
     yPos += 1.5f;
     Move<&Player_Handler::HighJumpComplete>({0.0f, -3.0f, 3.0f}, 1.5f * ballSpeed, Ease::InSine);
-    OnPlayerMoveDown.Raise();
+    OnPlayerMoveDown_.Raise();
     currentStep += 3;
     GameHUD::instance->UpdateProgressionBar();
 }
@@ -306,7 +302,7 @@ void Player_Handler::OnColorChanger(Transform& tile) {
     Color colour = MaterialColour(tile.gameObject());
     Particle_Handler::instance->PlayColorParticle(Below(0.5f), colour);
     SetBallColour(colour);
-    OnColorChange.Raise(colour);
+    OnColorChange_.Raise(colour);
     SplashOnScreen::instance->ActivateSplash(colour);
     Settle(tile);
     if (isBoost) {

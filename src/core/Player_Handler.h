@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
@@ -23,14 +24,15 @@ public:
     using PlayerMoveDown = Event<>;
 
     static Player_Handler* instance;
-    static PlayerReset OnPlayerReset;
-    static PlayerColorChange OnColorChange;
-    // Raised right after the ascent tween starts.
-    static PlayerMoveUp OnPlayerMoveUp;
-    // Raised right after the descent tween starts, before currentStep moves on.
-    static PlayerMoveDown OnPlayerMoveDown;
 
     Player_Handler();
+
+    EventSink<> OnPlayerReset() { return OnPlayerReset_.sink(); }
+    EventSink<Color> OnColorChange() { return OnColorChange_.sink(); }
+    // Raised right after the ascent tween starts.
+    EventSink<> OnPlayerMoveUp() { return OnPlayerMoveUp_.sink(); }
+    // Raised right after the descent tween starts, before currentStep moves on.
+    EventSink<> OnPlayerMoveDown() { return OnPlayerMoveDown_.sink(); }
 
     // Template of the mark left on a landed tile.
     GameObject* SplashEffectObj = nullptr;
@@ -108,4 +110,8 @@ private:
     void RecordLanding();
 
     std::optional<Landing> landing_;
+    PlayerReset OnPlayerReset_;
+    PlayerColorChange OnColorChange_;
+    PlayerMoveUp OnPlayerMoveUp_;
+    PlayerMoveDown OnPlayerMoveDown_;
 };

@@ -5,7 +5,6 @@
 #include "platform/storage/PlayerPrefs.h"
 
 ColorThemeManager* ColorThemeManager::instance = nullptr;
-ColorThemeManager::ChangeThemeAction ColorThemeManager::OnThemeChanged;
 
 void ColorThemeManager::Start() {
     InstanceSlot::Claim(instance, *this);
@@ -46,5 +45,5 @@ void ColorThemeManager::SetTheme() {
         }
     }
     TankMat->SetColor(currentTheme.TankColor);
-    OnThemeChanged.Raise();
+    OnThemeChanged_.Raise();
 }

@@ -26,7 +26,6 @@
 #include <string>
 
 GameHUD* GameHUD::instance = nullptr;
-GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
 
 GameHUD::GameHUD() {
     Define("SoundBtn", &GameHUD::SoundBtn);
@@ -65,10 +64,16 @@ void GameHUD::Start() {
 }
 
 void GameHUD::OnEnable() {
-    themeChanged_ = Subscription(ColorThemeManager::OnThemeChanged, [this] { SetThemeColors(); });
+    ColorThemeManager* owner =
+        ColorThemeManager::instance != nullptr ? ColorThemeManager::instance : themes;
+    if (owner != nullptr) {
+        themeChanged_ = owner->OnThemeChanged().Subscribe([this] { SetThemeColors(); });
+    }
     ActivateSettingsBtn(false);
-    showGDPRButton_ = Subscription(Custom_Ostra::isShowGDPRButton,
-                                   [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        showGDPRButton_ = services->isShowGDPRButton().Subscribe(
+            [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    }
 }
 
 void GameHUD::OnDisable() {
@@ -195,7 +200,7 @@ void GameHUD::SetDarkBtn() {
     if (Camera* camera = Engine::Current().scene().FindObjectOfType<Camera>()) {
         camera->SetBackgroundColor(look);
     }
-    OnDarkModeChanged.Raise();
+    OnDarkModeChanged_.Raise();
 }
 
 // Whether the panel is open is told only by the sound button's scale, so a press while

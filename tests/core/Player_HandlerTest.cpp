@@ -279,9 +279,9 @@ TEST_F(Player_HandlerTest, HighJumpFromKEndsOverKPlus3) {
     CentrePerfectTile(k + 3);
     std::vector<int> stepsSeenGoingDown;
     std::vector<float> zGoingUp;
-    Subscription down(Player_Handler::OnPlayerMoveDown,
-                      [&] { stepsSeenGoingDown.push_back(ball().currentStep); });
-    Subscription up(Player_Handler::OnPlayerMoveUp, [&] { zGoingUp.push_back(BallAt().z); });
+    Subscription down = ball().OnPlayerMoveDown().Subscribe(
+        [&] { stepsSeenGoingDown.push_back(ball().currentStep); });
+    Subscription up = ball().OnPlayerMoveUp().Subscribe([&] { zGoingUp.push_back(BallAt().z); });
 
     DescendOnto(k, 0.0f);
     float restHeight = ball().yPos;
@@ -305,10 +305,10 @@ TEST_F(Player_HandlerTest, HighJumpFromKEndsOverKPlus3) {
 TEST_F(Player_HandlerTest, FirstHopRisesToItsTopAndComesDownOverPlatform2) {
     std::vector<std::pair<glm::vec3, int>> downs;
     std::vector<glm::vec3> ups;
-    Subscription down(Player_Handler::OnPlayerMoveDown, [&] {
+    Subscription down = ball().OnPlayerMoveDown().Subscribe([&] {
         downs.push_back({BallAt(), ball().currentStep});
     });
-    Subscription up(Player_Handler::OnPlayerMoveUp, [&] { ups.push_back(BallAt()); });
+    Subscription up = ball().OnPlayerMoveUp().Subscribe([&] { ups.push_back(BallAt()); });
     EXPECT_EQ(BallAt(), glm::vec3(0.0f, 0.5f, 10.0f));
 
     steering().StartPlay();
@@ -349,7 +349,8 @@ TEST_P(Player_HandlerColourChanger, TakesTheColourAndDipsOrHopsOnInABoost) {
     ball().perfectCounter = c.perfectCounter;
     ball().score = 12;
     std::vector<Color> colours;
-    Subscription watch(Player_Handler::OnColorChange, [&](Color col) { colours.push_back(col); });
+    Subscription watch =
+        ball().OnColorChange().Subscribe([&](Color col) { colours.push_back(col); });
     Color tank = Tile(step, k).GetComponent<MeshRenderer>()->sharedMaterial()->color();
 
     DescendOnto(step, TileX(step, k));
@@ -610,8 +611,11 @@ TEST_F(Player_HandlerTest, AContinueRestartsAboveTheLostPlatformWithTheRunKept) 
 TEST(Player_HandlerLevelStart, BallRestsOnPlatform1InTheColourOfTheSafeTiles) {
     TracedSession game;
     std::vector<std::string> events;
-    Subscription colour(Player_Handler::OnColorChange, [&](Color) { events.push_back("colour"); });
-    Subscription reset(Player_Handler::OnPlayerReset, [&] { events.push_back("reset"); });
+    // Listening from before the ball has started, as the scene's own listeners may.
+    Player_Handler& unstarted = *game.engine().scene().FindObjectOfType<Player_Handler>();
+    Subscription colour =
+        unstarted.OnColorChange().Subscribe([&](Color) { events.push_back("colour"); });
+    Subscription reset = unstarted.OnPlayerReset().Subscribe([&] { events.push_back("reset"); });
 
     game.RunFrames(3);
 
@@ -647,7 +651,9 @@ TEST_P(Player_HandlerCharacters, ShowsOnlyTheSavedCharacter) {
     game.engine().prefs().SetInt("FirstTime", 1);
     game.engine().prefs().SetInt("CurrentSelectedChar", GetParam().saved);
     int resets = 0;
-    Subscription reset(Player_Handler::OnPlayerReset, [&] { ++resets; });
+    Subscription reset =
+        game.engine().scene().FindObjectOfType<Player_Handler>()->OnPlayerReset().Subscribe(
+            [&] { ++resets; });
 
     game.RunFrames(3);
 

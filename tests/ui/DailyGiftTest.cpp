@@ -20,6 +20,13 @@ using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
+
 bool GiftShown() {
     return DailyGift::instance->gameObject().activeInHierarchy();
 }
@@ -118,7 +125,7 @@ TEST_P(DailyGiftTaking, AddsItsDiamondsOnceStoresTheDayAndCloses) {
     } else {
         game.Press("DoubleBtn");
         for (auto [result, purpose] : row.videos) {
-            Custom_Ostra::RewardedVideoAdComplete.Raise(result, purpose);
+            VideoEnds(result, purpose);
         }
     }
 
@@ -159,7 +166,7 @@ TEST(DailyGiftTest, AVideoFinishingWhileNoGiftIsShownAddsNothing) {
     GiftGame gift("2026-03-05T08:00:00", "2026-03-05T09:30:00", {{"Diamonds", 10}});
     gift.game.Mark();
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::Gift);
+    VideoEnds(Result::Success, Purpose::Gift);
 
     EXPECT_TRUE(gift.game.Since("pref").empty());
 }
