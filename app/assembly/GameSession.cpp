@@ -3,15 +3,14 @@
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
+#include "level/SavedLevel.h"
 #include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/storage/RegularFile.h"
 #include "platform/storage/StorageError.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
@@ -49,19 +48,22 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
     engine_->SetDataDirectory(options.dataDir);
     engine_->SetDrawn(options.drawn);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_, DesktopDeviceOptions{
-                      options.country, options.localClockStart, !options.offline, options.adsFill,
-                      options.motor, options.openUrl, AnalyticsLog(), app.String("productName"),
-                      app.String("identifier"), options.clipboard, AchievementsFile()});
+        *engine_,
+        DesktopDeviceOptions{options.country, options.localClockStart, options.machineClock,
+                             !options.offline, options.adsFill, options.motor, options.openUrl,
+                             AnalyticsLog(), app.String("productName"), app.String("identifier"),
+                             options.clipboard, AchievementsFile()});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
 }
 
 void GameSession::StartFrom(PrefsStore& prefs) {
-    if (!options_.startPrefs.empty() && !prefs.All().empty()) {
+    if ((!options_.startPrefs.empty() || options_.level) && !prefs.All().empty()) {
+        const std::string start =
+            options_.startPrefs.empty() ? "a start level" : "a recording's saved state";
         throw StorageError("the saved state in " + PrintableText(options_.dataDir.string()) +
-                           " is not empty; a recording's saved state is only played into a data "
-                           "directory without one");
+                           " is not empty; " + start +
+                           " is only played into a data directory without one");
     }
     for (const PrefsStore::Entry& entry : options_.startPrefs) {
         if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
@@ -69,6 +71,9 @@ void GameSession::StartFrom(PrefsStore& prefs) {
         } else {
             prefs.SetText(entry.key, std::get<std::string>(entry.value));
         }
+    }
+    if (options_.level) {
+        prefs.SetInt(SavedLevel::kKey, *options_.level);
     }
     startPrefs_ = prefs.All();
 }
@@ -104,20 +109,7 @@ std::filesystem::path GameSession::AchievementsFile() const {
 // The remote-settings server of the desktop is a file in the data directory, fetched once
 // at start and delivered with the first frame.
 void GameSession::FetchRemoteSettings() {
-    if (options_.dataDir.empty()) {
-        return;
+    if (!options_.dataDir.empty()) {
+        device_->remote().DeliverFile(options_.dataDir / "remote-settings.json");
     }
-    const std::filesystem::path file = options_.dataDir / "remote-settings.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return;
-    }
-    if (std::filesystem::file_size(file, ec) > DesktopRemoteSettings::kLargestFile || ec) {
-        Debug::Log("remote settings ignored: the file is larger than 64 KiB");
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    device_->remote().DeliverFile(text.str());
 }

@@ -4,6 +4,7 @@
 #include "core/PlayerParent_Handler.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
@@ -11,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "ui/SavedLevel.h"
 
 #include <charconv>
 #include <climits>

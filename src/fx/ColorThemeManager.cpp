@@ -1,8 +1,8 @@
 #include "fx/ColorThemeManager.h"
 
+#include "level/SavedLevel.h"
 #include "platform/render/Material.h"
 #include "platform/scene/InstanceSlot.h"
-#include "platform/storage/PlayerPrefs.h"
 
 ColorThemeManager* ColorThemeManager::instance = nullptr;
 
@@ -38,7 +38,7 @@ void ColorThemeManager::SetTheme() {
     if (themes.empty()) {
         return;
     }
-    currentTheme = themes[ThemeIndex(PlayerPrefs::GetInt("CurrentLevelNumber", 1), themes.size())];
+    currentTheme = themes[ThemeIndex(SavedLevel::Current(), themes.size())];
     for (TileShade shade : {TileShade::Safe, TileShade::Other}) {
         for (TileFinish finish : TileKind::kFinishes) {
             MaterialOf(finish, shade).SetColor(currentTheme.ColourOf(shade));

@@ -1,9 +1,9 @@
 #include "fx/ScoreEffect_Element.h"
 
+#include "level/SavedLevel.h"
 #include "platform/random/Random.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TweenAlpha.h"
@@ -33,8 +33,8 @@ void ScoreEffect_Element::SetValues(glm::vec3 pos, int perfectCounter) {
     }
     const int i = Random::Range(0, static_cast<int>(nameArray.size()));
     transform().SetPosition(pos);
-    scoreText->SetText(Text(nameArray[static_cast<std::size_t>(i)], perfectCounter,
-                            PlayerPrefs::GetInt("CurrentLevelNumber", 1)));
+    scoreText->SetText(
+        Text(nameArray[static_cast<std::size_t>(i)], perfectCounter, SavedLevel::Current()));
     for (UITweener* tween : {static_cast<UITweener*>(scoreTextTweenAlpha),
                              static_cast<UITweener*>(scoreTextTweenScale)}) {
         tween->SetTweenFactor(0.0f);

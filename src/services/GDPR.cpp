@@ -9,6 +9,7 @@
 #include "services/Custom_Ostra.h"
 
 #include <algorithm>
+#include <string>
 
 GDPR* GDPR::cached_ = nullptr;
 
@@ -54,7 +55,7 @@ std::string GDPR::GetCountryCode() {
 
 // Only an unanswered question is settled without asking; a refusal stays a refusal.
 void GDPR::EnablePopupStart() {
-    const int stored = PlayerPrefs::GetInt("GDPR_Consent", 0);
+    const int stored = StoredAnswer();
     if (stored == 2) {
         ApplyGDPR(true);
     } else if (stored == 1) {
@@ -70,6 +71,16 @@ void GDPR::EnablePopupStart() {
     }
     Debug::Log(std::string(isGDPRCountry ? "True" : "False") +
                " =================================== " + CurrentCountry);
+}
+
+// A value the game never writes would leave the question neither asked nor settled.
+int GDPR::StoredAnswer() {
+    const int stored = PlayerPrefs::GetInt("GDPR_Consent", 0);
+    if (stored == 0 || stored == 1 || stored == 2) {
+        return stored;
+    }
+    Debug::Log("GDPR_Consent holds " + std::to_string(stored) + ", no answer: taken as unanswered");
+    return 0;
 }
 
 void GDPR::EnablePopup() {

@@ -39,5 +39,8 @@ public:
     void CloseGDPR();
 
 private:
+    // The stored answer, 0 for a value that is none of the three.
+    static int StoredAnswer();
+
     static GDPR* cached_;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UICenterOnChild.h"
 #include "platform/ui/UILabel.h"
 #include "ui/DiamondBalance.h"
@@ -31,6 +32,7 @@ CharacterSelection::~CharacterSelection() {
 
 void CharacterSelection::OnEnable() {
     centerOnChildObj->onCenter = [this](GameObject* cell) { CenteredObj(cell); };
+    ReadyButtons();
     if (Custom_Ostra* services = Custom_Ostra::instance()) {
         videoComplete_ = services->RewardedVideoAdComplete().Subscribe(
             [this](Custom_Ostra::RewardedVideoAdResult result,
@@ -88,10 +90,23 @@ void CharacterSelection::CenterOnObj() {
 
 void CharacterSelection::CenteredObj(GameObject* cell) {
     currentSelectedObj = cell;
+    ReadyButtons();
     const bool unlocked = PlayerPrefs::GetInt("Char_" + cell->name(), 0) == 1;
     selectBtn->SetActive(unlocked);
     diamondBtn->SetActive(!unlocked);
     videoAdBtn->SetActive(!unlocked);
+}
+
+// Buying and choosing act on the centred cell, so until one is reported they take no tap.
+void CharacterSelection::ReadyButtons() {
+    for (GameObject* button : {diamondBtn, selectBtn, videoAdBtn}) {
+        UIButton& control = *button->GetComponent<UIButton>();
+        if (currentSelectedObj == nullptr) {
+            control.SetNotInteractable("no character is centred yet");
+        } else {
+            control.SetInteractable();
+        }
+    }
 }
 
 int CharacterSelection::CentredIndex() const {

@@ -60,6 +60,7 @@ public:
 private:
     // The centred cell's name read as its character index.
     int CentredIndex() const;
+    void ReadyButtons();
 
     GameObject* currentSelectedObj = nullptr;
     Subscription videoComplete_;

@@ -1,8 +1,11 @@
 #include "e2e/E2eRunner.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,4 +91,69 @@ TEST_F(CharactersAndGift, TheGiftComesOnTheNextDayAndItsBackgroundTakesTheTap) {
     EXPECT_EQ(Writes(records, "Diamonds"), std::vector<json>{25});
     EXPECT_EQ(Writes(records, "LastSavedDateTime"), std::vector<json>{"2026-02-01T08:00:01"});
 }
+
+// What a tap on the control leaves in the trace once it has gone through.
+struct CentredControl {
+    const char* control;
+    int selected;
+    const char* wait;
+    const char* ev;
+    const char* field;
+    const char* value;
+};
+
+void PrintTo(const CentredControl& c, std::ostream* out) {
+    *out << c.control;
+}
+
+std::size_t Count(const std::vector<json>& records, const CentredControl& c) {
+    return static_cast<std::size_t>(
+        std::count_if(records.begin(), records.end(), [&c](const json& record) {
+            return record["ev"] == c.ev && record.value(c.field, json()) == c.value;
+        }));
+}
+
+class CharacterControls : public CharactersAndGift,
+                          public ::testing::WithParamInterface<CentredControl> {};
+
+// The buying and choosing controls act on the centred cell, which is reported a moment
+// after the screen opens.
+TEST_P(CharacterControls, RefuseATapUntilACellIsCentredAndTakeNothing) {
+    const CentredControl& c = GetParam();
+    ASSERT_EQ(E2eRunner::Run({"run", "--data-dir", DataDir()}, "wait 0.5\n").exitCode, 0);
+    for (const auto& [key, value] :
+         {std::pair{"Diamonds", 150}, std::pair{"CurrentSelectedChar", c.selected}}) {
+        ASSERT_EQ(
+            E2eRunner::Run({"prefs", "set", key, std::to_string(value), "--data-dir", DataDir()})
+                .exitCode,
+            0);
+    }
+    const std::string open = std::string("wait ") + c.wait + "\npress CharacterBtn\n";
+
+    const E2eRun early =
+        E2eRunner::Run({"run", "--data-dir", DataDir()}, open + "press " + c.control + "\n");
+
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_NE(early.err.find(std::string("script line 3: cannot tap ") + c.control +
+                             ": no character is centred yet"),
+              std::string::npos)
+        << early.err;
+    EXPECT_EQ(Count(early.Records(), c), 0u);
+    EXPECT_EQ(E2eRunner::Run({"prefs", "get", "Diamonds", "--data-dir", DataDir()}).out, "150\n");
+
+    const E2eRun later = E2eRunner::Run({"run", "--data-dir", DataDir()},
+                                        open + "wait 0.1\npress " + c.control + "\nwait 0.2\n");
+
+    ASSERT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_EQ(Count(later.Records(), c), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CharacterControls,
+    ::testing::Values(CentredControl{"DiamondBtn", 3, "1.2", "pref", "key", "Diamonds"},
+                      CentredControl{"SelectBtn", 0, "1.2", "pref", "key", "CurrentSelectedChar"},
+                      CentredControl{"VideoAdBtn", 3, "7", "ads", "op", "show"}),
+    [](const ::testing::TestParamInfo<CentredControl>& row) {
+        return std::string(row.param.control);
+    });
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -406,5 +407,54 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredAnswer{"AcceptedListed", 2, "DE", {true}, 2, false},
                       StoredAnswer{"AcceptedUnlisted", 2, "US", {true}, 2, false}),
     [](const ::testing::TestParamInfo<StoredAnswer>& row) { return std::string(row.param.name); });
+
+struct UnknownAnswer {
+    const char* name;
+    int stored;
+    const char* country;
+};
+
+void PrintTo(const UnknownAnswer& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnknownAnswers : public Services, public ::testing::WithParamInterface<UnknownAnswer> {};
+
+// A value the game never writes is taken as no answer at all: asked where consent is asked,
+// accepted without asking elsewhere.
+TEST_P(UnknownAnswers, CountAsUnansweredWithOneLogLine) {
+    const UnknownAnswer& c = GetParam();
+    const bool listed = std::string(c.country) == "DE";
+    ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
+                              std::to_string(c.stored)})
+                  .exitCode,
+              0);
+
+    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<bool> decisions;
+    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
+        decisions.push_back(record["flag"]);
+    }
+    EXPECT_EQ(decisions, listed ? std::vector<bool>{} : std::vector<bool>{true});
+    const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
+    EXPECT_EQ(writes.size(), listed ? 0u : 1u);
+    EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", listed);
+    const std::string line =
+        "GDPR_Consent holds " + std::to_string(c.stored) + ", no answer: taken as unanswered";
+    EXPECT_EQ(Of(run.Records(), "log", "text", line).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, UnknownAnswers,
+                         ::testing::Values(UnknownAnswer{"MinusOneListed", -1, "DE"},
+                                           UnknownAnswer{"MinusOneUnlisted", -1, "US"},
+                                           UnknownAnswer{"ThreeListed", 3, "DE"},
+                                           UnknownAnswer{"ThreeUnlisted", 3, "US"},
+                                           UnknownAnswer{"NinetyNineListed", 99, "DE"},
+                                           UnknownAnswer{"NinetyNineUnlisted", 99, "US"}),
+                         [](const ::testing::TestParamInfo<UnknownAnswer>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace

@@ -1,18 +1,23 @@
 #include "ui/CharacterSelection.h"
 
 #include "core/Player_Handler.h"
+#include "platform/input/Screen.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PrefsStore.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UICenterOnChild.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "script/TapControl.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"
 #include "ui/GameHUD.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -72,6 +77,78 @@ struct Opened {
 
     ScreensSession game;
 };
+
+// The screen pixel of a canvas point.
+glm::vec2 Pixel(glm::vec2 canvas) {
+    const glm::vec2 screen(static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height()));
+    return canvas / UICanvas::unitsPerPixel() + screen * 0.5f;
+}
+
+bool Logged(const std::vector<json>& lines, const std::string& text) {
+    return std::find(lines.begin(), lines.end(), json{{"text", text}}) != lines.end();
+}
+
+struct EarlyTap {
+    const char* control;
+    GameObject* CharacterSelection::*field;
+    // Where on the canvas the control is the topmost one while the three overlap.
+    glm::vec2 at;
+};
+
+void PrintTo(const EarlyTap& r, std::ostream* out) {
+    *out << RowName(r.control);
+}
+
+class CharacterSelectionBeforeCentring : public ::testing::TestWithParam<EarlyTap> {
+protected:
+    // The screen opened on a locked character with diamonds enough to buy it; the centring
+    // is still to come.
+    CharacterSelectionBeforeCentring()
+        : game({{"FirstTime", 1}, {"Char_0", 1}, {"CurrentSelectedChar", 3}, {"Diamonds", 150}}) {
+        game.Press("CharacterBtn");
+        game.Mark();
+    }
+
+    GameObject& Control() { return *(Screen().*GetParam().field); }
+
+    ScreensSession game;
+};
+
+TEST_P(CharacterSelectionBeforeCentring, AScriptedTapIsRefusedAndTakesNothing) {
+    EXPECT_EQ(TapControl(game.engine(), GetParam().control),
+              std::string("cannot tap ") + GetParam().control + ": no character is centred yet");
+    game.Frames(1);
+
+    EXPECT_TRUE(game.Since("pref").empty());
+    EXPECT_TRUE(game.Since("ads").empty());
+    EXPECT_FALSE(Logged(game.Since("log"), "ShowRewardedVideo Ads"));
+    EXPECT_TRUE(ScreenShown());
+}
+
+TEST_P(CharacterSelectionBeforeCentring, AFingerTapIsTakenByTheControlAndDoesNothing) {
+    ASSERT_EQ(UIRoot::instance->HitTest(Pixel(GetParam().at)), Control().GetComponent<UIButton>());
+    TouchInput& finger = game.engine().input();
+
+    // Within the delay of the centring, as on a fast machine.
+    finger.Down(0, Pixel(GetParam().at));
+    finger.Up(0);
+    game.Frames(2, 0.004f);
+    game.Frames(1);
+
+    EXPECT_EQ(UIRoot::instance->lastHit(), &Control()) << "the touch fell through";
+    EXPECT_TRUE(game.Since("pref").empty());
+    EXPECT_TRUE(game.Since("ads").empty());
+    EXPECT_FALSE(Logged(game.Since("log"), "ShowRewardedVideo Ads"));
+    EXPECT_TRUE(ScreenShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CharacterSelectionBeforeCentring,
+    ::testing::Values(EarlyTap{"DiamondBtn", &CharacterSelection::diamondBtn, {-220, -160}},
+                      EarlyTap{"SelectBtn", &CharacterSelection::selectBtn, {0, -160}},
+                      EarlyTap{"VideoAdBtn", &CharacterSelection::videoAdBtn, {220, -160}}),
+    ::testing::PrintToStringParamName());
 
 TEST(CharacterSelectionTest, OpeningCentresOnTheCharacterInUseAndOffersToSelectIt) {
     Opened open({{"Char_2", 1}, {"CurrentSelectedChar", 2}});

@@ -1,6 +1,8 @@
 #include "ui/DailyGift.h"
 
 #include "platform/input/TouchInput.h"
+#include "platform/log/Debug.h"
+#include "platform/log/PrintableText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/ui/UILabel.h"
@@ -9,6 +11,7 @@
 #include "support/ScreensSession.h"
 #include "ui/GameHUD.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
@@ -90,6 +93,55 @@ INSTANTIATE_TEST_SUITE_P(
                                  false},
                       StoredDate{"empty text", "", "2026-03-01T08:00:00", false}),
     ::testing::PrintToStringParamName());
+
+struct LongDate {
+    const char* name;
+    std::string stored;
+};
+
+void PrintTo(const LongDate& r, std::ostream* out) {
+    *out << RowName(r.name);
+}
+
+class DailyGiftLongDate : public ::testing::TestWithParam<LongDate> {};
+
+// A stored text is outside input: its log line is cut, in the trace as on stderr.
+TEST_P(DailyGiftLongDate, IsLoggedOnABoundedLine) {
+    const std::string whole = "LastSavedDateTime is no date: " + GetParam().stored;
+    const std::string words = PrintableText(whole);
+    const std::string expected =
+        words.size() > Debug::kMaxLine ? words.substr(0, Debug::kMaxLine) + "\u2026" : words;
+    SessionOptions options = At("2026-04-06T08:00:00");
+    options.echoLog = true;
+    std::vector<json> logged;
+    ::testing::internal::CaptureStderr();
+    {
+        ScreensSession game({{"FirstTime", 1}}, options);
+        game.engine().prefs().SetText("LastSavedDateTime", GetParam().stored);
+        game.Mark();
+        game.Seconds(1.1);
+        logged = game.Since("log");
+        EXPECT_FALSE(GiftShown());
+    }
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(std::find(logged.begin(), logged.end(), json{{"text", expected}}), logged.end());
+    EXPECT_NE(echoed.find(expected + "\n"), std::string::npos);
+}
+
+std::string SpacedDate(std::size_t length) {
+    std::string text;
+    while (text.size() < length) {
+        text += "2026-13-45 ";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DailyGiftLongDate,
+                         ::testing::Values(LongDate{"one word of 100 KB",
+                                                    std::string(100 * 1024, '7')},
+                                           LongDate{"100 KB of words", SpacedDate(100 * 1024)}),
+                         ::testing::PrintToStringParamName());
 
 TEST(DailyGiftTest, AFreshInstallIsOfferedNothingOnItsFirstDay) {
     ScreensSession game({}, At("2026-05-20T10:00:00"));

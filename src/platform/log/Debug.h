@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,10 @@ class Debug {
 public:
     using Sink = std::function<void(const std::string&)>;
 
+    static constexpr std::size_t kMaxLine = 1000;
+
+    // A line may carry outside text, so the sink gets it as PrintableText shows it (one
+    // line, long words cut), and cut with an ellipsis after kMaxLine characters.
     static void Log(const std::string& text);
     static void LogError(const std::string& text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -18,8 +19,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // None when there is no such file.
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    // None when there is no such file. A file larger than largest bytes is refused unread.
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest);
     // Replaces the file's bytes, creating it with mode when it is not there.
     static void Write(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
     // Adds the file only when nothing goes by its name, not even a link; false when

@@ -5,6 +5,7 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 std::vector<UIButton*>& LiveButtons() {
@@ -29,7 +30,15 @@ Widget* UIButton::widget() const {
     return gameObject().GetComponent<Widget>();
 }
 
-std::optional<std::string> UIButton::WhyNotTappable() const {
+void UIButton::SetNotInteractable(std::string why) {
+    notInteractable_ = std::move(why);
+}
+
+void UIButton::SetInteractable() {
+    notInteractable_.reset();
+}
+
+std::optional<std::string> UIButton::WhyNotTouchable() const {
     if (!gameObject().activeInHierarchy()) {
         return "it is inactive";
     }
@@ -50,6 +59,11 @@ std::optional<std::string> UIButton::WhyNotTappable() const {
         return "it is transparent";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> UIButton::WhyNotTappable() const {
+    std::optional<std::string> why = WhyNotTouchable();
+    return why ? why : notInteractable_;
 }
 
 void UIButton::RemapReferences(const CloneMap& map) {

@@ -20,8 +20,18 @@ public:
 
     void Click();
     Widget* widget() const;
-    // Why a finger could not tap it now (inactive, disabled, no widget, hidden, scaled to
-    // nothing, transparent), or nothing when it can be tapped.
+    // A control that is not interactable still shows and takes the touches that land on it,
+    // so nothing beneath gets them, but a tap on it does nothing; `why` says so to a scripted
+    // tap. Controls start interactable.
+    void SetNotInteractable(std::string why);
+    void SetInteractable();
+    bool interactable() const { return !notInteractable_; }
+
+    // Why a finger could not touch it now (inactive, disabled, no widget, hidden, scaled to
+    // nothing, transparent), or nothing when a touch can land on it.
+    std::optional<std::string> WhyNotTouchable() const;
+    // Why a finger could not tap it now: it cannot be touched, or it is not interactable; or
+    // nothing when it can be tapped.
     std::optional<std::string> WhyNotTappable() const;
 
     // The buttons enabled on active objects, in the order they went live: a hit test looks
@@ -35,4 +45,5 @@ public:
 
 private:
     UIHandler handler_;
+    std::optional<std::string> notInteractable_;
 };

@@ -22,10 +22,6 @@ bool Covers(const Widget& area, glm::vec2 point) {
     std::optional<UIRect> clip = UIPanel::ClipAbove(area.gameObject());
     return !clip || clip->Contains(point);
 }
-
-bool Above(const Widget& a, const Widget& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.serial() > b.serial();
-}
 } // namespace
 
 void UIRoot::Awake() {
@@ -43,12 +39,12 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
     const Widget* bestArea = nullptr;
     const Scene& scene = gameObject().scene();
     for (UIButton* button : UIButton::Live()) {
-        if (&button->gameObject().scene() != &scene || button->WhyNotTappable()) {
+        if (&button->gameObject().scene() != &scene || button->WhyNotTouchable()) {
             continue;
         }
         const Widget* area = button->widget();
         if (Covers(*area, point) && !UIModal::Shielded(modals, *area, point) &&
-            (bestArea == nullptr || Above(*area, *bestArea))) {
+            (bestArea == nullptr || area->DrawsAbove(*bestArea))) {
             best = button;
             bestArea = area;
         }
@@ -113,7 +109,7 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
         return;
     }
     UIButton* under = HitTest(touch.position);
-    if (under != nullptr && &under->gameObject() == pressed) {
+    if (under != nullptr && &under->gameObject() == pressed && under->interactable()) {
         under->Click();
     }
 }

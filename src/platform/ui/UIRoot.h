@@ -29,9 +29,10 @@ public:
     // null when it hit neither.
     GameObject* lastHit() const { return lastHit_; }
 
-    // The topmost tappable control under a screen point (pixels, origin bottom-left): the
-    // highest widget depth, then the latest created; clipped parts of panels do not count,
-    // nor controls a modal screen shields there.
+    // The topmost control a touch can land on under a screen point (pixels, origin
+    // bottom-left): the highest widget depth, then the latest created; clipped parts of panels
+    // do not count, nor controls a modal screen shields there. A control that is not
+    // interactable counts: it takes the touch, and lifting the finger over it taps nothing.
     UIButton* HitTest(glm::vec2 pixel) const;
     // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
     // False, and nothing happens, when it is no control or cannot be tapped now (also

@@ -85,7 +85,7 @@ TEST_F(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
     struct stat info {};
     ASSERT_EQ(stat(File().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u) << "made with wider rights even without a umask";
-    EXPECT_EQ(RegularFile::Read(File()), "one\ntwo\n");
+    EXPECT_EQ(Read(File()), "one\ntwo\n");
 }
 
 TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
@@ -96,6 +96,27 @@ TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
 
     EXPECT_THROW(RegularFile::Append(File(), "x\n", 0600), RegularFile::Error);
     EXPECT_THROW(RegularFile::Append(dir_.Path() / "folder", "x\n", 0600), RegularFile::Error);
-    EXPECT_EQ(RegularFile::Read(target), "kept\n");
+    EXPECT_EQ(Read(target), "kept\n");
+}
+
+// A size limit holds before a byte is read, so a huge file costs no memory.
+TEST(RegularFileRead, TakesAFileUpToItsLimitAndRefusesOneByteMoreNamingTheLimit) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.json";
+    for (const std::size_t limit : {std::size_t{1024}, std::size_t{100000}}) {
+        std::ofstream(file, std::ios::binary) << std::string(limit, 'x');
+        EXPECT_EQ(RegularFile::Read(file, limit), std::string(limit, 'x'));
+
+        std::ofstream(file, std::ios::binary | std::ios::app) << 'x';
+        try {
+            RegularFile::Read(file, limit);
+            ADD_FAILURE() << "a file over " << limit << " bytes was read";
+        } catch (const RegularFile::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(limit == 1024 ? "is larger than 1 KiB"
+                                                               : "is larger than 100000 bytes"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 } // namespace

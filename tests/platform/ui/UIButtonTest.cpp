@@ -54,6 +54,9 @@ TEST_F(UIButtonTest, WhyNotTappableNamesTheFirstReason) {
     EXPECT_EQ(button.WhyNotTappable(), "it has no widget");
     Widget& area = object.AddComponent<Widget>();
     EXPECT_EQ(button.WhyNotTappable(), std::nullopt);
+    button.SetNotInteractable("no character is centred yet");
+    EXPECT_EQ(button.WhyNotTappable(), "no character is centred yet");
+    EXPECT_EQ(button.WhyNotTouchable(), std::nullopt);
     area.alpha = 0.0f;
     EXPECT_EQ(button.WhyNotTappable(), "it is transparent");
     object.transform().SetLocalScale(glm::vec3(0.0f));

@@ -201,6 +201,26 @@ TEST_F(UIRootTest, ACanceledTouchDoesNotTap) {
     EXPECT_EQ(clicks, Clicks{});
 }
 
+TEST_F(UIRootTest, AControlNotInteractableTakesTheTouchAndTapsNothingUntilItIs) {
+    Control("PlayBtn", {0, 0}, 0);
+    GameObject& buy = Control("DiamondBtn", {0, 0}, 5);
+    UIButton& button = *buy.GetComponent<UIButton>();
+    button.SetNotInteractable("not ready");
+    engine.input().Down(0, Pixel({0, 0}));
+    engine.input().Up(0);
+    Step();
+    Step();
+    EXPECT_EQ(root.lastHit(), &buy);
+    EXPECT_EQ(clicks, Clicks{});
+
+    button.SetInteractable();
+    engine.input().Down(0, Pixel({0, 0}));
+    engine.input().Up(0);
+    Step();
+    Step();
+    EXPECT_EQ(clicks, Clicks{"DiamondBtn"});
+}
+
 TEST_F(UIRootTest, TapRecordsTheControlAndRunsItsHandlerAtOnce) {
     GameObject& retry = Control("RestartBtn", {0, 900});
     EXPECT_TRUE(root.Tap(retry));
@@ -235,6 +255,10 @@ TEST_F(UIRootTest, TapRefusesAControlThatCannotBeSeen) {
         {"panel alpha 0", [](GameObject&, GameObject& p) { p.AddComponent<UIPanel>().alpha = 0; }},
         {"button disabled",
          [](GameObject& c, GameObject&) { c.GetComponent<UIButton>()->SetEnabled(false); }},
+        {"not interactable",
+         [](GameObject& c, GameObject&) {
+             c.GetComponent<UIButton>()->SetNotInteractable("not ready");
+         }},
     };
     GameObject& earlier = Control("Earlier");
     ASSERT_TRUE(root.Tap(earlier));
