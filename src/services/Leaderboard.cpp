@@ -5,7 +5,6 @@
 #include "platform/log/PrintableText.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/DeviceServices.h"
-#include "services/EncryptedPlayerPrefs.h"
 
 #include <algorithm>
 #include <array>
@@ -153,6 +152,6 @@ void Leaderboard::AchievementsLoaded(const std::vector<SocialPlatform::Achieveme
                        "' refused: not one of the game's achievements");
             continue;
         }
-        EncryptedPlayerPrefs::SetInt(achievement.id, 1);
+        records.SetInt(achievement.id, 1);
     }
 }
