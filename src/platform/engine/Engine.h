@@ -12,6 +12,7 @@
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,7 @@ public:
     AudioSystem& audio() { return audio_; }
     // The shared generator, which Random draws from.
     RandomStream& random() { return random_; }
+    UiRegistry& ui() { return ui_; }
     // The outside services of the device; the session that runs the engine owns them and
     // installs them for as long as it runs. Throws std::logic_error when none are.
     DeviceServices& services();
@@ -101,6 +103,7 @@ private:
     DisplayState display_;
     AudioSystem audio_;
     RandomStream random_;
+    UiRegistry ui_;
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;

@@ -1,5 +1,6 @@
 #include "platform/ui/UIButton.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
@@ -9,8 +10,7 @@
 
 namespace {
 std::vector<UIButton*>& LiveButtons() {
-    static std::vector<UIButton*> live;
-    return live;
+    return Engine::Current().ui().buttons;
 }
 } // namespace
 
