@@ -16,7 +16,7 @@ GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
-    : options_(options) {
+    : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.
@@ -29,9 +29,12 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
             early->push_back(line);
         }
     };
-    std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
-                                            ? PrefsStore::InMemory()
-                                            : PrefsStore::Open(options.dataDir, earlyLog);
+    const auto tellFailedWrite = [notice = failedWrites_,
+                                  file = PrefsStore::FileIn(options.dataDir)](
+                                     const std::string& line) { notice->Tell(file, line); };
+    std::unique_ptr<PrefsStore> prefs =
+        options.dataDir.empty() ? PrefsStore::InMemory()
+                                : PrefsStore::Open(options.dataDir, earlyLog, tellFailedWrite);
     StartFrom(*prefs);
     PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
     publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
@@ -92,11 +95,14 @@ std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [file = options_.dataDir / "analytics.jsonl"](const std::string& line) {
+    return [file = options_.dataDir / "analytics.jsonl",
+            notice = failedWrites_](const std::string& line) {
         try {
             RegularFile::Append(file, line + '\n', 0600);
         } catch (const RegularFile::Error& e) {
-            Debug::Log(std::string(e.what()) + "; an analytics event is lost");
+            const std::string lost = std::string(e.what()) + "; an analytics event is lost";
+            Debug::Log(lost);
+            notice->Tell(file, lost);
         }
     };
 }

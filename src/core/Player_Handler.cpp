@@ -255,6 +255,7 @@ void Player_Handler::OnSpike(Transform& tile, Landing& landing) {
     landing.outcome = LandingOutcome::Lost;
     Land(landing, {At(LandingStep::ComboOff, [this, &tile] { Settle(tile); })});
     RecordLanding(landing);
+    OnLost_.Raise(transform().position(), MaterialColour(gameObject()));
     DelayedGameOver();
 }
 
@@ -385,6 +386,7 @@ void Player_Handler::LevelFail() {
     tweens.MoveLocal(gameObject(), {0.0f, -10.0f, 0.0f}, 2.0f * ballSpeed, Ease::Linear);
     OnFall_.Raise(perfectCounter);
     Invoke("DelayedGameOver", 1.0f);
+    OnLost_.Raise(transform().position(), MaterialColour(gameObject()));
 }
 
 void Player_Handler::DelayedGameOver() {

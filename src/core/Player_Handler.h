@@ -42,6 +42,9 @@ public:
     EventSink<const Landing&> OnLanding() { return OnLanding_.sink(); }
     // Raised by the fall after a miss as the ball starts falling, with the combo counter.
     EventSink<int> OnFall() { return OnFall_.sink(); }
+    // Raised when the run is lost, on a spike once the landing is traced and as a fall
+    // begins, with where the ball is and its colour.
+    EventSink<glm::vec3, Color> OnLost() { return OnLost_.sink(); }
     // Raised with the ball's world position when it collects a diamond; subscribe at a
     // DiamondStep.
     EventSink<glm::vec3> OnDiamondCollected() { return OnDiamondCollected_.sink(); }
@@ -123,5 +126,6 @@ private:
     Event<> OnStepChanged_;
     Event<const Landing&> OnLanding_;
     Event<int> OnFall_;
+    Event<glm::vec3, Color> OnLost_;
     Event<glm::vec3> OnDiamondCollected_;
 };

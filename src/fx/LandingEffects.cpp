@@ -2,6 +2,7 @@
 
 #include "core/Player_Handler.h"
 #include "fx/ColorThemeManager.h"
+#include "fx/LossEffect.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "fx/ScoreEffect_Handler.h"
@@ -35,6 +36,8 @@ void LandingEffects::Start() {
         landings.Subscribe(LandingStep::Glow, [this](const Landing& l) { Glow(l); }));
     listening_.push_back(
         landings.Subscribe(LandingStep::Points, [this](const Landing& l) { Points(l); }));
+    listening_.push_back(ball->OnLost().Subscribe(
+        [](glm::vec3 at, Color colour) { LossEffect::instance->Play(at, colour); }));
     listening_.push_back(
         ball->OnDiamondCollected().Subscribe(DiamondStep::Sparkle, [](glm::vec3 at) {
             Particle_Handler::instance->PlayDiamondParticle(at - glm::vec3(0.0f, 0.5f, 0.0f));

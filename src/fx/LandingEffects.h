@@ -12,7 +12,8 @@ class Transform;
 
 // What the ball's landings look like: the splash mark left on the platform, the particle
 // bursts, the perfect glow, the paint over the screen in a tank and the floating points,
-// each at its place among the landing's reactions; and the sparkle of a diamond. It listens
+// each at its place among the landing's reactions; the beat of a lost run; and the sparkle
+// of a diamond. It listens
 // to the ball from start-up, so it must start after the ball.
 class LandingEffects : public Cloneable<LandingEffects> {
 public:

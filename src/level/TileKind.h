@@ -14,7 +14,8 @@ enum class Tile { Base, Spike, Cracked, Jumper, ColorChanger, End, Diamond };
 enum class TileFinish { Block, Cracked, None };
 
 // Which of a set's two materials a kind is dressed in: the safe colour's or the other's.
-// A theme gives the first colour to the safe ones and the second to the others.
+// A theme gives the first colour to the safe ones and the second to the others, and the
+// colour-blind pattern stripes the others.
 enum class TileShade { Safe, Other };
 
 // What the level picture draws over a tile's colour.

@@ -169,12 +169,21 @@ float Splash(glm::vec2 p) {
     return std::min(d, Circle(p, {-0.7f, -0.66f}, 0.08f));
 }
 
+// A tile with slanted stripes across it.
+float Stripes(glm::vec2 p) {
+    const float tile = Box(p, {0, 0}, {0.62f, 0.62f}, 0.14f);
+    const float along = (p.x + p.y) * 0.70710678f;
+    const float period = 0.44f;
+    const float stripe = std::abs(along - period * std::round(along / period)) - 0.1f;
+    return std::min(std::abs(tile) - 0.06f, std::max(tile, stripe));
+}
+
 const std::vector<std::pair<std::string, Shape>>& Icons() {
     static const std::vector<std::pair<std::string, Shape>> icons = {
-        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic}, {"sun", Sun},
-        {"night", Night},         {"shield", Shield}, {"cross", Cross},   {"diamond", Diamond},
-        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},   {"next", Next},
-        {"video", Video},         {"splash", Splash},
+        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic},   {"sun", Sun},
+        {"night", Night},         {"shield", Shield}, {"cross", Cross},     {"diamond", Diamond},
+        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},     {"next", Next},
+        {"video", Video},         {"splash", Splash}, {"stripes", Stripes},
     };
     return icons;
 }
