@@ -8,8 +8,10 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIEntrance.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIModal.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
@@ -80,8 +82,18 @@ GameObject& UiLayout::CreateRoot(const std::string& name, const ContentReader& n
     GameObject& root = scene_.CreateObject(name);
     root.SetActive(false);
     root.AddComponent<TraceActive>();
+    AddEntrance(node, root);
     nodes_.emplace(&root, node);
     return root;
+}
+
+// "entrance": true on a screen that comes up on its own: it comes in, and holds its taps a
+// moment, each time it shows.
+void UiLayout::AddEntrance(const ContentReader& node, GameObject& root) const {
+    if (node.Has("entrance") && node.Bool("entrance")) {
+        root.AddComponent<UIPanel>();
+        root.AddComponent<UIEntrance>();
+    }
 }
 
 void UiLayout::AddTarget(const std::string& name, Component& target) {

@@ -98,7 +98,7 @@ void UIRoot::Began(const Touch& touch) {
         lastHit_ = modal != nullptr ? &modal->gameObject() : nullptr;
     }
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    presses_.push_back({touch.fingerId, lastHit_});
+    presses_.push_back({touch.fingerId, lastHit_, hit != nullptr && hit->interactable()});
 }
 
 // A finger whose going down was not seen here (the root was not running yet) is taken to
@@ -107,9 +107,10 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
     if (FindPress(touch.fingerId) == nullptr) {
         Began(touch);
     }
-    GameObject* pressed = FindPress(touch.fingerId)->control;
+    const Press press = *FindPress(touch.fingerId);
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    if (canceled || pressed == nullptr) {
+    GameObject* pressed = press.control;
+    if (canceled || pressed == nullptr || !press.couldTap) {
         return;
     }
     UIButton* under = HitTest(touch.position);

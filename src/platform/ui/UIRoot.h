@@ -32,7 +32,8 @@ public:
     // The topmost control a touch can land on under a screen point (pixels, origin
     // bottom-left): the highest widget depth, then the latest created; clipped parts of panels
     // do not count, nor controls a modal screen shields there. A control that is not
-    // interactable counts: it takes the touch, and lifting the finger over it taps nothing.
+    // interactable counts: it takes the touch, and a finger that went down on it while it
+    // was not taps nothing when lifted.
     UIButton* HitTest(glm::vec2 pixel) const;
     // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
     // False, and nothing happens, when it is no control or cannot be tapped now (also
@@ -49,6 +50,9 @@ private:
     struct Press {
         int fingerId;
         GameObject* control;
+        // The control could take a tap as the finger went down: one that began on a control
+        // not yet interactable taps nothing, whenever it is lifted.
+        bool couldTap;
     };
 
     void Began(const Touch& touch);
