@@ -334,14 +334,18 @@ std::string_view WithoutComment(std::string_view text) {
 }
 } // namespace
 
+// Bounds are compared as the frame length is kept, in a float: the window's shortest frame,
+// the float nearest the minimum, is written by a recording just below it.
 std::optional<float> Script::ParseFrameTime(std::string_view text) {
     double seconds = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= kMinFrameSeconds) ||
-        !(seconds <= kMaxFrameSeconds)) {
+    const auto frame = static_cast<float>(seconds);
+    if (ec != std::errc() || end != text.data() + text.size() ||
+        !(frame >= static_cast<float>(kMinFrameSeconds)) ||
+        !(frame <= static_cast<float>(kMaxFrameSeconds))) {
         return std::nullopt;
     }
-    return static_cast<float>(seconds);
+    return frame;
 }
 
 bool Script::IsCountryCode(std::string_view text) {
