@@ -8,6 +8,7 @@
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
+#include "ui/ContinuePrompt.h"
 #include "ui/ContinueScreen.h"
 #include "ui/DailyGift.h"
 #include "ui/GameHUD.h"
@@ -89,6 +90,7 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     }
 
     WireHud(hud, menuRoot, ui);
+    ui.Wire(hudRoot.AddComponent<ContinuePrompt>().prompt, hudRoot, "TapToContinue");
     ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
