@@ -54,6 +54,11 @@ Widget& AddWidgetKind(const ContentReader& node, GameObject& object) {
         label.SetText(settings.Has("text") ? settings.String("text") : "");
         label.fontSize = settings.Float("fontSize", 4.0f, 1000.0f);
         label.alignment = Choice(settings, "align", kAlignments, TextAlignment::Center);
+        if (settings.Has("outline")) {
+            const ContentReader outline = settings.Child("outline");
+            label.outlineColor = outline.Rgba8("rgba");
+            label.outlineWidth = outline.Float("width", 0.0f, 20.0f);
+        }
         return label;
     }
     if (node.Has("sprite")) {

@@ -44,7 +44,6 @@ private:
     const Mesh* MeshNamed(const std::string& name, const GameObject& object);
     RenderFrame::Batch& BatchFor(const Mesh& mesh, bool blended, bool additive, bool unlit);
     void AddWorldTexts(std::vector<UIDrawItem>& items, int width, int height) const;
-    void AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items, glm::vec2 canvas) const;
 
     const MeshLibrary* meshes_;
     std::optional<UiQuadBuilder> ui_;
