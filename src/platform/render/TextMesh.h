@@ -14,7 +14,7 @@ public:
     // A stretch of the world the drawn text stays off: the segment from `from` to `to` seen
     // as a capsule `radius` thick (0: nothing), such as the path of a hopping ball. The text
     // is moved sideways off where it is drawn, toward `side` (-1 left, 1 right), or to its
-    // other side when the screen's edge is in the way.
+    // other side when the screen's edge is in the way, or over it when both sides are.
     struct Clearance {
         glm::vec3 from{0.0f};
         glm::vec3 to{0.0f};

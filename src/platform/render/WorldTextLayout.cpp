@@ -94,19 +94,26 @@ glm::vec2 WorldTextLayout::Place(const TextMesh& text, glm::vec2 centre, glm::ve
         const glm::vec2 high = glm::max(from->at + reachFrom, to->at + reachTo);
         const UIRect capsule{(low + high) * 0.5f, high - low};
         if (capsule.Overlaps({centre, half * 2.0f})) {
-            centre.x = Sideways(text, capsule, half);
+            centre = Sideways(text, capsule, centre, half);
         }
     }
     return KeptInside(text, centre, half);
 }
 
-float WorldTextLayout::Sideways(const TextMesh& text, const UIRect& clearance,
-                                glm::vec2 half) const {
+// With room on neither side, the text goes over the top of the clearance.
+glm::vec2 WorldTextLayout::Sideways(const TextMesh& text, const UIRect& clearance, glm::vec2 centre,
+                                    glm::vec2 half) const {
     const float right = clearance.max().x + kGap + half.x;
     const float left = clearance.min().x - kGap - half.x;
     const float wanted = text.clearOf.side >= 0 ? right : left;
     const float other = text.clearOf.side >= 0 ? left : right;
-    return FitsAcross(text, wanted, half.x) || !FitsAcross(text, other, half.x) ? wanted : other;
+    if (FitsAcross(text, wanted, half.x)) {
+        return {wanted, centre.y};
+    }
+    if (FitsAcross(text, other, half.x)) {
+        return {other, centre.y};
+    }
+    return {centre.x, clearance.max().y + kGap + half.y};
 }
 
 bool WorldTextLayout::FitsAcross(const TextMesh& text, float x, float halfWidth) const {

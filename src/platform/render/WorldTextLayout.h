@@ -11,7 +11,7 @@ class TextMesh;
 
 // Lays world texts out on the canvas as a camera sees them: one label per line, at the size
 // the text stands at its distance, then moved as the text's bounds ask: above its rectangle,
-// sideways off its clearance, inside the screen.
+// sideways off its clearance (over it when neither side has room), inside the screen.
 class WorldTextLayout {
 public:
     // The camera's view and projection, its near plane and the canvas's half size.
@@ -30,7 +30,8 @@ private:
 
     std::optional<Seen> See(glm::vec3 world) const;
     glm::vec2 Place(const TextMesh& text, glm::vec2 centre, glm::vec2 half) const;
-    float Sideways(const TextMesh& text, const UIRect& clearance, glm::vec2 half) const;
+    glm::vec2 Sideways(const TextMesh& text, const UIRect& clearance, glm::vec2 centre,
+                       glm::vec2 half) const;
     bool FitsAcross(const TextMesh& text, float x, float halfWidth) const;
     glm::vec2 KeptInside(const TextMesh& text, glm::vec2 centre, glm::vec2 half) const;
 
