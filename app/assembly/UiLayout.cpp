@@ -3,6 +3,7 @@
 #include "assembly/ContentChoice.h"
 #include "fx/LightDark_Element.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
@@ -207,6 +208,13 @@ void UiLayout::AddTweens(const ContentReader& node, GameObject& object) const {
     if (node.Has("tweenScale")) {
         const ContentReader settings = node.Child("tweenScale");
         TweenScale& tween = object.AddComponent<TweenScale>();
+        tween.from = settings.Vec3("from");
+        tween.to = settings.Vec3("to");
+        ReadTweener(settings, tween);
+    }
+    if (node.Has("tweenPosition")) {
+        const ContentReader settings = node.Child("tweenPosition");
+        TweenPosition& tween = object.AddComponent<TweenPosition>();
         tween.from = settings.Vec3("from");
         tween.to = settings.Vec3("to");
         ReadTweener(settings, tween);

@@ -121,9 +121,10 @@ protected:
     RenderFrameBuilder builder;
 };
 
-const std::set<std::string> kRunHud = {"ScorePill",        "ScoreLabel",     "comboLabel",
-                                       "ProgressBG",       "progressionBar", "leftCircleSprite",
-                                       "rightCircleSprite"};
+const std::set<std::string> kRunHud = {"ScorePill",         "ScoreLabel",     "comboLabel",
+                                       "ProgressBG",        "progressionBar", "leftCircleSprite",
+                                       "rightCircleSprite", "SteerHintLabel", "SteerHintHandIcon",
+                                       "TankHintLabel"};
 
 TEST_P(Framing, HudNeverCoversTheBallOrTheNextPlatformAndTheBallStaysInView) {
     int frames = 0;
