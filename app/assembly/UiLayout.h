@@ -12,8 +12,8 @@ class UITweener;
 // Builds UI objects from nodes of the content: a name, a place on the canvas (optionally
 // held at a distance from its top or bottom edge), at most one widget (label, sprite,
 // texture or a bare touch area), a button bound to a handler by name, a modal mark, scale,
-// position and alpha tweens, and children; a root may come in with an entrance. Handlers are looked up on
-// the targets registered by name before the nodes naming them are built.
+// position and alpha tweens, and children; a root may come in with an entrance. Handlers
+// are looked up on the targets registered by name before the nodes naming them are built.
 class UiLayout {
 public:
     explicit UiLayout(Scene& scene) : scene_(scene) {}
