@@ -24,7 +24,7 @@ int LongestLevel() {
     int best = 36;
     std::size_t most = 0;
     for (int level = 36; level < 200000 && most < 110; ++level) {
-        PlayerPrefs::SetInt("CurrentLevelNumber", level);
+        track.levelNumber = level;
         track.SetDifficultyList();
         if (track.LevelDifficulty.size() > most) {
             most = track.LevelDifficulty.size();

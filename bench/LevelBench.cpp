@@ -1,8 +1,6 @@
 #include "AllocationCounter.h"
 #include "assembly/GameSession.h"
-#include "core/Game_Manager.h"
 #include "level/Platform_Manager.h"
-#include "platform/storage/PlayerPrefs.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -16,18 +14,13 @@ SessionOptions RealContent() {
     return options;
 }
 
-void StartLevel(int level) {
-    PlayerPrefs::SetInt("CurrentLevelNumber", level);
-    Game_Manager::instance->currentLevelNumber = level;
-}
-
 // The level with the most platforms among the first thousand.
 int LongestLevel() {
     Platform_Manager& manager = *Platform_Manager::instance;
     int best = 1;
     std::size_t most = 0;
     for (int level = 1; level <= 1000; ++level) {
-        StartLevel(level);
+        manager.levelNumber = level;
         manager.SetDifficultyList();
         if (manager.LevelDifficulty.size() > most) {
             most = manager.LevelDifficulty.size();
@@ -43,15 +36,14 @@ int LongestLevel() {
 void MeasureLevel(benchmark::State& state, GameSession& session, int level) {
     Platform_Manager& manager = *Platform_Manager::instance;
     Scene& scene = session.engine().scene();
-    StartLevel(level);
-    manager.GeneratePlatform();
+    manager.GeneratePlatform(level);
     session.Step(kFrame);
     std::size_t allocations = 0;
     std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         AllocationCounter::Start();
-        manager.GeneratePlatform();
+        manager.GeneratePlatform(level);
         scene.ProcessDestroys();
         allocations += AllocationCounter::Stop();
         spent += std::chrono::steady_clock::now() - start;

@@ -21,6 +21,12 @@ void CheckShifts(const DateTime& date) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (const auto precise = DateTime::ParseWithFraction(text)) {
+        Require(precise->IsValid(), "a parsed clock is a real one");
+        Require(DateTime::ParseWithFraction(precise->ToPreciseString()) == precise,
+                "a clock reads back as it is written");
+        CheckShifts(*precise);
+    }
     const auto date = DateTime::Parse(text);
     if (!date) {
         return 0;

@@ -1,7 +1,7 @@
 // Draws the game's icon as PNG files at the desktop's usual sizes in a hicolor theme tree
 // under the directory given. The same build gives the same bytes.
 
-#include "platform/render/GameIcon.h"
+#include "services/GameIcon.h"
 
 #include <array>
 #include <filesystem>

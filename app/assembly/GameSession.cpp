@@ -3,21 +3,20 @@
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
 #include "content/PublisherSettings.h"
+#include "level/SavedLevel.h"
 #include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/storage/RegularFile.h"
 #include "platform/storage/StorageError.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
-    : options_(options) {
+    : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.
@@ -30,9 +29,12 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
             early->push_back(line);
         }
     };
-    std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
-                                            ? PrefsStore::InMemory()
-                                            : PrefsStore::Open(options.dataDir, earlyLog);
+    const auto tellFailedWrite = [notice = failedWrites_,
+                                  file = PrefsStore::FileIn(options.dataDir)](
+                                     const std::string& line) { notice->Tell(file, line); };
+    std::unique_ptr<PrefsStore> prefs =
+        options.dataDir.empty() ? PrefsStore::InMemory()
+                                : PrefsStore::Open(options.dataDir, earlyLog, tellFailedWrite);
     StartFrom(*prefs);
     PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
     publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
@@ -49,19 +51,22 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
     engine_->SetDataDirectory(options.dataDir);
     engine_->SetDrawn(options.drawn);
     device_ = std::make_unique<DesktopDevice>(
-        *engine_, DesktopDeviceOptions{
-                      options.country, options.localClockStart, !options.offline, options.adsFill,
-                      options.motor, options.openUrl, AnalyticsLog(), app.String("productName"),
-                      app.String("identifier"), options.clipboard, AchievementsFile()});
+        *engine_,
+        DesktopDeviceOptions{options.country, options.localClockStart, options.machineClock,
+                             !options.offline, options.adsFill, options.motor, options.openUrl,
+                             AnalyticsLog(), app.String("productName"), app.String("identifier"),
+                             options.clipboard, AchievementsFile()});
     FetchRemoteSettings();
     AssembleScene(engine_->scene(), content, publisher);
 }
 
 void GameSession::StartFrom(PrefsStore& prefs) {
-    if (!options_.startPrefs.empty() && !prefs.All().empty()) {
+    if ((!options_.startPrefs.empty() || options_.level) && !prefs.All().empty()) {
+        const std::string start =
+            options_.startPrefs.empty() ? "a start level" : "a recording's saved state";
         throw StorageError("the saved state in " + PrintableText(options_.dataDir.string()) +
-                           " is not empty; a recording's saved state is only played into a data "
-                           "directory without one");
+                           " is not empty; " + start +
+                           " is only played into a data directory without one");
     }
     for (const PrefsStore::Entry& entry : options_.startPrefs) {
         if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
@@ -69,6 +74,9 @@ void GameSession::StartFrom(PrefsStore& prefs) {
         } else {
             prefs.SetText(entry.key, std::get<std::string>(entry.value));
         }
+    }
+    if (options_.level) {
+        prefs.SetInt(SavedLevel::kKey, *options_.level);
     }
     startPrefs_ = prefs.All();
 }
@@ -87,11 +95,14 @@ std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [file = options_.dataDir / "analytics.jsonl"](const std::string& line) {
+    return [file = options_.dataDir / "analytics.jsonl",
+            notice = failedWrites_](const std::string& line) {
         try {
             RegularFile::Append(file, line + '\n', 0600);
         } catch (const RegularFile::Error& e) {
-            Debug::Log(std::string(e.what()) + "; an analytics event is lost");
+            const std::string lost = std::string(e.what()) + "; an analytics event is lost";
+            Debug::Log(lost);
+            notice->Tell(file, lost);
         }
     };
 }
@@ -104,20 +115,7 @@ std::filesystem::path GameSession::AchievementsFile() const {
 // The remote-settings server of the desktop is a file in the data directory, fetched once
 // at start and delivered with the first frame.
 void GameSession::FetchRemoteSettings() {
-    if (options_.dataDir.empty()) {
-        return;
+    if (!options_.dataDir.empty()) {
+        device_->remote().DeliverFile(options_.dataDir / "remote-settings.json");
     }
-    const std::filesystem::path file = options_.dataDir / "remote-settings.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return;
-    }
-    if (std::filesystem::file_size(file, ec) > DesktopRemoteSettings::kLargestFile || ec) {
-        Debug::Log("remote settings ignored: the file is larger than 64 KiB");
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    device_->remote().DeliverFile(text.str());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/FailedWriteNotice.h"
 #include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
@@ -28,6 +29,9 @@ struct SessionOptions {
     // is assumed unless told otherwise, so a scripted run is not held by the consent dialog.
     std::string country = "US";
     DateTime localClockStart{2026, 1, 1, 12, 0, 0};
+    // The machine's local date and time, read each time the game asks (the window's clock);
+    // none: the clock runs from localClockStart with game time.
+    std::function<DateTime()> machineClock;
     bool offline = false;
     bool adsFill = true;
     std::function<void(int)> motor;
@@ -43,6 +47,9 @@ struct SessionOptions {
     // The saved state to start from, written into a store that must hold none yet (so no
     // saved game is ever written over); a StorageError otherwise.
     std::vector<PrefsStore::Entry> startPrefs;
+    // The level the player has reached, part of that saved state (under the same rule);
+    // unset: whatever the store holds.
+    std::optional<int> level;
 };
 
 // One running game: the content checked, the saved state opened, the engine started with
@@ -57,8 +64,10 @@ public:
 
     Engine& engine() { return *engine_; }
     DeviceServices& services() { return device_->services(); }
-    // The stand-ins a script drives.
-    DesktopLocalClock& localClock() { return device_->localClock(); }
+    // The local clock as the game reads it, its reads not traced.
+    LocalClock& localClock() { return device_->localClock(); }
+    // The stand-ins a script drives; the clock only in a session without the machine's.
+    DesktopLocalClock& scriptedClock() { return device_->scriptedClock(); }
     DesktopAds& ads() { return device_->ads(); }
     DesktopReachability& reachability() { return device_->reachability(); }
     DesktopRemoteSettings& remoteSettings() { return device_->remote(); }
@@ -74,6 +83,8 @@ private:
     std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
+    // Shared by what the store and the analytics events are told of a failed write.
+    std::shared_ptr<FailedWriteNotice> failedWrites_;
     std::vector<PrefsStore::Entry> startPrefs_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;

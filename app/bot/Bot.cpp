@@ -6,12 +6,12 @@
 #include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
-#include "ui/SavedLevel.h"
 
 #include <algorithm>
 #include <cmath>

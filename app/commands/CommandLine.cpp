@@ -48,7 +48,7 @@ options:
   --data-dir DIR            where the saved state lives
   --dt S                    frame length in seconds (default 1/60)
   --screen WxH              screen size in pixels (default 1080x1920)
-  --clock YYYY-MM-DDTHH:MM:SS
+  --clock YYYY-MM-DDTHH:MM:SS[.mmm]
                             the local date and time at start
   --screenshot FILE.png     render the last frame to a PNG
   --audio                   play the sound, frames paced in real time
@@ -66,7 +66,8 @@ script commands, one per line, # starts a comment:
   touch down X Y | touch move DX DY | touch hold | touch up
   finger2 down X Y | finger2 move DX DY | finger2 up
   frame-time S              the length of the following frames
-  clock YYYY-MM-DDTHH:MM:SS set the local date and time
+  clock YYYY-MM-DDTHH:MM:SS[.mmm]
+                            set the local date and time (it runs on with game time)
   pause on|off              the application pause notification
   dump                      write the game's state to the trace
   quit                      end the run (also at the end of the script)

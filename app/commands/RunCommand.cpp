@@ -53,10 +53,11 @@ std::string ParseCountry(const std::string& text) {
 }
 
 DateTime ParseClock(const std::string& text) {
-    auto clock = DateTime::Parse(text);
+    auto clock = DateTime::ParseWithFraction(text);
     if (!clock) {
-        throw UsageError("--clock must be a real date and time written YYYY-MM-DDTHH:MM:SS, not '" +
-                         text + "'");
+        throw UsageError(
+            "--clock must be a real date and time written YYYY-MM-DDTHH:MM:SS[.mmm], not '" + text +
+            "'");
     }
     return *clock;
 }

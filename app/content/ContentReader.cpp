@@ -2,67 +2,11 @@
 
 #include "content/ContentError.h"
 #include "platform/log/PrintableText.h"
+#include "platform/storage/JsonFile.h"
 
 #include <fstream>
 #include <sstream>
-
-namespace {
-// Where the parser stands, so that an error in the text names its JSON path too.
-class ParsePath {
-public:
-    bool Follow(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            frames_.push_back({event == Event::array_start, 0, ""});
-            break;
-        case Event::key:
-            frames_.back().key = parsed.get<std::string>();
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            frames_.pop_back();
-            ElementDone();
-            break;
-        case Event::value:
-            ElementDone();
-            break;
-        }
-        return true;
-    }
-
-    std::string Text() const {
-        std::string path;
-        for (const Frame& frame : frames_) {
-            path += "/" + (frame.array ? std::to_string(frame.index) : frame.key);
-        }
-        return path.empty() ? "/" : PrintableText(path);
-    }
-
-private:
-    struct Frame {
-        bool array;
-        std::size_t index;
-        std::string key;
-    };
-
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().array) {
-            ++frames_.back().index;
-        }
-    }
-
-    std::vector<Frame> frames_;
-};
-
-// The parser's own words, without its "[json.exception...] " prefix.
-std::string Reason(const nlohmann::json::exception& e) {
-    const std::string what = e.what();
-    const auto end = what.find("] ");
-    return PrintableText(end == std::string::npos ? what : what.substr(end + 2));
-}
-} // namespace
+#include <variant>
 
 ContentReader::ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
                              std::string file, std::string path)
@@ -79,15 +23,11 @@ ContentReader ContentReader::Load(const std::filesystem::path& file) {
 }
 
 ContentReader ContentReader::FromText(const std::string& text, std::string fileName) {
-    auto root = std::make_shared<nlohmann::json>();
-    ParsePath where;
-    try {
-        *root = nlohmann::json::parse(
-            text, [&where](int, auto event, auto& parsed) { return where.Follow(event, parsed); });
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(PrintableText(fileName) + ": " + where.Text() + ": not valid JSON (" +
-                           Reason(e) + ")");
+    auto parsed = JsonFile::Parse(text, kMaxDepth);
+    if (const auto* fault = std::get_if<JsonFile::Fault>(&parsed)) {
+        throw ContentError(PrintableText(fileName) + ": " + fault->path + ": " + fault->Text());
     }
+    auto root = std::make_shared<const nlohmann::json>(std::get<nlohmann::json>(std::move(parsed)));
     if (!root->is_object()) {
         throw ContentError(fileName + ": /: expected an object");
     }

@@ -14,6 +14,9 @@
 // was expected.
 class ContentReader {
 public:
+    // Deeper than the content nests, shallow enough for every copy of it on the stack.
+    static constexpr int kMaxDepth = 32;
+
     static ContentReader Load(const std::filesystem::path& file);
     static ContentReader FromText(const std::string& text, std::string fileName);
 

@@ -6,7 +6,6 @@
 #include "platform/log/Trace.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenPosition.h"
 
 #include <cmath>
@@ -106,8 +105,8 @@ void Write(const ordered_json& value, std::string& out) {
 ordered_json GenerateLevelTrack(int level, const std::filesystem::path& assetDir) {
     SessionOptions options;
     options.assetDir = assetDir;
+    options.level = level;
     GameSession session(options);
-    PlayerPrefs::SetInt("CurrentLevelNumber", level);
     for (int frame = 0; frame < kMaxFrames && !HasTrack(); ++frame) {
         session.Step(1.0f / 60.0f);
     }

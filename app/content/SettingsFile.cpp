@@ -1,7 +1,7 @@
 #include "content/SettingsFile.h"
 
 #include "platform/log/PrintableText.h"
-#include "platform/storage/BoundedJson.h"
+#include "platform/storage/JsonFile.h"
 #include "platform/storage/RegularFile.h"
 
 #include <algorithm>
@@ -37,8 +37,8 @@ fs::path SettingsFile::FileIn(const fs::path& dataDir) {
 SettingsFile SettingsFile::Read(const fs::path& dataDir) {
     SettingsFile settings(FileIn(dataDir));
     try {
-        if (const auto text = RegularFile::Read(settings.file_)) {
-            settings.Parse(*text);
+        if (auto value = JsonFile::Read(settings.file_, {kLargestFile, kMaxDepth})) {
+            settings.Take(std::move(*value));
         }
     } catch (const RegularFile::Error& e) {
         settings.problem_ = e.what();
@@ -46,14 +46,7 @@ SettingsFile SettingsFile::Read(const fs::path& dataDir) {
     return settings;
 }
 
-void SettingsFile::Parse(const std::string& text) {
-    std::string problem;
-    std::optional<nlohmann::json> parsed = BoundedJson::Parse(text, kMaxDepth, problem);
-    if (!parsed) {
-        problem_ = Shown(file_) + " " + problem;
-        return;
-    }
-    nlohmann::json& value = *parsed;
+void SettingsFile::Take(nlohmann::json value) {
     if (!value.is_object()) {
         problem_ = Shown(file_) + " is not a JSON object";
         return;

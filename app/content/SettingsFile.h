@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -8,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-// The data directory's settings.json: a JSON object of the sections the game knows, each
-// read with a depth limit. A file that is not what the game writes (not JSON, not an
-// object, nested too deep, holding other sections, or not a regular file) is never
+// The data directory's settings.json: a JSON object of the sections the game knows, read
+// with a size and a depth limit. A file that is not what the game writes (not JSON, not an
+// object, too large, nested too deep, holding other sections, or not a regular file) is never
 // overwritten: saving first moves it aside to "settings.json.corrupt-N". The file may
 // hold secrets, so only its owner may read it.
 class SettingsFile {
@@ -21,6 +22,8 @@ public:
     static constexpr std::array<std::string_view, 3> kSections = {"window", "ads", "achievements"};
     // Deeper than anything the game writes, shallow enough for any writer's stack.
     static constexpr int kMaxDepth = 8;
+    // Far more than the game writes; a larger file is refused unread.
+    static constexpr std::size_t kLargestFile = 1024 * 1024;
 
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
     // Never blocks and never throws: whatever is wrong with the file is in problem().
@@ -48,7 +51,7 @@ public:
 private:
     explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-    void Parse(const std::string& text);
+    void Take(nlohmann::json value);
     bool WritePartial(const std::filesystem::path& partial, const Log& log) const;
     std::optional<std::filesystem::path> MoveAside(const Log& log) const;
 

@@ -2,7 +2,6 @@
 
 #include "assembly/GameSession.h"
 #include "content/LevelTrack.h"
-#include "platform/storage/PlayerPrefs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,8 +95,8 @@ BotLevel DifficultyReport::PlayAttempt(int level, std::uint32_t seed) const {
     SessionOptions session;
     session.assetDir = options_.assetDir;
     session.drawn = false;
+    session.level = level;
     GameSession game(session, content_);
-    PlayerPrefs::SetInt("CurrentLevelNumber", level);
     BotReflexes reflexes = options_.reflexes;
     reflexes.seed = seed;
     Bot bot(game.engine(), options_.frameTime, reflexes);

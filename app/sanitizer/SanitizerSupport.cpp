@@ -24,6 +24,13 @@ struct KeepDriversLoaded {
 } keepDriversLoaded;
 } // namespace
 
+// The leak check guesses the layout of a loaded library's thread-local block from its
+// address; some heap layouts make it guess wrong and scan a range that is not there, which
+// crashes it at exit. Without intercepting those blocks it never guesses.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libEGL_mesa.so\n"
            "leak:libEGL.so\n"

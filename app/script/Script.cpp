@@ -1,7 +1,10 @@
 #include "script/Script.h"
 
+#include "platform/sdk/DesktopRemoteSettings.h"
+#include "platform/storage/JsonFile.h"
 #include "script/ScriptError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -9,6 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 
 namespace {
 // One line split into words, with where each word starts so a message can take the rest.
@@ -156,10 +160,11 @@ Action Ad(const Line& line) {
 }
 
 Action Clock(const Line& line) {
-    line.ExpectWords(2, "clock YYYY-MM-DDTHH:MM:SS");
-    auto now = DateTime::Parse(line.word(1));
+    line.ExpectWords(2, "clock YYYY-MM-DDTHH:MM:SS[.mmm]");
+    auto now = DateTime::ParseWithFraction(line.word(1));
     if (!now) {
-        line.Fail("'" + line.word(1) + "' is not a real date and time written YYYY-MM-DDTHH:MM:SS");
+        line.Fail("'" + line.word(1) +
+                  "' is not a real date and time written YYYY-MM-DDTHH:MM:SS[.mmm]");
     }
     return command::Clock{*now};
 }
@@ -215,6 +220,18 @@ Action Country(const Line& line) {
     return command::Country{line.word(1)};
 }
 
+// The value is delivered as the remote-settings file's values are, so it nests no deeper.
+Action Remote(const Line& line) {
+    line.ExpectAtLeast(3, "remote KEY VALUE");
+    const std::string value = line.RestFrom(2);
+    const auto parsed = JsonFile::Parse(value, DesktopRemoteSettings::kMaxDepth);
+    if (const auto* fault = std::get_if<JsonFile::Fault>(&parsed); fault && fault->tooDeep) {
+        line.Fail("VALUE nests deeper than " + std::to_string(DesktopRemoteSettings::kMaxDepth) +
+                  " levels");
+    }
+    return command::Service{{ServiceScript::Kind::Remote, line.word(1), value, false}};
+}
+
 bool FitsInt32(const nlohmann::json& number) {
     constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
@@ -225,13 +242,98 @@ bool FitsInt32(const nlohmann::json& number) {
            number.get<std::int64_t>() <= kMost;
 }
 
+// The bytes a JSON string literal of a saved line stands for, its quotes left off: JSON's own
+// escapes, and \xNN for a byte that is not UTF-8. None for a literal that is neither.
+std::optional<std::string> StringBytes(std::string_view literal) {
+    std::string bytes;
+    std::string piece;
+    const auto takePiece = [&bytes, &piece] {
+        const auto json = nlohmann::json::parse("\"" + piece + "\"", nullptr, false);
+        piece.clear();
+        if (!json.is_string()) {
+            return false;
+        }
+        bytes += json.get<std::string>();
+        return true;
+    };
+    for (std::size_t at = 0; at < literal.size(); ++at) {
+        if (literal[at] != '\\' || at + 1 == literal.size() || literal[at + 1] != 'x') {
+            const std::size_t length = literal[at] == '\\' ? 2 : 1;
+            piece += literal.substr(at, length);
+            at += length - 1;
+            continue;
+        }
+        unsigned value = 0;
+        const char* digits = literal.data() + at + 2;
+        const char* end = literal.data() + std::min(at + 4, literal.size());
+        auto [stop, ec] = std::from_chars(digits, end, value, 16);
+        if (ec != std::errc() || stop != digits + 2 || !takePiece()) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(value);
+        at += 3;
+    }
+    if (!takePiece()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A saved line's JSON with every string literal decoded and taken out; each stands in the
+// text as "N", its place in strings, so that the JSON library reads the rest.
+struct TakenStrings {
+    std::string json;
+    std::vector<std::string> strings;
+};
+
+std::optional<TakenStrings> TakeStrings(std::string_view text) {
+    TakenStrings taken;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '"') {
+            taken.json += text[at];
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"') {
+            end += text[end] == '\\' ? 2 : 1;
+        }
+        auto bytes =
+            end < text.size() ? StringBytes(text.substr(at + 1, end - at - 1)) : std::nullopt;
+        if (!bytes) {
+            return std::nullopt;
+        }
+        taken.json += '"' + std::to_string(taken.strings.size()) + '"';
+        taken.strings.push_back(std::move(*bytes));
+        at = end;
+    }
+    return taken;
+}
+
+// The saved line's JSON object with its names and texts as the bytes they stand for; not an
+// object when the text is none.
+nlohmann::json SavedObject(std::string_view text) {
+    const std::optional<TakenStrings> taken = TakeStrings(text);
+    const auto json = taken ? nlohmann::json::parse(taken->json, nullptr, false) : nlohmann::json();
+    if (!json.is_object()) {
+        return nlohmann::json();
+    }
+    const auto bytes = [&taken](const std::string& index) {
+        return taken->strings.at(std::stoul(index));
+    };
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [name, value] : json.items()) {
+        object[bytes(name)] = value.is_string() ? nlohmann::json(bytes(value)) : value;
+    }
+    return object;
+}
+
 // One key of the saved state as JSON, the fields of the trace's "pref" record: exact for
-// any text, spaces and line breaks included.
+// any bytes, spaces and line breaks included, those that are not UTF-8 written \xNN.
 Action Saved(const Line& line) {
     const std::string usage =
         "saved {\"key\": KEY, \"int\": N} | saved {\"key\": KEY, \"text\": TEXT}";
     line.ExpectAtLeast(2, usage);
-    const auto json = nlohmann::json::parse(line.RestFrom(1), nullptr, false);
+    const nlohmann::json json = SavedObject(line.RestFrom(1));
     if (!json.is_object() || json.size() != 2 || !json.contains("key") ||
         !json["key"].is_string()) {
         line.Fail("expected '" + usage + "'");
@@ -277,12 +379,7 @@ const std::map<std::string, Parser>& Parsers() {
              line.ExpectWords(2, "network on|off");
              return command::Service{{ServiceScript::Kind::Network, "", "", line.OnOff(1)}};
          }},
-        {"remote",
-         [](const Line& line) -> Action {
-             line.ExpectAtLeast(3, "remote KEY VALUE");
-             return command::Service{
-                 {ServiceScript::Kind::Remote, line.word(1), line.RestFrom(2), false}};
-         }},
+        {"remote", Remote},
         {"clock", Clock},
         {"frame-time",
          [](const Line& line) -> Action {
@@ -334,18 +431,24 @@ std::string_view WithoutComment(std::string_view text) {
 }
 } // namespace
 
-// Bounds are compared as the frame length is kept, in a float: the window's shortest frame,
-// the float nearest the minimum, is written by a recording just below it.
+float Script::FrameLength(double seconds) {
+    auto length = static_cast<float>(std::clamp(seconds, kMinFrameSeconds, kMaxFrameSeconds));
+    if (static_cast<double>(length) < kMinFrameSeconds) {
+        length = std::nextafter(length, 1.0f);
+    } else if (static_cast<double>(length) > kMaxFrameSeconds) {
+        length = std::nextafter(length, 0.0f);
+    }
+    return length;
+}
+
 std::optional<float> Script::ParseFrameTime(std::string_view text) {
     double seconds = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    const auto frame = static_cast<float>(seconds);
-    if (ec != std::errc() || end != text.data() + text.size() ||
-        !(frame >= static_cast<float>(kMinFrameSeconds)) ||
-        !(frame <= static_cast<float>(kMaxFrameSeconds))) {
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= kMinFrameSeconds) ||
+        !(seconds <= kMaxFrameSeconds)) {
         return std::nullopt;
     }
-    return frame;
+    return FrameLength(seconds);
 }
 
 bool Script::IsCountryCode(std::string_view text) {

@@ -19,10 +19,16 @@ public:
 
     // Throws ScriptError naming the first bad line.
     static Script Parse(std::string_view text);
+    // The bounds of a frame's length, for a script's frames as for the window's.
     static constexpr double kMinFrameSeconds = 1e-4;
     static constexpr double kMaxFrameSeconds = 1.0;
 
-    // A frame length in seconds, from kMinFrameSeconds to kMaxFrameSeconds.
+    // The length a frame of about this many seconds is played for: within the bounds, and a
+    // float that is itself within them (the float nearest 1e-4 lies below it), so the length
+    // written out as text reads back as the same frame.
+    static float FrameLength(double seconds);
+    // A frame length in seconds, from kMinFrameSeconds to kMaxFrameSeconds, as FrameLength
+    // plays it.
     static std::optional<float> ParseFrameTime(std::string_view text);
     // Two capital letters, as a locale names its territory.
     static bool IsCountryCode(std::string_view text);

@@ -78,7 +78,7 @@ void ScriptRunner::Do(const command::Service& service, int) {
 }
 
 void ScriptRunner::Do(const command::Clock& clock, int) {
-    session_.localClock().Set(clock.now);
+    session_.scriptedClock().Set(clock.now);
 }
 
 void ScriptRunner::Do(const command::FrameTime& frameTime, int) {

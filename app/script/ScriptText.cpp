@@ -1,5 +1,7 @@
 #include "script/ScriptText.h"
 
+#include "platform/log/PrintableText.h"
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -63,14 +65,47 @@ std::string FingerLine(const TouchInput::RawEvent& event) {
     return {};
 }
 
-std::string SavedLine(const PrefsStore::Entry& entry) {
-    nlohmann::ordered_json json = {{"key", entry.key}};
-    if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-        json["int"] = *number;
-    } else {
-        json["text"] = std::get<std::string>(entry.value);
+// Where the UTF-8 that starts at bytes[at] ends.
+std::size_t EndOfUtf8(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const std::size_t length = Utf8SequenceLength(bytes, at);
+        if (length == 0) {
+            break;
+        }
+        at += length;
     }
-    std::string text = json.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    return at;
+}
+
+// A JSON string of any bytes: what is UTF-8 escaped as JSON escapes it, every other byte as
+// \xNN, which JSON has no meaning for and a script reads back as that byte.
+std::string JsonBytes(std::string_view bytes) {
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = EndOfUtf8(bytes, at);
+        if (end == at) {
+            const auto byte = static_cast<unsigned char>(bytes[at++]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0f];
+            continue;
+        }
+        const std::string quoted =
+            nlohmann::json(std::string(bytes.substr(at, end - at))).dump(-1, ' ', true);
+        out.append(quoted, 1, quoted.size() - 2);
+        at = end;
+    }
+    return out + '"';
+}
+
+std::string SavedLine(const PrefsStore::Entry& entry) {
+    std::string text = "{\"key\":" + JsonBytes(entry.key);
+    if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+        text += ",\"int\":" + std::to_string(*number) + "}";
+    } else {
+        text += ",\"text\":" + JsonBytes(std::get<std::string>(entry.value)) + "}";
+    }
     // '#' only ever stands inside a JSON string, where its escape reads back the same and
     // no comment begins.
     for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
@@ -94,7 +129,9 @@ struct LineOf {
     std::string operator()(const command::TouchHold&) const { return "touch hold"; }
     std::string operator()(const command::TouchUp& c) const { return FingerWord(c.finger) + " up"; }
     std::string operator()(const command::Service& c) const { return ServiceLine(c.cue); }
-    std::string operator()(const command::Clock& c) const { return "clock " + c.now.ToString(); }
+    std::string operator()(const command::Clock& c) const {
+        return "clock " + c.now.ToPreciseString();
+    }
     std::string operator()(const command::FrameTime& c) const {
         return "frame-time " + Exact(c.seconds);
     }

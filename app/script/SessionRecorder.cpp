@@ -6,8 +6,10 @@
 #include <iostream>
 #include <stdexcept>
 
-SessionRecorder::SessionRecorder(const std::filesystem::path& file, const GameSession& session)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+SessionRecorder::SessionRecorder(const std::filesystem::path& file, GameSession& session)
+    : file_(file), out_(file, std::ios::binary | std::ios::trunc), session_(session),
+      replayClockSet_(session.localClock().Now()),
+      replayClockSetAt_(session.engine().clock().time()) {
     if (!out_) {
         throw std::runtime_error("cannot write the recording to " + PrintableText(file.string()));
     }
@@ -16,7 +18,8 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, const GameSe
     for (const PrefsStore::Entry& entry : session.startPrefs()) {
         Write(command::Saved{entry});
     }
-    Write(command::Clock{session.options().localClockStart});
+    Write(command::Clock{replayClockSet_});
+    WriteNetwork();
 }
 
 void SessionRecorder::Frame(Engine& engine, float dt) {
@@ -29,6 +32,8 @@ void SessionRecorder::Frame(Engine& engine, float dt) {
         frameTime_ = dt;
         Write(command::FrameTime{dt});
     }
+    WriteNetwork();
+    WriteClock(engine, dt);
     WriteInput(engine);
     inputWritten_ = 0;
     Write(command::Frames{1});
@@ -49,6 +54,32 @@ void SessionRecorder::WriteInput(Engine& engine) {
     for (; inputWritten_ < queued.size(); ++inputWritten_) {
         Write(command::Finger{queued[inputWritten_]});
     }
+}
+
+void SessionRecorder::WriteNetwork() {
+    const bool online = session_.reachability().IsReachable();
+    if (online_ != online) {
+        online_ = online;
+        Write(command::Service{{ServiceScript::Kind::Network, "", "", online}});
+    }
+}
+
+// What the game reads in the coming frame is the session's clock as it stands now; the replay's
+// reads the game time of that frame, which a suspended engine does not move on. Where the two
+// part by a millisecond, a clock line puts the replay's where the session's is, set before the
+// frame moves the game time on and so that much earlier.
+void SessionRecorder::WriteClock(Engine& engine, float dt) {
+    const double now = engine.clock().time();
+    const double frameTime = engine.suspended() ? now : now + dt;
+    const DateTime read = session_.localClock().Now();
+    const DateTime replayed = replayClockSet_.AddMilliseconds(
+        DesktopLocalClock::MillisecondsBetween(replayClockSetAt_, frameTime));
+    if (read == replayed) {
+        return;
+    }
+    replayClockSet_ = read.AddMilliseconds(-DesktopLocalClock::MillisecondsBetween(now, frameTime));
+    replayClockSetAt_ = now;
+    Write(command::Clock{replayClockSet_});
 }
 
 // A failing disk ends the recording, never the game.

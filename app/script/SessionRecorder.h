@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/GameSession.h"
+#include "platform/sdk/DesktopLocalClock.h"
 #include "script/ScriptCommand.h"
 
 #include <cstddef>
@@ -9,15 +10,17 @@
 #include <optional>
 
 // Writes a window session down as a run script while it plays: the header (a recording, the
-// device's country, the saved state it started from, its local date and time), then before each
-// frame the screen size and the frame's length when they change, the touch events the frame takes
-// in and the step itself, and the pause notifications and sound keys between frames. Every line
-// goes out whole in one write and is flushed, so a crash of the game costs at most the line being
-// written; lines are not synced to the disk one by one, so a power cut may cost the last few.
+// device's country, the saved state it started from), its local date and time and whether it
+// reaches the internet, then before each frame the screen size and the frame's length when they
+// change, the reachability when it changes, a clock line when the session's clock and the one the
+// replay will run part by a millisecond, the touch events the frame takes in and the step itself,
+// and the pause notifications and sound keys between frames. Every line goes out whole in one
+// write and is flushed, so a crash of the game costs at most the line being written; lines are
+// not synced to the disk one by one, so a power cut may cost the last few.
 class SessionRecorder {
 public:
     // Throws std::runtime_error when the file cannot be written.
-    SessionRecorder(const std::filesystem::path& file, const GameSession& session);
+    SessionRecorder(const std::filesystem::path& file, GameSession& session);
 
     // Before the engine steps the frame of length dt.
     void Frame(Engine& engine, float dt);
@@ -29,9 +32,16 @@ public:
 private:
     void Write(const decltype(ScriptCommand::action)& action);
     void WriteInput(Engine& engine);
+    void WriteNetwork();
+    void WriteClock(Engine& engine, float dt);
 
     std::filesystem::path file_;
     std::ofstream out_;
+    GameSession& session_;
+    // The replay's clock runs on with game time from the last clock line: this, at that time.
+    DateTime replayClockSet_;
+    double replayClockSetAt_ = 0.0;
+    std::optional<bool> online_;
     std::optional<command::Screen> screen_;
     std::optional<float> frameTime_;
     // How many of the events queued for the next frame are written already.

@@ -2,5 +2,5 @@
 
 #include "platform/sdk/DateTime.h"
 
-// The device's local date and time now; the window game's clock starts from it.
+// The device's local date and time now, to the millisecond: the window game's clock.
 DateTime SystemLocalTime();

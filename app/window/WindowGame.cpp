@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
+#include "platform/sdk/MachineNetwork.h"
 #include "script/Script.h"
 #include "script/SoundKey.h"
 #include "window/SystemLocalTime.h"
@@ -42,14 +43,15 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options,
+SessionOptions SessionFor(const WindowGameOptions& options, bool online,
                           const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
     session.echoLog = true;
     session.trace = options.trace;
-    session.localClockStart = SystemLocalTime();
+    session.machineClock = options.localTime ? options.localTime : SystemLocalTime;
+    session.offline = !online;
     session.country = SystemCountry(std::getenv);
     session.motor = [&rumble](int milliseconds) {
         if (rumble) {
@@ -64,6 +66,13 @@ SessionOptions SessionFor(const WindowGameOptions& options,
     };
     return session;
 }
+
+std::function<double()> PerformanceCounter() {
+    return [start = SDL_GetPerformanceCounter()] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+}
 } // namespace
 
 WindowGame::WindowGame(const WindowGameOptions& options)
@@ -74,7 +83,9 @@ WindowGame::WindowGame(const WindowGameOptions& options)
 // slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
 // at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
-    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
+    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)),
+      frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()),
+      online_(options.online ? options.online : [] { return MachineNetwork::IsReachable(); }) {
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
@@ -85,9 +96,10 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
     const WindowOptions window = ChooseWindow(options, video_->driver());
+    const bool online = online_();
     std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
         auto started =
-            std::make_unique<GameSession>(SessionFor(options, rumble_, *opener_), content);
+            std::make_unique<GameSession>(SessionFor(options, online, rumble_, *opener_), content);
         // The window's own card and devices are no part of the game: what they log or build
         // stays out of the trace, so a replay of a recording writes the same trace.
         started->engine().trace().SetOutput(nullptr);
@@ -164,21 +176,32 @@ bool WindowGame::Frame() {
 }
 
 // Real time since the last frame, so a stall (a dragged window, a slow disk) never moves
-// the game on by more than a third of a second.
+// the game on by more than a third of a second, and a frame is never shorter than a script's.
 float WindowGame::TakeFrameTime() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = lastTick_ == 0 ? 1.0f / 60.0f
-                              : static_cast<float>(now - lastTick_) /
-                                    static_cast<float>(SDL_GetPerformanceFrequency());
-    lastTick_ = now;
-    return std::clamp(dt, static_cast<float>(Script::kMinFrameSeconds), kLongestFrame);
+    const double now = frameClock_();
+    const double dt = frameStart_ ? now - *frameStart_ : 1.0 / 60.0;
+    frameStart_ = now;
+    return Script::FrameLength(std::min(dt, static_cast<double>(kLongestFrame)));
 }
 
 void WindowGame::Step(float dt) {
+    CheckNetwork();
     if (recorder_) {
         recorder_->Frame(engine(), dt);
     }
     session_->Step(dt);
+}
+
+// Between frames, so a change reaches the game, and a recording, before the frame that sees it.
+// The start has asked already.
+void WindowGame::CheckNetwork() {
+    const double now = frameStart_.value_or(0.0);
+    if (!nextNetworkCheck_) {
+        nextNetworkCheck_ = now + kNetworkCheckSeconds;
+    } else if (now >= *nextNetworkCheck_) {
+        session_->reachability().Set(online_());
+        nextNetworkCheck_ = now + kNetworkCheckSeconds;
+    }
 }
 
 void WindowGame::Pause(bool on) {
@@ -195,8 +218,7 @@ void WindowGame::WaitForNextFrame() const {
         return;
     }
     double frame = 1.0 / target;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = frameClock_() - frameStart_.value_or(0.0);
     if (spent < frame) {
         SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
@@ -289,7 +311,7 @@ void WindowGame::ComeBack() {
 // The first frame after the tap is a fresh one, not the time spent away.
 void WindowGame::Resume() {
     Pause(false);
-    lastTick_ = 0;
+    frameStart_.reset();
 }
 
 void WindowGame::Resize() {

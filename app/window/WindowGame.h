@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -34,6 +35,14 @@ struct WindowGameOptions {
     std::optional<std::filesystem::path> recordFile;
     // Where the game's outputs go as a trace, as a run writes them; none for no trace.
     std::ostream* trace = nullptr;
+    // Seconds on a clock that only runs forwards, read once a frame for its length; none:
+    // SDL's performance counter.
+    std::function<double()> frameClock;
+    // The local date and time, read each time the game asks; none: the machine's.
+    std::function<DateTime()> localTime;
+    // Whether the machine reaches a network, asked at start and every few seconds of play;
+    // none: its interfaces and routes.
+    std::function<bool()> online;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -44,10 +53,12 @@ struct WindowGameOptions {
 // player's hand is back. F12 saves a screenshot into the data directory (its message goes to
 // standard error, not into the game's log); M switches sound as the HUD's sound button does. A
 // frame never counts less than the shortest frame a script can run, so a recording replays every
-// frame as it was.
+// frame as it was. The local clock is the machine's, which runs on while game time stands still,
+// and so is the reachability, asked at start and every few seconds.
 class WindowGame {
 public:
     static constexpr float kLongestFrame = 1.0f / 3.0f;
+    static constexpr double kNetworkCheckSeconds = 3.0;
 
     // Content, sounds and font are checked before any window opens (ContentError); no
     // display is a RenderError that says what to do instead.
@@ -76,6 +87,7 @@ private:
     void ComeBack();
     void Resume();
     void Step(float dt);
+    void CheckNetwork();
     void Pause(bool on);
     void Resize();
     void Present();
@@ -102,5 +114,11 @@ private:
     bool away_ = false;
     bool screenshotWanted_ = false;
     int presented_ = 0;
-    Uint64 lastTick_ = 0;
+    std::function<double()> frameClock_;
+    std::function<bool()> online_;
+    // When the network is next asked about on the frame clock; none before the first frame.
+    std::optional<double> nextNetworkCheck_;
+    // Where the frame being played began on the frame clock; none before the first frame and
+    // after coming back.
+    std::optional<double> frameStart_;
 };

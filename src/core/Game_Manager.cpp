@@ -5,6 +5,7 @@
 #include "core/Player_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/scene/InstanceSlot.h"
@@ -15,7 +16,6 @@
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
-#include "ui/SavedLevel.h"
 
 #include <string>
 
@@ -66,7 +66,7 @@ void Game_Manager::StartGame() {
     GameHUD::instance->UpdateScore(Player_Handler::instance->score);
     PerfectEffectHandler::instance->ResetMaterial();
     Camera_Handler::instance->InitializeCamera();
-    Platform_Manager::instance->GeneratePlatform();
+    Platform_Manager::instance->GeneratePlatform(currentLevelNumber);
     Player_Handler::instance->AssignCharacter();
     PlayerParent_Handler::instance->StartPlayerMovement();
     if (Custom_Ostra* services = Custom_Ostra::instance()) {

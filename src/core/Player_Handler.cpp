@@ -9,6 +9,7 @@
 #include "fx/SplashOnScreen.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
@@ -20,7 +21,6 @@
 #include "ui/AudioManager.h"
 #include "ui/AudioManager_Pitch.h"
 #include "ui/GameHUD.h"
-#include "ui/SavedLevel.h"
 
 #include <charconv>
 #include <climits>

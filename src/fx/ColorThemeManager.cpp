@@ -1,8 +1,8 @@
 #include "fx/ColorThemeManager.h"
 
+#include "level/SavedLevel.h"
 #include "platform/render/Material.h"
 #include "platform/scene/InstanceSlot.h"
-#include "ui/SavedLevel.h"
 
 ColorThemeManager* ColorThemeManager::instance = nullptr;
 ColorThemeManager::ChangeThemeAction ColorThemeManager::OnThemeChanged;

@@ -1,5 +1,6 @@
 #include "fx/ScoreEffect_Element.h"
 
+#include "level/SavedLevel.h"
 #include "platform/random/Random.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
@@ -7,7 +8,6 @@
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TweenAlpha.h"
-#include "ui/SavedLevel.h"
 
 #include <algorithm>
 

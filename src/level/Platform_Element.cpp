@@ -1,6 +1,5 @@
 #include "level/Platform_Element.h"
 
-#include "core/Game_Manager.h"
 #include "level/PlatformKind.h"
 #include "level/Platform_Manager.h"
 #include "platform/engine/Engine.h"
@@ -129,7 +128,7 @@ std::vector<int> Platform_Element::GetPositions(int _number, int listLength) {
 
 bool Platform_Element::CanGenerateObstacle() {
     const int draw = Random::Range(0, 9);
-    return draw == 1 && Game_Manager::instance->currentLevelNumber > 3;
+    return draw == 1 && Platform_Manager::instance->levelNumber > 3;
 }
 
 void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) {

@@ -1,6 +1,5 @@
 #include "level/Platform_Manager.h"
 
-#include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
 #include "level/PlatformKind.h"
 #include "level/Platform_Element.h"
@@ -9,7 +8,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
-#include "ui/SavedLevel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +32,8 @@ void Platform_Manager::OnDestroy() {
     InstanceSlot::Release(instance, *this);
 }
 
-void Platform_Manager::GeneratePlatform() {
+void Platform_Manager::GeneratePlatform(int level) {
+    levelNumber = level;
     clearPlatforms();
     SetDifficultyList();
     const int steps = static_cast<int>(LevelDifficulty.size());
@@ -111,9 +110,8 @@ void Platform_Manager::clearPlatforms() {
 // From level 36 on the length is drawn, which also keeps level + 40 from overflowing at the
 // top of the range.
 void Platform_Manager::SetDifficultyList() {
-    const int level = SavedLevel::Current();
-    Random::InitState(static_cast<std::uint32_t>(level));
-    const int count = level >= 36 ? Random::Range(80, 111) : level + 40;
+    Random::InitState(static_cast<std::uint32_t>(levelNumber));
+    const int count = levelNumber >= 36 ? Random::Range(80, 111) : levelNumber + 40;
     totalStepCount = count;
     GenerateDifficultyList(count);
 }
@@ -160,7 +158,7 @@ void Platform_Manager::SetDifficulty(int _number) {
     if (_number >= 1 && _number <= 3) {
         number_probability.assign(std::begin(kBands[_number - 1]), std::end(kBands[_number - 1]));
     }
-    if (Game_Manager::instance->currentLevelNumber <= 3) {
+    if (levelNumber <= 3) {
         std::fill(number_probability.begin() + 4, number_probability.end(), 0.0f);
     }
 }

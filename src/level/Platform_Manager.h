@@ -24,6 +24,8 @@ public:
     std::vector<int> DiamondList;
     std::vector<float> number_probability;
     int totalStepCount = 0;
+    // The level the track was laid out for.
+    int levelNumber = 0;
 
     GameObject* platformTemplate = nullptr;
     GameObject* MoveablePlatform1 = nullptr;
@@ -43,8 +45,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Replaces the whole track; the previous one is destroyed at the end of the frame.
-    void GeneratePlatform();
+    // Replaces the whole track with the level's; the previous one is destroyed at the end of
+    // the frame.
+    void GeneratePlatform(int level);
     void clearPlatforms();
     void SetDifficultyList();
     void GenerateDifficultyList(int _count);

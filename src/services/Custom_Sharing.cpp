@@ -3,11 +3,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
-#include "platform/render/GameIcon.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/storage/RegularFile.h"
 #include "services/Custom_Ostra.h"
+#include "services/GameIcon.h"
 
 Custom_Sharing* Custom_Sharing::instance = nullptr;
 

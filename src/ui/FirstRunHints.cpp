@@ -7,7 +7,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "ui/SavedLevel.h"
+#include "level/SavedLevel.h"
 
 namespace {
 constexpr const char* kSteerDone = "HintSteerDone";

@@ -3,6 +3,7 @@
 #include "core/Player_Handler.h"
 #include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,6 @@
 #include "ui/CharacterSelection.h"
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
-#include "ui/SavedLevel.h"
 #include "ui/SoundSelector.h"
 
 #include <cstdint>

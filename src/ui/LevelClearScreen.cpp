@@ -2,12 +2,12 @@
 
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
+#include "level/SavedLevel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
-#include "ui/SavedLevel.h"
 
 #include <limits>
 #include <string>

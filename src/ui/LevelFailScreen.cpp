@@ -1,12 +1,12 @@
 #include "ui/LevelFailScreen.h"
 
 #include "core/Game_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 #include "ui/LevelProgress.h"
-#include "ui/SavedLevel.h"
 
 #include <string>
 

@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"jump\x1b[2J\x07\n",
                                 "script line 1: unknown command 'jump\\x1b[2J\\x07'\n"},
                       BadScript{std::string(200, 'j') + "\n",
-                                "command '" + std::string(kMaxWord - 1, 'j') + "\u2026\n"}),
+                                "command '" + std::string(kMaxWord - 1, 'j') + "\u2026\n"},
+                      BadScript{"wait 1\nremote IsAds " + std::string(50000, '[') +
+                                    std::string(50000, ']') + "\nwait 5\n",
+                                "script line 2: VALUE nests deeper than 8 levels\n"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {

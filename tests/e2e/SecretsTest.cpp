@@ -82,7 +82,7 @@ TEST_F(Secrets, ACutOffSettingsFileIsReportedWithoutItsText) {
         const E2eRun run = Run(settings);
 
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find("is not valid JSON at byte"), std::string::npos);
+        EXPECT_NE(run.out.find("settings.json: an unexpected end at byte"), std::string::npos);
         for (const std::string& stream : {run.out, run.err}) {
             EXPECT_EQ(stream.find("canary"), std::string::npos) << "the cut-off text is quoted";
         }

@@ -85,6 +85,26 @@ protected:
 
     static std::string Script(const std::string& name) { return ReadFile(E2eRunner::Script(name)); }
 
+    // Stores a consent answer, then starts the game in that country for half a second.
+    E2eRun StartWithConsent(int stored, const std::string& country) {
+        if (stored != 0) {
+            EXPECT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set",
+                                      "GDPR_Consent", std::to_string(stored)})
+                          .exitCode,
+                      0);
+        }
+        return Run({"--country", country}, "wait 0.5\ndump\n");
+    }
+
+    // The consent flags handed to the ads, in order.
+    static std::vector<bool> ConsentDecisions(const E2eRun& run) {
+        std::vector<bool> decisions;
+        for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
+            decisions.push_back(record["flag"]);
+        }
+        return decisions;
+    }
+
 private:
     TempDir dir_;
 };
@@ -393,21 +413,10 @@ class StoredAnswers : public Services, public ::testing::WithParamInterface<Stor
 // every country.
 TEST_P(StoredAnswers, DecideTheStartAndAreKeptInEveryCountry) {
     const StoredAnswer& c = GetParam();
-    if (c.stored != 0) {
-        ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
-                                  std::to_string(c.stored)})
-                      .exitCode,
-                  0);
-    }
-
-    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+    const E2eRun run = StartWithConsent(c.stored, c.country);
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<bool> decisions;
-    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
-        decisions.push_back(record["flag"]);
-    }
-    EXPECT_EQ(decisions, c.decisions);
+    EXPECT_EQ(ConsentDecisions(run), c.decisions);
     const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
     EXPECT_EQ(writes.empty() ? c.stored : writes.back()["int"].get<int>(), c.storedAfter);
     EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", c.dialogUp);
@@ -440,19 +449,10 @@ class UnknownAnswers : public Services, public ::testing::WithParamInterface<Unk
 TEST_P(UnknownAnswers, CountAsUnansweredWithOneLogLine) {
     const UnknownAnswer& c = GetParam();
     const bool listed = std::string(c.country) == "DE";
-    ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
-                              std::to_string(c.stored)})
-                  .exitCode,
-              0);
-
-    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+    const E2eRun run = StartWithConsent(c.stored, c.country);
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<bool> decisions;
-    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
-        decisions.push_back(record["flag"]);
-    }
-    EXPECT_EQ(decisions, listed ? std::vector<bool>{} : std::vector<bool>{true});
+    EXPECT_EQ(ConsentDecisions(run), listed ? std::vector<bool>{} : std::vector<bool>{true});
     const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
     EXPECT_EQ(writes.size(), listed ? 0u : 1u);
     EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", listed);

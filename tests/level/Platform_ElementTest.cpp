@@ -1,6 +1,5 @@
 #include "level/Platform_Element.h"
 
-#include "core/Game_Manager.h"
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"
@@ -50,7 +49,7 @@ protected:
         return *platform.GetComponent<Platform_Element>();
     }
 
-    void AtLevel(int level) { Game_Manager::instance->currentLevelNumber = level; }
+    void AtLevel(int level) { manager.levelNumber = level; }
 
     LevelScene game;
     Platform_Manager& manager = game.manager();

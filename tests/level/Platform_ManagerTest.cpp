@@ -139,7 +139,7 @@ class Bands : public Platform_ManagerTest, public ::testing::WithParamInterface<
 
 TEST_P(Bands, GiveTheWeightsOfKindsOneToSeven) {
     const BandCase c = GetParam();
-    Game_Manager::instance->currentLevelNumber = c.level;
+    manager.levelNumber = c.level;
     manager.number_probability = {9, 9, 9, 9, 9, 9, 9};
     manager.SetDifficulty(c.band);
     EXPECT_EQ(manager.number_probability, c.weights);
@@ -285,8 +285,7 @@ protected:
     // The first level whose tanks include count - back but not the positions after it.
     int FindLevel(int back) {
         for (int level = 1; level <= 10000; ++level) {
-            PlayerPrefs::SetInt("CurrentLevelNumber", level);
-            Game_Manager::instance->currentLevelNumber = level;
+            manager.levelNumber = level;
             manager.SetDifficultyList();
             const int count = manager.totalStepCount;
             bool later = false;
@@ -332,17 +331,17 @@ TEST_F(Platform_ManagerTest, ALevelIsTheSameEveryTimeItIsPlayed) {
     EXPECT_EQ(Snapshot(manager), first);
 }
 
+// The level start hands the track the saved level as SavedLevel reads it.
 TEST_F(Platform_ManagerTest, ASavedLevelBelowOnePlaysLevelOnesTrack) {
+    PlayerPrefs::SetInt("CurrentLevelNumber", 1);
+    Game_Manager::instance->StartGame();
+    const std::string levelOne = Snapshot(manager);
     for (int stored : {0, -5, INT_MIN}) {
         game.Step();
-        game.Generate(stored);
-        const std::string played = Snapshot(manager);
-        game.Step();
-        // Level one laid out in the theme the stored value picked.
-        PlayerPrefs::SetInt("CurrentLevelNumber", 1);
-        Game_Manager::instance->currentLevelNumber = 1;
-        manager.GeneratePlatform();
-        EXPECT_EQ(played, Snapshot(manager)) << stored;
+        PlayerPrefs::SetInt("CurrentLevelNumber", stored);
+        Game_Manager::instance->StartGame();
+        EXPECT_EQ(manager.levelNumber, 1) << stored;
+        EXPECT_EQ(Snapshot(manager), levelOne) << stored;
     }
 }
 

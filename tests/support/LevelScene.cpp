@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
@@ -23,9 +24,9 @@ Platform_Manager& LevelScene::manager() const {
 
 void LevelScene::Generate(int level) {
     PlayerPrefs::SetInt("CurrentLevelNumber", level);
-    Game_Manager::instance->currentLevelNumber = level;
     ColorThemeManager::instance->ChangeTheme();
-    manager().GeneratePlatform();
+    Game_Manager::instance->currentLevelNumber = SavedLevel::Current();
+    manager().GeneratePlatform(Game_Manager::instance->currentLevelNumber);
 }
 
 void LevelScene::Step(int frames) {

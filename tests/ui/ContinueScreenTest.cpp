@@ -1,16 +1,23 @@
 #include "ui/ContinueScreen.h"
 
+#include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/DesktopAds.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/Widget.h"
 #include "services/Custom_Ostra.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/UiTestScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -169,6 +176,89 @@ TEST_F(ContinueScreenTest, AskingForAVideoKeepsTheCountdownRunning) {
     EXPECT_FALSE(Up());
     EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
 }
+
+// The screen pixel at the middle of a control, where a finger would tap it.
+glm::vec2 PixelOf(Engine& engine, const std::string& control) {
+    GameObject* object = engine.scene().Find(control);
+    if (object == nullptr) {
+        ADD_FAILURE() << control << " is not shown";
+        return {};
+    }
+    const glm::vec2 screen(static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height()));
+    const glm::vec2 canvas = object->GetComponent<UIButton>()->widget()->worldRect().center;
+    return (canvas / UICanvas::SizeFor(Screen::width(), Screen::height()) + 0.5f) * screen;
+}
+
+// As a run that is lost with a video to be had.
+void OfferWithAVideo(ScreensSession& game) {
+    for (int frame = 0; frame < 600 && !Custom_Ostra::instance()->isRewardedVideoAvailable();
+         ++frame) {
+        game.Frames(1);
+    }
+    if (!Custom_Ostra::instance()->isRewardedVideoAvailable()) {
+        ADD_FAILURE() << "no video was ever ready";
+    }
+    Player_Handler::instance->score = 30;
+    Game_Manager::instance->ContinuePopUp();
+}
+
+bool Sent(const std::vector<nlohmann::json>& analytics, const std::string& name) {
+    return std::any_of(analytics.begin(), analytics.end(), [&name](const nlohmann::json& event) {
+        return event.value("name", "") == name;
+    });
+}
+
+// The lift of a finger on the video button lands this many frames before the countdown's last.
+class ContinueScreenLateTap : public ContinueScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The frames the countdown lasts when nothing is tapped, counted in a run of its own.
+    static void SetUpTestSuite() {
+        ScreensSession alone;
+        OfferWithAVideo(alone);
+        countdownFrames_ = 0;
+        while (Up()) {
+            alone.Frames(1);
+            ++countdownFrames_;
+        }
+    }
+
+    static inline int countdownFrames_ = 0;
+};
+
+TEST_P(ContinueScreenLateTap, ATapOnTheVideoWinsTheContinueEvenInTheCountdownsLastFrames) {
+    OfferWithAVideo(game_);
+    game_.Mark();
+    const glm::vec2 at = PixelOf(game_.engine(), "ContinueAdBtn");
+    TouchInput& finger = game_.engine().input();
+
+    game_.Frames(countdownFrames_ - GetParam() - 2);
+    finger.Down(0, at);
+    game_.Frames(1);
+    finger.Up(0);
+    game_.Frames(1);
+    const bool cardUp = game_.engine().suspended();
+    const bool grantedUnderTheCard =
+        PlayerParent_Handler::instance->thisUpdate == &PlayerParent_Handler::StartInput_Continue;
+    game_.Seconds(DesktopAds::kVideoSeconds + 1.0);
+
+    EXPECT_TRUE(cardUp) << "the tap opened no video";
+    EXPECT_FALSE(grantedUnderTheCard);
+    EXPECT_FALSE(Up());
+    EXPECT_TRUE(PlayerParent_Handler::instance->thisUpdate ==
+                &PlayerParent_Handler::StartInput_Continue)
+        << "the reward did not continue the run";
+    EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{});
+    EXPECT_EQ(game_.WritesSince("BestScore"), std::vector<nlohmann::json>{});
+    const std::vector<nlohmann::json> analytics = game_.Since("analytics");
+    EXPECT_TRUE(Sent(analytics, "Continue_ShowAdButton"));
+    EXPECT_FALSE(Sent(analytics, "Continue_Cancel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeTheEnd, ContinueScreenLateTap, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& row) {
+                             return RowName(row.param, "frames before the end");
+                         });
 
 class ContinueScreenAlone : public UiTestScene {};
 

@@ -63,38 +63,39 @@ void Engine::SetScreenSize(int width, int height) {
     screenHeight_ = height;
 }
 
-void Engine::Step(float dt) {
-    if (suspended_) {
-        StepSuspended(dt);
-        return;
+template <class Stage> void Engine::GameStage(const Stage& stage) {
+    if (!held_) {
+        stage();
     }
-    clock_.Advance(dt);
-    scene_->SetTime(clock_.time());
+}
+
+// Input, the services (which drive what has the screen), destroys already asked for and
+// presentation run in every frame; the game's own stages only until a suspension.
+void Engine::Step(float dt) {
+    held_ = suspended_;
+    GameStage([&] {
+        clock_.Advance(dt);
+        scene_->SetTime(clock_.time());
+    });
     input_.BeginFrame();
-    scene_->RunStarts();
-    scene_->RunUpdates();
-    tweens_.Advance(dt);
-    physics_.StepContacts();
+    GameStage([&] { scene_->RunStarts(held_); });
+    GameStage([&] { scene_->RunUpdates(held_); });
+    GameStage([&] { tweens_.Advance(dt); });
+    GameStage([&] { physics_.StepContacts(); });
     if (services_ != nullptr) {
         services_->Pump(dt);
     }
-    scheduler_.RunDue(clock_.time());
-    scene_->RunLateUpdates();
+    GameStage([&] { scheduler_.RunDue(clock_.time(), held_); });
+    GameStage([&] { scene_->RunLateUpdates(held_); });
     scene_->ProcessDestroys();
     if (present_) {
         present_();
     }
 }
 
-void Engine::StepSuspended(float dt) {
-    input_.BeginFrame();
-    if (services_ != nullptr) {
-        services_->Pump(dt);
-    }
-    scene_->ProcessDestroys();
-    if (present_) {
-        present_();
-    }
+void Engine::SetSuspended(bool suspended) {
+    suspended_ = suspended;
+    held_ = held_ || suspended;
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -53,10 +53,13 @@ public:
     bool hasServices() const { return services_ != nullptr; }
     void SetServices(DeviceServices* services) { services_ = services; }
 
-    // While suspended (an outside service has the screen), frames read input and run the
-    // services only: game time, updates, tweens and delayed calls stand still.
+    // While suspended (an outside service has the screen), frames read input, run the
+    // services, finish the destroys already asked for and draw: game time, starts, updates,
+    // tweens, contacts, delayed calls and late updates stand still. It takes effect at once,
+    // so the callback that suspends is the last of those in its frame; resuming takes effect
+    // with the next frame.
     bool suspended() const { return suspended_; }
-    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    void SetSuspended(bool suspended);
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -82,7 +85,8 @@ public:
     void SetDataDirectory(std::filesystem::path dir) { dataDirectory_ = std::move(dir); }
 
 private:
-    void StepSuspended(float dt);
+    // Runs a stage of the game's own callbacks unless this frame is held.
+    template <class Stage> void GameStage(const Stage& stage);
 
     std::unique_ptr<PrefsStore> prefs_;
     FrameClock clock_;
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;
+    // This frame has been suspended at some point: its game stages are over.
+    bool held_ = false;
     std::function<void(const std::string&)> logEcho_;
     std::function<void()> present_;
     std::function<std::optional<Image>()> readFrame_;

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace {
-// The length of the valid UTF-8 sequence starting at text[at], or 0 when there is none.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) {
@@ -35,6 +33,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return point < min || point > 0x10ffff || surrogate ? 0 : length;
 }
 
+namespace {
 bool IsControl(std::string_view sequence) {
     const auto lead = static_cast<unsigned char>(sequence[0]);
     if (sequence.size() == 1) {
@@ -60,7 +59,7 @@ std::string PrintableText(std::string_view text) {
     out.reserve(text.size());
     std::size_t wordLength = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
+        const std::size_t length = Utf8SequenceLength(text, at);
         const std::string_view sequence = text.substr(at, length == 0 ? 1 : length);
         at += sequence.size();
         wordLength = sequence == " " ? 0 : wordLength + 1;

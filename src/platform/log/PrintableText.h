@@ -10,4 +10,7 @@
 // cut to that length with an ellipsis.
 std::string PrintableText(std::string_view text);
 
+// The length of the valid UTF-8 sequence that starts at text[at], or 0 when none does there.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+
 inline constexpr std::size_t kMaxWord = 160;

@@ -157,11 +157,14 @@ void Scene::RequestStart(Component& component) {
 }
 
 // Both lists keep their capacity from frame to frame, so a burst of new objects (a whole
-// track) grows them once rather than at every level start.
-void Scene::RunStarts() {
+// track) grows them once rather than at every level start. A held walk puts what it did not
+// reach back at the head of the queue.
+void Scene::RunStarts(const bool& held) {
     startBatch_.swap(starting_);
     starting_.clear();
-    for (Component* c : startBatch_) {
+    std::size_t next = 0;
+    for (; next < startBatch_.size() && !held; ++next) {
+        Component* c = startBatch_[next];
         if (c == nullptr) {
             continue;
         }
@@ -171,21 +174,23 @@ void Scene::RunStarts() {
             Dispatch("Start", [c] { c->Start(); });
         }
     }
+    starting_.insert(starting_.begin(), startBatch_.begin() + static_cast<std::ptrdiff_t>(next),
+                     startBatch_.end());
     startBatch_.clear();
 }
 
 // Components registered during the walk wait for the next frame.
-void Scene::RunUpdates() {
-    updaters_.ForEach(registered_, [](Component& c) {
-        if (c.started_ && !c.doomed_) {
+void Scene::RunUpdates(const bool& held) {
+    updaters_.ForEach(registered_, [&held](Component& c) {
+        if (c.started_ && !c.doomed_ && !held) {
             Dispatch("Update", [&c] { c.Update(); });
         }
     });
 }
 
-void Scene::RunLateUpdates() {
-    lateUpdaters_.ForEach(registered_, [](Component& c) {
-        if (c.started_ && !c.doomed_) {
+void Scene::RunLateUpdates(const bool& held) {
+    lateUpdaters_.ForEach(registered_, [&held](Component& c) {
+        if (c.started_ && !c.doomed_ && !held) {
             Dispatch("LateUpdate", [&c] { c.LateUpdate(); });
         }
     });

@@ -67,10 +67,11 @@ public:
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-    // Frame phases, in the order the engine runs them.
-    void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    // Frame phases, in the order the engine runs them. Held is read before each callback;
+    // once it is true the walk stops, and what it did not reach waits for a later frame.
+    void RunStarts(const bool& held);
+    void RunUpdates(const bool& held);
+    void RunLateUpdates(const bool& held);
     void ProcessDestroys();
     void BroadcastApplicationPause(bool paused);
 

@@ -8,13 +8,23 @@
 #include "platform/sdk/DesktopSendAction.h"
 #include "platform/sdk/DesktopSocialPlatform.h"
 #include "platform/sdk/DesktopVibration.h"
+#include "platform/sdk/MachineLocalClock.h"
+
+#include <stdexcept>
 
 DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : engine_(engine) {
     auto reachability = std::make_unique<DesktopReachability>(options.online);
     auto ads = std::make_unique<DesktopAds>(engine, *reachability, options.adsFill);
     auto remote = std::make_unique<DesktopRemoteSettings>();
-    auto clock = std::make_unique<DesktopLocalClock>(options.localClockStart,
-                                                     [&engine] { return engine.clock().time(); });
+    std::unique_ptr<LocalClock> clock;
+    if (options.machineClock) {
+        clock = std::make_unique<MachineLocalClock>(std::move(options.machineClock));
+    } else {
+        auto scripted = std::make_unique<DesktopLocalClock>(
+            options.localClockStart, [&engine] { return engine.clock().time(); });
+        scriptedClock_ = scripted.get();
+        clock = std::move(scripted);
+    }
     reachability_ = reachability.get();
     ads_ = ads.get();
     remote_ = remote.get();
@@ -46,6 +56,13 @@ DesktopDevice::DesktopDevice(Engine& engine, DesktopDeviceOptions options) : eng
     services_->AddTicker([achievements](float dt) { achievements->Tick(dt); });
     services_->AddPauseHandler([ads = ads_](bool paused) { ads->ApplicationPause(paused); });
     engine.SetServices(services_.get());
+}
+
+DesktopLocalClock& DesktopDevice::scriptedClock() {
+    if (scriptedClock_ == nullptr) {
+        throw std::logic_error("this device's clock is the machine's, which no script sets");
+    }
+    return *scriptedClock_;
 }
 
 // The engine may have gone first, taking its scene and what that held of the services.

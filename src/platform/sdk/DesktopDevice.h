@@ -17,6 +17,9 @@ class Engine;
 struct DesktopDeviceOptions {
     std::string country = "GB";
     DateTime localClockStart{2026, 1, 1, 12, 0, 0};
+    // The machine's local date and time, read each time the game asks; none: a clock that
+    // runs from localClockStart with game time.
+    std::function<DateTime()> machineClock;
     bool online = true;
     bool adsFill = true;
     // Where vibrations and web addresses go; none for either: only traced.
@@ -46,7 +49,10 @@ public:
     DesktopAds& ads() { return *ads_; }
     DesktopReachability& reachability() { return *reachability_; }
     DesktopRemoteSettings& remote() { return *remote_; }
-    DesktopLocalClock& localClock() { return *localClock_; }
+    // The clock the game reads, as it is (its reads are not traced).
+    LocalClock& localClock() { return *localClock_; }
+    // The clock a script sets; a std::logic_error on a device that reads the machine's.
+    DesktopLocalClock& scriptedClock();
 
 private:
     Engine& engine_;
@@ -54,5 +60,6 @@ private:
     DesktopAds* ads_ = nullptr;
     DesktopReachability* reachability_ = nullptr;
     DesktopRemoteSettings* remote_ = nullptr;
-    DesktopLocalClock* localClock_ = nullptr;
+    LocalClock* localClock_ = nullptr;
+    DesktopLocalClock* scriptedClock_ = nullptr;
 };

@@ -1,29 +1,45 @@
 #include "platform/sdk/DesktopRemoteSettings.h"
 
 #include "platform/log/Debug.h"
+#include "platform/log/PrintableText.h"
+#include "platform/storage/JsonFile.h"
+#include "platform/storage/RegularFile.h"
+
+#include <optional>
+#include <variant>
+
+namespace {
+constexpr const char* kIgnored = "; the remote settings are ignored";
+} // namespace
 
 nlohmann::json DesktopRemoteSettings::Value(const std::string& key) {
     auto found = values_.find(key);
     return found != values_.end() ? *found : nlohmann::json();
 }
 
-void DesktopRemoteSettings::DeliverFile(std::string_view text) {
-    if (text.size() > kLargestFile) {
-        Debug::Log("remote settings ignored: the file is larger than 64 KiB");
+void DesktopRemoteSettings::DeliverFile(const std::filesystem::path& file) {
+    std::optional<nlohmann::json> answer;
+    try {
+        answer = JsonFile::Read(file, {kLargestFile, kMaxDepth});
+    } catch (const RegularFile::Error& e) {
+        Debug::Log(e.what() + std::string(kIgnored));
         return;
     }
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) {
-        Debug::Log("remote settings ignored: the file is not a JSON object");
+    if (!answer) {
         return;
     }
-    values_ = std::move(answer);
+    if (!answer->is_object()) {
+        Debug::Log(PrintableText(file.string()) + ": not a JSON object" + kIgnored);
+        return;
+    }
+    values_ = std::move(*answer);
     fetched_ = true;
 }
 
 void DesktopRemoteSettings::Deliver(const std::string& key, const std::string& text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    values_[key] = value.is_discarded() ? nlohmann::json(text) : value;
+    auto parsed = JsonFile::Parse(text, kMaxDepth);
+    auto* value = std::get_if<nlohmann::json>(&parsed);
+    values_[key] = value != nullptr ? std::move(*value) : nlohmann::json(text);
     fetched_ = true;
 }
 

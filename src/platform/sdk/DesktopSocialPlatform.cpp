@@ -2,20 +2,18 @@
 
 #include "platform/log/Debug.h"
 #include "platform/log/PrintableText.h"
-#include "platform/storage/BoundedJson.h"
+#include "platform/storage/JsonFile.h"
 #include "platform/storage/RegularFile.h"
 
 #include <nlohmann/json.hpp>
-#include <system_error>
-
-namespace fs = std::filesystem;
+#include <variant>
 
 namespace {
 constexpr int kMaxDepth = 4;
 
 std::string Describe(const nlohmann::json& list) {
     if (!list.is_array()) {
-        return "is not a list";
+        return "not a list";
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
@@ -31,16 +29,18 @@ std::string Describe(const nlohmann::json& list) {
 
 std::vector<SocialPlatform::Achievement> DesktopSocialPlatform::Parse(const std::string& text,
                                                                       std::string& problem) {
-    const std::optional<nlohmann::json> list = BoundedJson::Parse(text, kMaxDepth, problem);
-    if (!list) {
+    const auto parsed = JsonFile::Parse(text, kMaxDepth);
+    if (const auto* fault = std::get_if<JsonFile::Fault>(&parsed)) {
+        problem = fault->Text();
         return {};
     }
-    problem = Describe(*list);
+    const nlohmann::json& list = std::get<nlohmann::json>(parsed);
+    problem = Describe(list);
     if (!problem.empty()) {
         return {};
     }
     std::vector<Achievement> achievements;
-    for (const nlohmann::json& entry : *list) {
+    for (const nlohmann::json& entry : list) {
         achievements.push_back({entry["id"].get<std::string>(), entry["completed"].get<bool>()});
     }
     return achievements;
@@ -68,15 +68,10 @@ std::vector<SocialPlatform::Achievement> DesktopSocialPlatform::Read() const {
     if (file_.empty()) {
         return {};
     }
-    const std::string shown = "'" + PrintableText(file_.string()) + "'";
     std::string problem;
     std::vector<Achievement> achievements;
     try {
-        std::error_code ec;
-        if (fs::is_regular_file(fs::symlink_status(file_, ec)) &&
-            fs::file_size(file_, ec) > kLargestFile) {
-            problem = "is larger than 64 KiB";
-        } else if (const auto text = RegularFile::Read(file_)) {
+        if (const auto text = RegularFile::Read(file_, kLargestFile)) {
             achievements = Parse(*text, problem);
         }
     } catch (const RegularFile::Error& e) {
@@ -84,7 +79,7 @@ std::vector<SocialPlatform::Achievement> DesktopSocialPlatform::Read() const {
         return {};
     }
     if (!problem.empty()) {
-        Debug::Log(shown + " " + problem + "; no achievements are loaded");
+        Debug::Log(PrintableText(file_.string()) + ": " + problem + "; no achievements are loaded");
     }
     return achievements;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/sdk/SocialPlatform.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 class DesktopSocialPlatform : public SocialPlatform {
 public:
     // Larger than any list of achievements; a bigger file is refused unread.
-    static constexpr std::uintmax_t kLargestFile = 64 * 1024;
+    static constexpr std::size_t kLargestFile = 64 * 1024;
 
     // Empty for a device with no such file.
     explicit DesktopSocialPlatform(std::filesystem::path file) : file_(std::move(file)) {}

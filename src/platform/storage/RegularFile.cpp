@@ -3,6 +3,7 @@
 #include "platform/log/PrintableText.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ private:
     throw RegularFile::Error("'" + PrintableText(file.string()) + "' " + problem);
 }
 
-[[noreturn]] void FailOpen(const std::filesystem::path& file, int error) {
+[[noreturn]] void FailOpen(const std::filesystem::path& file, int error, const char* failure) {
     struct stat info {};
     if (error == ELOOP || (lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode))) {
         Fail(file, "is a symbolic link, which is not followed");
@@ -43,15 +44,16 @@ private:
     if (lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         Fail(file, "is not a regular file");
     }
-    Fail(file, std::string("cannot be opened: ") + std::strerror(error));
+    Fail(file, std::string(failure) + ": " + std::strerror(error));
 }
 
 // Non-blocking only for the open, so that a pipe cannot hold it; the checks that follow
 // refuse anything that is not a plain file.
 Descriptor Open(const std::filesystem::path& file, int flags, mode_t mode) {
+    const bool reading = (flags & O_ACCMODE) == O_RDONLY;
     Descriptor fd(open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
     if (fd.get() < 0) {
-        FailOpen(file, errno);
+        FailOpen(file, errno, reading ? "cannot be read" : "cannot be opened");
     }
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -62,6 +64,17 @@ Descriptor Open(const std::filesystem::path& file, int flags, mode_t mode) {
         Fail(file, std::string("cannot be opened: ") + std::strerror(errno));
     }
     return fd;
+}
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    if (bytes % (kKiB * kKiB) == 0) {
+        return std::to_string(bytes / (kKiB * kKiB)) + " MiB";
+    }
+    if (bytes % kKiB == 0) {
+        return std::to_string(bytes / kKiB) + " KiB";
+    }
+    return std::to_string(bytes) + " bytes";
 }
 
 void WriteAll(const std::filesystem::path& file, const Descriptor& fd, std::string_view bytes) {
@@ -84,12 +97,18 @@ void Close(const std::filesystem::path& file, Descriptor& fd) {
 }
 } // namespace
 
-std::optional<std::string> RegularFile::Read(const std::filesystem::path& file) {
+// The size is checked before and while reading, so a file that grows is refused too.
+std::optional<std::string> RegularFile::Read(const std::filesystem::path& file,
+                                             std::size_t largest) {
     struct stat info {};
     if (lstat(file.c_str(), &info) != 0 && errno == ENOENT) {
         return std::nullopt;
     }
     const Descriptor fd = Open(file, O_RDONLY, 0);
+    const std::string tooLarge = "is larger than " + SizeText(largest);
+    if (fstat(fd.get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > largest) {
+        Fail(file, tooLarge);
+    }
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -102,6 +121,9 @@ std::optional<std::string> RegularFile::Read(const std::filesystem::path& file) 
         }
         if (got == 0) {
             return bytes;
+        }
+        if (static_cast<std::size_t>(got) > largest - bytes.size()) {
+            Fail(file, tooLarge);
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -148,19 +170,27 @@ bool RegularFile::Create(const std::filesystem::path& file, std::string_view byt
     return true;
 }
 
+// A line left cut short (by a failed append that could not be cut back, or by a crash) is
+// never glued onto: the bytes then start on a line of their own.
 void RegularFile::Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
-    Descriptor fd = Open(file, O_WRONLY | O_APPEND | O_CREAT, mode);
-    ssize_t put = -1;
-    do {
-        put = write(fd.get(), bytes.data(), bytes.size());
-    } while (put < 0 && errno == EINTR);
-    if (put < 0) {
+    Descriptor fd = Open(file, O_RDWR | O_APPEND | O_CREAT, mode);
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));
     }
-    if (static_cast<std::size_t>(put) != bytes.size()) {
-        Fail(file, "was written only in part");
+    char last = '\n';
+    if (info.st_size > 0 && pread(fd.get(), &last, 1, info.st_size - 1) != 1) {
+        Fail(file, std::string("cannot be read: ") + std::strerror(errno));
     }
-    if (close(fd.Release()) != 0) {
-        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    const std::string line = last == '\n' ? std::string(bytes) : '\n' + std::string(bytes);
+    try {
+        WriteAll(file, fd, line);
+    } catch (const Error& error) {
+        if (ftruncate(fd.get(), info.st_size) != 0) {
+            throw Error(std::string(error.what()) +
+                        ", and what reached it cannot be cut off: " + std::strerror(errno));
+        }
+        throw;
     }
+    Close(file, fd);
 }

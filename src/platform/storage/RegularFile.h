@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -18,15 +19,16 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // None when there is no such file.
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    // None when there is no such file. A file larger than largest bytes is refused unread.
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest);
     // Replaces the file's bytes, creating it with mode when it is not there.
     static void Write(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
     // Adds the file only when nothing goes by its name, not even a link; false when
     // something does. The bytes are written in full under a temporary name beside it and
     // renamed into place, so a failed write never leaves part of them under the name.
     static bool Create(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
-    // Adds the bytes at the end in one write, so a line never lands in pieces among others;
-    // creates the file with mode when it is not there.
+    // Adds a line at the end, creating the file with mode when it is not there. A write that
+    // fails (a full disk) is cut back off, so the file keeps none of the bytes; the bytes
+    // start on a line of their own when the file does not end with one.
     static void Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
 };

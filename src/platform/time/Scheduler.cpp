@@ -24,9 +24,9 @@ void Scheduler::DropOwner(const Component& owner) {
     std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
 }
 
-void Scheduler::RunDue(double now) {
+void Scheduler::RunDue(double now, const bool& held) {
     const std::uint64_t passStart = nextSeq_;
-    for (;;) {
+    while (!held) {
         auto it = std::find_if(calls_.begin(), calls_.end(),
                                [passStart](const Call& c) { return c.seq < passStart; });
         if (it == calls_.end() || it->due > now + 1e-9) {

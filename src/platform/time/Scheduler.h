@@ -16,8 +16,9 @@ public:
     void DropOwner(const Component& owner);
 
     // Runs every call due at or before now that was posted before this pass began; a call
-    // posted from inside with no delay runs in the next frame, so nothing can spin.
-    void RunDue(double now);
+    // posted from inside with no delay runs in the next frame, so nothing can spin. Held is
+    // read before each call; once it is true the rest stay queued.
+    void RunDue(double now, const bool& held);
 
     std::size_t pendingCount() const { return calls_.size(); }
 

@@ -44,7 +44,7 @@ std::vector<UIDrawItem> UIDrawList::Collect(const Scene& scene) {
         }
     });
     std::sort(items.begin(), items.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.widget->serial() < b.widget->serial();
+        return b.widget->DrawsAbove(*a.widget);
     });
     return items;
 }

@@ -8,10 +8,6 @@
 #include <algorithm>
 
 namespace {
-bool Above(const Widget& a, const Widget& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.serial() > b.serial();
-}
-
 // Enabled on active objects, in the order they went live.
 std::vector<const UIModal*>& LiveModals() {
     static std::vector<const UIModal*> live;
@@ -68,7 +64,8 @@ bool UIModal::Covers(glm::vec2 point) const {
 }
 
 bool UIModal::Shields(const Widget& control, glm::vec2 point) const {
-    return Covers(point) && !Within(control.gameObject(), gameObject()) && Above(*area(), control);
+    return Covers(point) && !Within(control.gameObject(), gameObject()) &&
+           area()->DrawsAbove(control);
 }
 
 std::vector<const UIModal*> UIModal::Active(const Scene& scene) {
@@ -97,7 +94,7 @@ void UIModal::OnDisable() {
 const UIModal* UIModal::Topmost(const std::vector<const UIModal*>& modals, glm::vec2 point) {
     const UIModal* top = nullptr;
     for (const UIModal* modal : modals) {
-        if (modal->Covers(point) && (top == nullptr || Above(*modal->area(), *top->area()))) {
+        if (modal->Covers(point) && (top == nullptr || modal->area()->DrawsAbove(*top->area()))) {
             top = modal;
         }
     }

@@ -22,10 +22,6 @@ bool Covers(const Widget& area, glm::vec2 point) {
     std::optional<UIRect> clip = UIPanel::ClipAbove(area.gameObject());
     return !clip || clip->Contains(point);
 }
-
-bool Above(const Widget& a, const Widget& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.serial() > b.serial();
-}
 } // namespace
 
 void UIRoot::Awake() {
@@ -48,7 +44,7 @@ UIButton* UIRoot::HitTest(glm::vec2 pixel) const {
         }
         const Widget* area = button->widget();
         if (Covers(*area, point) && !UIModal::Shielded(modals, *area, point) &&
-            (bestArea == nullptr || Above(*area, *bestArea))) {
+            (bestArea == nullptr || area->DrawsAbove(*bestArea))) {
             best = button;
             bestArea = area;
         }

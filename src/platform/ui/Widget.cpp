@@ -21,6 +21,10 @@ std::uint64_t Widget::NextSerial() {
     return ++last;
 }
 
+bool Widget::DrawsAbove(const Widget& other) const {
+    return depth != other.depth ? depth > other.depth : serial_ > other.serial_;
+}
+
 void Widget::SetColor(Color value) {
     if (value == color_) {
         return;

@@ -34,6 +34,9 @@ public:
 
     // Creation order across all widgets; a copy counts as newly created.
     std::uint64_t serial() const { return serial_; }
+    // The draw order, which is also the order touches reach widgets in: the higher depth
+    // draws over the other, and at equal depths the later created.
+    bool DrawsAbove(const Widget& other) const;
 
     UIRect worldRect() const;
     // Colour alpha × alpha × the alpha of every panel above, clamped to 0..1.

@@ -73,7 +73,7 @@ TEST_F(PublisherSettingsTest, ABrokenFileIsNamedWithTheByteOfItsFaultAndNeverQuo
 
     EXPECT_EQ(Load().appId, "");
     ASSERT_EQ(logs_.size(), 1u);
-    EXPECT_NE(logs_[0].find("settings.json' is not valid JSON at byte 36"), std::string::npos)
+    EXPECT_NE(logs_[0].find("settings.json: an unexpected end at byte 36"), std::string::npos)
         << logs_[0];
     EXPECT_EQ(logs_[0].find("canary"), std::string::npos) << logs_[0];
 }

@@ -12,7 +12,8 @@
 
 namespace {
 std::string Contents(const std::filesystem::path& file) {
-    return RegularFile::Read(file).value_or("");
+    constexpr std::size_t kLargestReport = 64 * 1024 * 1024;
+    return RegularFile::Read(file, kLargestReport).value_or("");
 }
 
 double MeanClearRate(float reactionSeconds) {

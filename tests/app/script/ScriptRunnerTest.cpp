@@ -184,6 +184,10 @@ TEST_F(ScriptRunnerTest, ClockIsSetAndRunsOnWithGameTime) {
     Run("wait 2.5\nclock 2027-06-15T23:59:59\nwait 1");
 
     EXPECT_EQ(game_.session().localClock().Now().ToString(), "2027-06-16T00:00:00");
+
+    Run("clock 2027-06-16T23:59:59.750\nframes 15");
+
+    EXPECT_EQ(game_.session().localClock().Now().ToPreciseString(), "2027-06-17T00:00:00");
 }
 
 TEST_F(ScriptRunnerTest, PauseReachesTheGame) {

@@ -53,7 +53,7 @@ std::string Describe(const ScriptCommand& command) {
                 out << KindName(a.cue.kind) << " key[" << a.cue.key << "] text[" << a.cue.text
                     << "] on " << a.cue.on;
             } else if constexpr (std::is_same_v<T, command::Clock>) {
-                out << "clock " << a.now.ToString();
+                out << "clock " << a.now.ToPreciseString();
             } else if constexpr (std::is_same_v<T, command::FrameTime>) {
                 out << "frame-time " << a.seconds;
             } else if constexpr (std::is_same_v<T, command::Pause>) {
@@ -125,14 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"network off", "network key[] text[] on 0"},
         GoodLine{"remote RateFrequency 3", "remote key[RateFrequency] text[3] on 0"},
         GoodLine{"remote IsAds a b", "remote key[IsAds] text[a b] on 0"},
+        GoodLine{"remote IsAds [[[[[[[[1]]]]]]]]",
+                 "remote key[IsAds] text[[[[[[[[[1]]]]]]]]] on 0"},
         GoodLine{"clock 2028-02-29T23:59:59", "clock 2028-02-29T23:59:59"},
+        GoodLine{"clock 2028-02-29T23:59:59.5", "clock 2028-02-29T23:59:59.500"},
+        GoodLine{"clock 2028-02-29T23:59:59.007", "clock 2028-02-29T23:59:59.007"},
         GoodLine{"frame-time 0.05", "frame-time 0.05"}, GoodLine{"frame-time 1", "frame-time 1"},
-        GoodLine{"frame-time 0.0001", "frame-time 0.0001"},
-        // The window's shortest frame as a recording writes it: the float nearest 0.0001.
-        GoodLine{"frame-time 9.999999747378752e-05", "frame-time 0.0001"},
-        GoodLine{"pause on", "pause 1"}, GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"},
-        GoodLine{"quit", "quit"}, GoodLine{"\twait\t2  # two seconds", "wait 2"},
-        GoodLine{"dump\r", "dump"},
+        GoodLine{"frame-time 0.0001", "frame-time 0.0001"}, GoodLine{"pause on", "pause 1"},
+        GoodLine{"pause off", "pause 0"}, GoodLine{"dump", "dump"}, GoodLine{"quit", "quit"},
+        GoodLine{"\twait\t2  # two seconds", "wait 2"}, GoodLine{"dump\r", "dump"},
         GoodLine{"ad fail-load gone # why", "ad-fail-load key[] text[gone] on 0"},
         GoodLine{"screen 540x960", "screen 540 960"}, GoodLine{"screen 1x16384", "screen 1 16384"},
         GoodLine{"finger 0 down 270 480.5", "finger 0 kind 0 270 480.5"},
@@ -145,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "saved [Diamonds] int -2147483648"},
         GoodLine{R"(saved {"text": " a\u0023b\n ", "key": "Last Date"})",
                  "saved [Last Date] text [ a#b\n ]"},
+        GoodLine{R"(saved {"key": "K\x80", "text": "\\x41\xC3\x2e"})",
+                 "saved [K\x80] text [\\x41\xc3.]"},
         GoodLine{"country GB", "country GB"}),
     ::testing::PrintToStringParamName());
 
@@ -202,9 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"network maybe", "expected 'on' or 'off', not 'maybe'"},
         BadLine{"network", "expected 'network on|off'"},
         BadLine{"remote IsAds", "expected 'remote KEY VALUE'"},
-        BadLine{"clock 2026-02-29T00:00:00",
-                "'2026-02-29T00:00:00' is not a real date and time written YYYY-MM-DDTHH:MM:SS"},
-        BadLine{"clock 2026-01-01 12:00:00", "expected 'clock YYYY-MM-DDTHH:MM:SS'"},
+        BadLine{"remote IsAds [[[[[[[[[1]]]]]]]]]", "VALUE nests deeper than 8 levels"},
+        BadLine{"remote IsAds {\"a\": [[[[[[[[]]]]]]]]}", "VALUE nests deeper than 8 levels"},
+        BadLine{"clock 2026-02-29T00:00:00", "'2026-02-29T00:00:00' is not a real date and time "
+                                             "written YYYY-MM-DDTHH:MM:SS[.mmm]"},
+        BadLine{"clock 2026-01-01T00:00:00.1234", "'2026-01-01T00:00:00.1234' is not a real date "
+                                                  "and time written YYYY-MM-DDTHH:MM:SS[.mmm]"},
+        BadLine{"clock 2026-01-01T00:00:00.", "'2026-01-01T00:00:00.' is not a real date and "
+                                              "time written YYYY-MM-DDTHH:MM:SS[.mmm]"},
+        BadLine{"clock 2026-01-01 12:00:00", "expected 'clock YYYY-MM-DDTHH:MM:SS[.mmm]'"},
         BadLine{"frame-time 0", "SECONDS must be a number from 0.0001 to 1, not '0'"},
         BadLine{"frame-time 1.5", "SECONDS must be a number from 0.0001 to 1, not '1.5'"},
         BadLine{"frame-time 1e-50", "SECONDS must be a number from 0.0001 to 1, not '1e-50'"},
@@ -245,6 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{R"(saved {"key": "A", "int": 1.5})",
                 std::string("expected '") + kSavedUsage + "' with N a 32-bit whole number"},
         BadLine{R"(saved {"key": "A", "int": 1)", std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "text": "\x4"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "text": "\xg0"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "text": "\x-1"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "text": "\ud83d\xff"})",
+                std::string("expected '") + kSavedUsage + "'"},
+        BadLine{R"(saved {"key": "A", "text": "open})",
+                std::string("expected '") + kSavedUsage + "'"},
         BadLine{"country", "expected 'country CC'"},
         BadLine{"country de", "the country must be two capital letters, not 'de'"},
         BadLine{"country DEU", "the country must be two capital letters, not 'DEU'"}),

@@ -24,9 +24,9 @@ const Case kCases[] = {
      "ad fail-load no  fill\there\nremote gap 3 4\nnetwork off\n"},
     {"WordOnlyCommands",
      "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
-     "clock 2024-02-29T23:59:59\n",
+     "clock 2024-02-29T23:59:59\nclock 2024-02-29T23:59:59.25\nclock 2024-02-29T23:59:59.000\n",
      "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
-     "clock 2024-02-29T23:59:59\n"},
+     "clock 2024-02-29T23:59:59\nclock 2024-02-29T23:59:59.250\nclock 2024-02-29T23:59:59\n"},
     {"RecordingLines",
      "recording\ncountry GB\nsaved {\"text\": \"\\u00231\\t\u00e9 \", \"key\": \"k\"}\n"
      "saved {\"key\": \"n\", \"int\": 7}\nscreen 0540x960\nfinger 12 down 0.1 3\n"
@@ -34,6 +34,11 @@ const Case kCases[] = {
      "recording\ncountry GB\nsaved {\"key\":\"k\",\"text\":\"\\u00231\\t\\u00e9 \"}\n"
      "saved {\"key\":\"n\",\"int\":7}\nscreen 540x960\nfinger 12 down 0.10000000149011612 3\n"
      "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"},
+    {"SavedBytesThatAreNotUtf8",
+     "saved {\"key\": \"\\xFe\\x80k\", \"int\": 1}\n"
+     "saved {\"key\": \"t\", \"text\": \"\\\\x41\\xc3\\u00e9\\xe2\\x82\"}\n",
+     "saved {\"key\":\"\\xfe\\x80k\",\"int\":1}\n"
+     "saved {\"key\":\"t\",\"text\":\"\\\\x41\\xc3\\u00e9\\xe2\\x82\"}\n"},
 };
 
 class ScriptTextCase : public ::testing::TestWithParam<Case> {};
@@ -49,3 +54,25 @@ TEST_P(ScriptTextCase, PrintsTextThatParsesBackToTheSameScript) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextCase, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+class FrameLengthWritten : public ::testing::TestWithParam<double> {};
+} // namespace
+
+// What a window measures, down to no time at all, is played within a script's bounds, and its
+// line reads back as the very same frame.
+TEST_P(FrameLengthWritten, IsWithinTheBoundsAndReadsBackAsTheSameFrame) {
+    const float played = Script::FrameLength(GetParam());
+    const std::string line = ScriptLine({1, command::FrameTime{played}});
+    const Script script = Script::Parse(line);
+
+    EXPECT_GE(static_cast<double>(played), Script::kMinFrameSeconds);
+    EXPECT_LE(static_cast<double>(played), Script::kMaxFrameSeconds);
+    ASSERT_EQ(script.commands().size(), 1u);
+    EXPECT_EQ(std::get<command::FrameTime>(script.commands()[0].action).seconds, played) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FrameLengthWritten,
+                         ::testing::Values(0.0, 50e-6, 1e-4, 0.99999e-4, 1.0000001e-4, 1.0 / 60.0,
+                                           1.0 / 3.0, 1.0, 1.5),
+                         [](const auto& row) { return "Row" + std::to_string(row.index); });

@@ -10,6 +10,7 @@
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
+#include "script/Script.h"
 #include "services/Custom_AdManager.h"
 #include "support/OpenAlTestOutput.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <thread>
@@ -59,6 +61,8 @@ WindowGameOptions Options(const fs::path& dataDir) {
     options.soundDir = SKIPSTONE_SOUND_DIR;
     options.dataDir = dataDir;
     options.windowSize = glm::ivec2(270, 480);
+    // Whatever this machine's network, the stand-in ads network is within reach.
+    options.online = [] { return true; };
     return options;
 }
 
@@ -99,6 +103,41 @@ void PushFocus(bool gained) {
     Push(SDL_WINDOWEVENT, SDLK_UNKNOWN,
          gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
 }
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Where two traces first part, as their line number and the two lines; empty when they are the
+// same to the byte.
+std::string FirstDifference(const std::string& replayed, const std::string& played) {
+    if (replayed == played) {
+        return "";
+    }
+    std::size_t at = 0;
+    int line = 1;
+    while (at < replayed.size() && at < played.size() && replayed[at] == played[at]) {
+        line += replayed[at] == '\n' ? 1 : 0;
+        ++at;
+    }
+    const auto lineAround = [at](const std::string& text) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    return "line " + std::to_string(line) + ": replayed '" + lineAround(replayed) + "', played '" +
+           lineAround(played) + "'";
+}
+
+// A window session written down as it went, with the window's own trace, and that recording
+// played headless into a fresh data directory.
+struct Replayed {
+    std::string script;
+    std::string windowTrace;
+    E2eRun replay;
+    std::string replayTrace;
+};
 
 // The game on SDL's offscreen driver, as SDL_VIDEODRIVER asks, sound into a file.
 class WindowGameTest : public ::testing::Test {
@@ -146,7 +185,37 @@ protected:
         return PlayerParent_Handler::instance->thisUpdate == &PlayerParent_Handler::GetInput;
     }
 
+    WindowGameOptions ReplayOptions() {
+        WindowGameOptions options = Options(files.Path() / "window-data");
+        options.recordFile = files.Path() / "session.script";
+        return options;
+    }
+
+    // The fixture's own game goes first: one window at a time.
+    Replayed RecordAndReplay(const WindowGameOptions& options, const std::function<void()>& play) {
+        game.reset();
+        const fs::path windowTrace = files.Path() / "window.trace";
+        const fs::path replayTrace = files.Path() / "replay.trace";
+        {
+            std::ofstream trace(windowTrace, std::ios::binary);
+            WindowGameOptions traced = options;
+            traced.trace = &trace;
+            game = std::make_unique<WindowGame>(traced);
+            play();
+            game.reset();
+        }
+        Replayed replayed;
+        replayed.replay = E2eRunner::Run(
+            {"run", "--data-dir", (files.Path() / "replay-data").string(), "--script",
+             options.recordFile->string(), "--trace", replayTrace.string()});
+        replayed.script = ReadFile(*options.recordFile);
+        replayed.windowTrace = ReadFile(windowTrace);
+        replayed.replayTrace = ReadFile(replayTrace);
+        return replayed;
+    }
+
     TempDir data;
+    TempDir files;
     ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
     // A country that asks no consent, so no dialog sits over the game on any machine.
     ScopedEnv locale{"LC_ALL", "en_US.UTF-8"};
@@ -344,29 +413,14 @@ TEST(WindowGameStartTest, QuitAfterFramesEndsTheRunAtThatFrameAndSaysWhen) {
     EXPECT_NE(said.find("skipstone: frame 3 presented at "), std::string::npos) << said;
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A session played through SDL's events and written down as it went replays headless to the
 // window's own trace, byte for byte: taps, a drag with two moves in one frame, a press cut
 // short by going away, the card's tap, the M key and real, uneven frame lengths.
 TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
-    game.reset();
-    TempDir files;
-    const fs::path recording = files.Path() / "session.script";
-    const fs::path windowTrace = files.Path() / "window.trace";
-    const fs::path replayTrace = files.Path() / "replay.trace";
-    {
-        // A player some way into the game: the replay starts where the window did.
-        PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
-        })->SetInt("CurrentLevelNumber", 3);
-        std::ofstream trace(windowTrace, std::ios::binary);
-        WindowGameOptions options = Options(files.Path() / "window-data");
-        options.recordFile = recording;
-        options.trace = &trace;
-        game = std::make_unique<WindowGame>(options);
+    // A player some way into the game: the replay starts where the window did.
+    PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {
+    })->SetInt("CurrentLevelNumber", 3);
+    const Replayed replayed = RecordAndReplay(ReplayOptions(), [this] {
         PlayFor(0.2);
         PushTap(135, 240);
         PlayFor(0.3);
@@ -380,22 +434,160 @@ TEST_F(WindowGameTest, RecordedSessionReplaysToTheWindowsOwnTraceByteForByte) {
         PlayFor(0.3);
         Push(SDL_KEYDOWN, SDLK_m);
         PlayFor(0.3);
-        game.reset();
-    }
-    const E2eRun replay =
-        E2eRunner::Run({"run", "--data-dir", (files.Path() / "replay-data").string(), "--script",
-                        recording.string(), "--trace", replayTrace.string()});
+    });
 
-    ASSERT_EQ(replay.exitCode, 0) << replay.err;
-    const std::string script = ReadFile(recording);
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    const std::string& script = replayed.script;
     // The press cut short by going away ends before the game hears of the pause.
     EXPECT_NE(script.find("finger 1 cancel\npause on\n"), std::string::npos) << script;
     EXPECT_NE(script.find("pause off\n"), std::string::npos);
     EXPECT_NE(script.find("key M\n"), std::string::npos);
     EXPECT_NE(script.find("saved {\"key\":\"CurrentLevelNumber\",\"int\":3}\n"), std::string::npos);
-    const std::string expected = ReadFile(windowTrace);
-    EXPECT_NE(expected.find("\"ev\":\"landing\""), std::string::npos);
-    EXPECT_EQ(ReadFile(replayTrace), expected);
+    EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+// A machine may measure a frame as no time at all or as a few microseconds: the window plays
+// it at the shortest frame a script can run, and writes down the length it played.
+TEST_F(WindowGameTest, FramesOfNoTimeAndUnderATenthOfAMillisecondReplayToTheSameTrace) {
+    double now = 0.0;
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&now] { return now; };
+    std::vector<float> played;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        Frames(1);
+        PushTap(135, 240);
+        for (int i = 0; i < 40; ++i) {
+            for (double length : {0.0, 50e-6, 1e-4, 1.0 / 60.0}) {
+                now += length;
+                Frames(1);
+                played.push_back(game->engine().clock().deltaTime());
+            }
+        }
+    });
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(static_cast<double>(played[i]), Script::kMinFrameSeconds) << i;
+        EXPECT_LT(static_cast<double>(played[i]), 1.001 * Script::kMinFrameSeconds) << i;
+    }
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err << replayed.script;
+    EXPECT_NE(replayed.windowTrace.find("\"ev\":\"landing\""), std::string::npos);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+// The local clock is the machine's, not game time: time in the background counts, so a gift
+// taken on coming back after midnight is stored under the new day, and the recording's clock
+// lines give the replay the same times.
+TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAndReplays) {
+    {
+        auto store = PrefsStore::Open(files.Path() / "window-data", [](const std::string&) {});
+        store->SetInt("FirstTime", 1);
+        store->SetText("LastSavedDateTime", "2026-03-03T10:00:00");
+    }
+    double seconds = 0.0;
+    DateTime wall = *DateTime::ParseWithFraction("2026-03-04T23:59:50.250");
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&seconds] { return seconds; };
+    options.localTime = [&wall] { return wall; };
+    // Both clocks run on together, as on a machine; the first frame, and the first after coming
+    // back, count a sixtieth of a second.
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            seconds += 1.0 / 60.0;
+            wall = wall.AddMilliseconds(17);
+            Frames(1);
+        }
+    };
+    std::string stored;
+    int diamonds = 0;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        frames(72);
+        ASSERT_TRUE(game->engine().scene().Find("DailyGift")->activeInHierarchy());
+        PushFocus(false);
+        Frames(1);
+        seconds += 40.0;
+        wall = wall.AddMilliseconds(40000);
+        PushFocus(true);
+        Frames(1);
+        PushTap(135, 240);
+        // The gift takes taps 0.35 s of play after it came up.
+        frames(12);
+        // CollectBtn: 175 canvas units below the centre of the 270-pixel-wide window's 720.
+        PushTap(135, 240 + static_cast<int>(175.0f * 270.0f / 720.0f));
+        frames(3);
+        stored = PlayerPrefs::GetString("LastSavedDateTime", "");
+        diamonds = PlayerPrefs::GetInt("Diamonds", 0);
+    });
+
+    EXPECT_EQ(diamonds, 25);
+    EXPECT_EQ(stored, wall.ToString());
+    EXPECT_EQ(stored.substr(0, 10), "2026-03-05");
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    EXPECT_NE(replayed.script.find("\nclock 2026-03-05T00:00:"), std::string::npos)
+        << replayed.script;
+    EXPECT_NE(replayed.windowTrace.find(stored), std::string::npos);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+// The window asks the machine whether it is online, at start and every few seconds: offline, the
+// video the game asks for five seconds in is never requested, so none is ever ready; the
+// recording says when the network came and went, and replays to the same trace.
+TEST_F(WindowGameTest, OfflineNoVideoIsReadyAndTheRecordingSaysWhenTheNetworkCameBack) {
+    double seconds = 0.0;
+    DateTime wall{2026, 3, 4, 12, 0, 0};
+    bool online = false;
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&seconds] { return seconds; };
+    options.localTime = [&wall] { return wall; };
+    options.online = [&online] { return online; };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            seconds += 0.1;
+            wall = wall.AddMilliseconds(100);
+            Frames(1);
+        }
+    };
+    bool readyOffline = true;
+    const int framesOffline = 81;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        Frames(1);
+        frames(framesOffline - 1);
+        readyOffline = Custom_AdManager::instance()->isRewardedVideoAvailable();
+        online = true;
+        frames(40);
+    });
+    const std::string& script = replayed.script;
+    const std::size_t on = script.find("network on\n");
+    int framesBeforeOn = 0;
+    for (std::size_t at = script.find("frames 1\n"); at < on;
+         at = script.find("frames 1\n", at + 1)) {
+        ++framesBeforeOn;
+    }
+
+    EXPECT_FALSE(readyOffline);
+    EXPECT_EQ(replayed.windowTrace.find("\"op\":\"request\""), std::string::npos);
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    EXPECT_EQ(script.find("network off\n"), script.find("\nnetwork ") + 1) << script;
+    ASSERT_NE(on, std::string::npos) << script;
+    // Seen at the next check, a few seconds on; not at once.
+    EXPECT_GT(framesBeforeOn, framesOffline);
+    EXPECT_LE(framesBeforeOn, framesOffline + 30);
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+TEST_F(WindowGameTest, OnlineTheVideoTheGameAsksForFiveSecondsInIsReady) {
+    double seconds = 0.0;
+    WindowGameOptions options = Options(data.Path());
+    options.frameClock = [&seconds] { return seconds; };
+    game.reset();
+    game = std::make_unique<WindowGame>(options);
+    Frames(1);
+    for (int i = 0; i < 80; ++i) {
+        seconds += 0.1;
+        Frames(1);
+    }
+
+    EXPECT_TRUE(Custom_AdManager::instance()->isRewardedVideoAvailable());
 }
 
 TEST(WindowGameStartTest, MissingOrBrokenFontStopsBeforeAnyWindowOpens) {

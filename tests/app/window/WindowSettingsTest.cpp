@@ -109,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unusual{"nested too deep",
                               R"({"ads": )" + std::string(100000, '[') + "1" +
                                   std::string(100000, ']') + "}",
-                              "nests deeper than"},
+                              "settings.json: nesting deeper than 8 levels at byte 16"},
                       Unusual{"deep but only below the limit",
                               R"({"ads": {"a": [[[[[[1]]]]]]}, "x": 1})", "does not know: 'x'"},
                       Unusual{"not an object", "[1, 2]", "is not a JSON object"},
+                      Unusual{"a number out of range", R"({"window": {"width": 1e400}})",
+                              "settings.json: a number out of range at byte 26"},
                       Unusual{"sections the game does not know",
                               R"({"ads": {"testDevice": "abc"}, "theme": "dark", "k\u001b": 1})",
                               "does not know: 'k\\x1b', 'theme'"}),

@@ -4,13 +4,17 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/DesktopDevice.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/time/Time.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +38,31 @@ private:
     Log* log_;
 };
 
+// Suspends the engine, as a tap that opens a video card does, the first time the chosen
+// callback runs.
+class Suspender : public Cloneable<Suspender> {
+public:
+    Suspender(Log* log, std::string when) : log_(log), when_(std::move(when)) {
+        Define("Delayed", &Suspender::Delayed);
+    }
+    void Start() override { At("Start"); }
+    void Update() override { At("Update"); }
+    void LateUpdate() override { At("LateUpdate"); }
+    void Delayed() { At("delayed call"); }
+
+private:
+    void At(const std::string& callback) {
+        if (callback == when_) {
+            when_.clear();
+            log_->push_back("suspend");
+            Engine::Current().SetSuspended(true);
+        }
+    }
+
+    Log* log_;
+    std::string when_;
+};
+
 TEST(EngineTest, OneFrameRunsItsCallbacksInTheFixedOrder) {
     Log log;
     Engine engine(PrefsStore::InMemory());
@@ -50,6 +79,103 @@ TEST(EngineTest, OneFrameRunsItsCallbacksInTheFixedOrder) {
     engine.Step(0.02f);
     EXPECT_EQ(log, (Log{"Start", "Update", "tween completion", "trigger contact", "delayed call",
                         "LateUpdate", "destroy"}));
+}
+
+// Every kind of game callback waiting for one frame of 0.02 s, the suspender's coming before
+// those of the probe and of an object destroyed in that frame. It outlives the engine, whose
+// teardown still writes to its logs.
+struct HeldWork {
+    void Place(Engine& engine, const std::string& suspendAt) {
+        Scene& scene = engine.scene();
+        scene.CreateObject("suspender")
+            .AddComponent<Suspender>(&log, suspendAt)
+            .Invoke("Delayed", 0.0f);
+        GameObject& later = scene.CreateObject("later");
+        later.AddComponent<FrameProbe>(&log).Invoke("Delayed", 0.0f);
+        engine.tweens().OnComplete(
+            engine.tweens().MoveLocal(later, {0, 0, 0.01f}, 1.0f, Ease::Linear),
+            [this] { log.push_back("tween completion"); });
+        GameObject& debris = scene.CreateObject("debris");
+        debris.AddComponent<FrameProbe>(&debrisLog);
+        scene.Destroy(debris);
+        engine.SetPresenter([this] { log.push_back("drawn"); });
+    }
+
+    Log Take() { return std::exchange(log, {}); }
+
+    Log log;
+    Log debrisLog;
+};
+
+struct Suspension {
+    const char* at;
+    Log suspendingFrame;
+    Log frameAfter;
+    Log debris;
+};
+
+void PrintTo(const Suspension& row, std::ostream* out) {
+    *out << RowName("in", row.at);
+}
+
+class EngineSuspension : public ::testing::TestWithParam<Suspension> {};
+
+TEST_P(EngineSuspension, HoldsTheGameCodeAfterItInThatFrameForTheFrameAfterItEnds) {
+    const Suspension& row = GetParam();
+    HeldWork work;
+    Engine engine(PrefsStore::InMemory());
+    work.Place(engine, row.at);
+
+    engine.Step(0.02f);
+    const Log suspendingFrame = work.Take();
+    engine.Step(0.02f);
+    const Log suspendedFrame = work.Take();
+    engine.SetSuspended(false);
+    engine.Step(0.02f);
+
+    EXPECT_EQ(suspendingFrame, row.suspendingFrame);
+    EXPECT_EQ(suspendedFrame, Log{"drawn"});
+    EXPECT_EQ(work.log, row.frameAfter);
+    EXPECT_EQ(work.debrisLog, row.debris) << "the destroy asked for did not go through";
+    EXPECT_DOUBLE_EQ(engine.clock().time(), 2.0 * 0.02f) << "game time ran on under the suspension";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, EngineSuspension,
+    ::testing::Values(
+        Suspension{"Start",
+                   {"suspend", "drawn"},
+                   {"Start", "Update", "tween completion", "delayed call", "LateUpdate", "drawn"},
+                   {"destroy"}},
+        Suspension{"Update",
+                   {"Start", "suspend", "drawn"},
+                   {"Update", "tween completion", "delayed call", "LateUpdate", "drawn"},
+                   {"Start", "destroy"}},
+        Suspension{"delayed call",
+                   {"Start", "Update", "tween completion", "suspend", "drawn"},
+                   {"Update", "delayed call", "LateUpdate", "drawn"},
+                   {"Start", "Update", "destroy"}},
+        Suspension{"LateUpdate",
+                   {"Start", "Update", "tween completion", "delayed call", "suspend", "drawn"},
+                   {"Update", "LateUpdate", "drawn"},
+                   {"Start", "Update", "destroy"}}),
+    ::testing::PrintToStringParamName());
+
+TEST(EngineTest, AFrameThatBeginsSuspendedStaysHeldWhenTheServicesResumeInIt) {
+    HeldWork work;
+    Engine engine(PrefsStore::InMemory());
+    DesktopDevice device(engine, {});
+    work.Place(engine, "Update");
+    engine.Step(0.02f);
+    work.Take();
+    device.services().AddTicker([&engine](float) { engine.SetSuspended(false); });
+
+    engine.Step(0.02f);
+    const Log resumingFrame = work.Take();
+    engine.Step(0.02f);
+
+    EXPECT_EQ(resumingFrame, Log{"drawn"});
+    EXPECT_EQ(work.log, (Log{"Update", "tween completion", "delayed call", "LateUpdate", "drawn"}));
 }
 
 TEST(EngineTest, ThePresenterRunsAfterTheDestroysOfTheFrame) {

@@ -76,3 +76,82 @@ INSTANTIATE_TEST_SUITE_P(
                       Shift{"2028-01-01T00:00:00", 365LL * 86400, "2028-12-31T00:00:00"}),
     ::testing::PrintToStringParamName());
 } // namespace
+
+namespace {
+struct Fraction {
+    std::string text;
+    // As ToPreciseString writes it back; empty when refused.
+    std::string written;
+};
+
+void PrintTo(const Fraction& r, std::ostream* out) {
+    *out << RowName(r.text);
+}
+
+class DateTimeFraction : public ::testing::TestWithParam<Fraction> {};
+
+TEST_P(DateTimeFraction, IsReadToTheMillisecondAndWrittenWithThreeDigits) {
+    const auto parsed = DateTime::ParseWithFraction(GetParam().text);
+
+    if (GetParam().written.empty()) {
+        EXPECT_FALSE(parsed.has_value());
+        return;
+    }
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->ToPreciseString(), GetParam().written);
+    EXPECT_EQ(parsed->ToString(), GetParam().written.substr(0, 19));
+    EXPECT_EQ(DateTime::ParseWithFraction(parsed->ToPreciseString()), parsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTimeFraction,
+    ::testing::Values(Fraction{"2026-01-01T12:00:00", "2026-01-01T12:00:00"},
+                      Fraction{"2026-01-01T12:00:00.5", "2026-01-01T12:00:00.500"},
+                      Fraction{"2026-01-01T12:00:00.25", "2026-01-01T12:00:00.250"},
+                      Fraction{"2026-01-01T12:00:00.007", "2026-01-01T12:00:00.007"},
+                      Fraction{"2026-01-01T12:00:00.999", "2026-01-01T12:00:00.999"},
+                      Fraction{"2026-01-01T12:00:00.000", "2026-01-01T12:00:00"},
+                      Fraction{"2026-01-01T12:00:00.", ""},
+                      Fraction{"2026-01-01T12:00:00.1234", ""},
+                      Fraction{"2026-01-01T12:00:00,5", ""}, Fraction{"2026-01-01T12:00:00.-5", ""},
+                      Fraction{"2026-01-01T12:00:00.+5", ""},
+                      Fraction{"2026-01-01T12:00:00.5Z", ""}, Fraction{"2026-02-30T12:00:00.5", ""},
+                      Fraction{"2026-01-01T12:00:0.5", ""}),
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
+
+TEST(DateTime, StoredDatesTakeNoFraction) {
+    EXPECT_FALSE(DateTime::Parse("2026-01-01T12:00:00.5").has_value());
+}
+
+struct MillisecondShift {
+    std::string from;
+    std::int64_t milliseconds;
+    std::string to;
+};
+
+void PrintTo(const MillisecondShift& r, std::ostream* out) {
+    *out << RowName(r.from, "by", r.milliseconds);
+}
+
+class DateTimeMillisecondShift : public ::testing::TestWithParam<MillisecondShift> {};
+
+TEST_P(DateTimeMillisecondShift, CrossesSecondsAndDaysAndMeasuresBack) {
+    const DateTime from = *DateTime::ParseWithFraction(GetParam().from);
+    const DateTime to = from.AddMilliseconds(GetParam().milliseconds);
+
+    EXPECT_EQ(to.ToPreciseString(), GetParam().to);
+    EXPECT_EQ(to.MillisecondsSince(from), GetParam().milliseconds);
+    EXPECT_EQ(from.MillisecondsSince(to), -GetParam().milliseconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DateTimeMillisecondShift,
+    ::testing::Values(MillisecondShift{"2026-01-01T12:00:00", 1, "2026-01-01T12:00:00.001"},
+                      MillisecondShift{"2026-01-01T12:00:00.999", 1, "2026-01-01T12:00:01"},
+                      MillisecondShift{"2026-01-01T00:00:00", -1, "2025-12-31T23:59:59.999"},
+                      MillisecondShift{"2024-02-28T23:59:59.500", 40250, "2024-02-29T00:00:39.750"},
+                      MillisecondShift{"2026-03-04T23:59:50", 40000, "2026-03-05T00:00:30"},
+                      MillisecondShift{"2026-01-01T12:00:00.123", 86400000LL * 365,
+                                       "2027-01-01T12:00:00.123"}),
+    ::testing::PrintToStringParamName());
+} // namespace

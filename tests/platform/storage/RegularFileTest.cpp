@@ -2,11 +2,15 @@
 
 #include "support/TempDir.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -85,7 +89,7 @@ TEST_F(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
     struct stat info {};
     ASSERT_EQ(stat(File().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u) << "made with wider rights even without a umask";
-    EXPECT_EQ(RegularFile::Read(File()), "one\ntwo\n");
+    EXPECT_EQ(Read(File()), "one\ntwo\n");
 }
 
 TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
@@ -96,6 +100,75 @@ TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
 
     EXPECT_THROW(RegularFile::Append(File(), "x\n", 0600), RegularFile::Error);
     EXPECT_THROW(RegularFile::Append(dir_.Path() / "folder", "x\n", 0600), RegularFile::Error);
-    EXPECT_EQ(RegularFile::Read(target), "kept\n");
+    EXPECT_EQ(Read(target), "kept\n");
+}
+
+// A size limit holds before a byte is read, so a huge file costs no memory.
+TEST(RegularFileRead, TakesAFileUpToItsLimitAndRefusesOneByteMoreNamingTheLimit) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.json";
+    for (const std::size_t limit : {std::size_t{1024}, std::size_t{100000}}) {
+        std::ofstream(file, std::ios::binary) << std::string(limit, 'x');
+        EXPECT_EQ(RegularFile::Read(file, limit), std::string(limit, 'x'));
+
+        std::ofstream(file, std::ios::binary | std::ios::app) << 'x';
+        try {
+            RegularFile::Read(file, limit);
+            ADD_FAILURE() << "a file over " << limit << " bytes was read";
+        } catch (const RegularFile::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(limit == 1024 ? "is larger than 1 KiB"
+                                                               : "is larger than 100000 bytes"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+// A disk that fills in the middle of a line, as a limit on file sizes makes one: in a child,
+// so that the limit holds for nothing else. The file ends as it was before the failed append,
+// and the next one that succeeds starts on a line of its own.
+TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
+    RegularFile::Append(File(), "{\"n\":1}\n", 0600);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{12, 12};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(2);
+        }
+        try {
+            RegularFile::Append(File(), "{\"n\":2}\n", 0600);
+        } catch (const RegularFile::Error&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the append that did not fit did not fail";
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n");
+
+    RegularFile::Append(File(), "{\"n\":3}\n", 0600);
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n{\"n\":3}\n");
+}
+
+TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"empty", "", "{}\n"},
+        {"whole lines", "{\"n\":1}\n", "{\"n\":1}\n{}\n"},
+        {"a line cut short", "{\"n\":1}\n{\"n\"", "{\"n\":1}\n{\"n\"\n{}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << c.before;
+        RegularFile::Append(File(), "{}\n", 0600);
+        EXPECT_EQ(RegularFile::Read(File(), 1 << 20), c.after);
+    }
 }
 } // namespace

@@ -103,4 +103,18 @@ TEST_F(WidgetTest, CopiesAreOrderedAfterEverythingCreatedBeforeThem) {
     EXPECT_LT(first.serial(), later.serial());
     EXPECT_LT(later.serial(), copy->serial());
 }
+
+TEST_F(WidgetTest, DrawsAboveByDepthThenByCreation) {
+    Widget& first = scene.CreateObject("First").AddComponent<Widget>();
+    Widget& second = scene.CreateObject("Second").AddComponent<Widget>();
+    EXPECT_TRUE(second.DrawsAbove(first));
+    EXPECT_FALSE(first.DrawsAbove(second));
+    EXPECT_FALSE(first.DrawsAbove(first));
+    first.depth = 1;
+    EXPECT_TRUE(first.DrawsAbove(second));
+    EXPECT_FALSE(second.DrawsAbove(first));
+    second.depth = -3;
+    first.depth = -2;
+    EXPECT_TRUE(first.DrawsAbove(second));
+}
 } // namespace

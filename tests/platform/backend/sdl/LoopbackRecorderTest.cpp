@@ -71,7 +71,8 @@ TEST_F(LoopbackRecorderTest, FinishWritesTheMixAsAWaveFileAndNothingBeside) {
     recorder.Advance(0.25);
     recorder.Finish();
 
-    const std::string bytes = RegularFile::Read(File()).value_or("");
+    constexpr std::size_t kLargestRecording = 1024 * 1024;
+    const std::string bytes = RegularFile::Read(File(), kLargestRecording).value_or("");
     const auto clip = WavFile::Decode("run", {bytes.begin(), bytes.end()});
     EXPECT_EQ(clip->sampleRate(), LoopbackRecorder::kSampleRate);
     EXPECT_EQ(clip->channels(), 2);

@@ -1,4 +1,4 @@
-#include "ui/SavedLevel.h"
+#include "level/SavedLevel.h"
 
 #include "core/Game_Manager.h"
 #include "core/Player_Handler.h"

@@ -1,4 +1,4 @@
-#include "platform/render/GameIcon.h"
+#include "services/GameIcon.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,0 @@
-#include "ui/SavedLevel.h"
-
-#include "platform/storage/PlayerPrefs.h"
-
-#include <algorithm>
-
-int SavedLevel::Current() {
-    return std::max(1, PlayerPrefs::GetInt("CurrentLevelNumber", 1));
-}

@@ -1,0 +1,59 @@
+#include "assembly/GameSession.h"
+
+#include "core/Game_Manager.h"
+#include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StorageError.h"
+#include "support/TempDir.h"
+#include "support/TracedSession.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+SessionOptions AtLevel(int level) {
+    SessionOptions options;
+    options.assetDir = SKIPSTONE_ASSET_DIR;
+    options.level = level;
+    return options;
+}
+
+// The level is where the session starts, as a saved game would be: the game reads it at its
+// first level start, no write of it reaches the trace, and a recording would write it down.
+TEST(GameSessionTest, AStartLevelIsTheSavedLevelTheSessionStartsFrom) {
+    TracedSession game(AtLevel(12));
+    EXPECT_EQ(SavedLevel::Current(), 12);
+    game.RunFrames(3);
+
+    EXPECT_EQ(Game_Manager::instance->currentLevelNumber, 12);
+    EXPECT_EQ(Platform_Manager::instance->totalStepCount, 52);
+    for (const nlohmann::json& write : game.Records("pref")) {
+        EXPECT_NE(write["key"], "CurrentLevelNumber") << write;
+    }
+    EXPECT_EQ(game.session().startPrefs(),
+              (std::vector<PrefsStore::Entry>{{"CurrentLevelNumber", 12}}));
+}
+
+TEST(GameSessionTest, AStartLevelNeverWritesOverASavedGame) {
+    TempDir dir;
+    SessionOptions saved;
+    saved.assetDir = SKIPSTONE_ASSET_DIR;
+    saved.dataDir = dir.Path();
+    {
+        GameSession player(saved);
+        PlayerPrefs::SetInt("CurrentLevelNumber", 3);
+    }
+    SessionOptions options = AtLevel(9);
+    options.dataDir = dir.Path();
+    try {
+        GameSession session(options);
+        ADD_FAILURE() << "the session started over a saved game";
+    } catch (const StorageError& error) {
+        EXPECT_NE(std::string(error.what()).find("is not empty"), std::string::npos)
+            << error.what();
+    }
+    GameSession again(saved);
+    EXPECT_EQ(SavedLevel::Current(), 3);
+}
+} // namespace
