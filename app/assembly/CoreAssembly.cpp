@@ -53,6 +53,11 @@ void MakeCharacter(Player_Handler& ball, const ContentReader& model, const Conte
         ball.gameObject().scene().CreateObject(model.String("name"), &ball.gameObject());
     object.transform().SetLocalPosition({0.0f, lift, 0.0f});
     AddRenderer(object, model.String("mesh"), model.String("name") + "Mat", Color::White());
+    // The ball wears the colour of the tiles it lands on: its rim keeps it apart from them
+    // and its shadow shows where it is over the track.
+    Material& look = *object.GetComponent<MeshRenderer>()->sharedMaterial();
+    look.outlined = true;
+    look.castsShadow = true;
     AddSpin(object, spin);
     Character_Effect& effect = object.AddComponent<Character_Effect>();
     effect.isScale = model.Bool("isScale");

@@ -3,6 +3,7 @@
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
 #include "fx/ColorThemeManager.h"
+#include "fx/LossEffect.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "fx/ScoreEffect_Element.h"
@@ -115,6 +116,9 @@ void MakeParticles(Scene& scene, const ContentReader& particles) {
     handler.levelClearParticle = single("levelClearParticle");
     handler.colorParticle->traceColour = true;
     handler.crackParticle->traceColour = true;
+    LossEffect& loss = scene.CreateObject("LossEffect").AddComponent<LossEffect>();
+    loss.lossParticle = single("lossParticle");
+    loss.lossParticle->traceColour = true;
 }
 
 void ReadTween(const ContentReader& node, UITweener& tween) {

@@ -116,6 +116,9 @@ void AssembleLevel(Scene& scene, const ContentReader& content) {
     manager.incorrectMat = std::make_shared<Material>("Block2Mat");
     manager.Cracked1Mat = std::make_shared<Material>("Cracked1Mat");
     manager.Cracked2Mat = std::make_shared<Material>("Cracked2Mat");
+    // A cracked tile wears its role's colour, so only its cracks tell it apart.
+    manager.Cracked1Mat->pattern = SurfacePattern::Cracks;
+    manager.Cracked2Mat->pattern = SurfacePattern::Cracks;
     manager.endMat = ColouredMaterial("endMat", level.Rgba8("endMat"));
     const TileLook look{tile.String("mesh"), tile.Child("collider"), manager.correctMat};
     manager.platformTemplate = &MakePlatform(holder, "Platform", kLaneTiles, look);

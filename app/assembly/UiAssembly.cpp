@@ -33,9 +33,11 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.PlayBtnObj, own, "PlayBtn");
     ui.Wire(hud.soundCrossSprite, menu, "soundCrossSprite");
     ui.Wire(hud.hapticCrossSprite, menu, "hapticCrossSprite");
+    ui.Wire(hud.colourBlindCrossSprite, menu, "colourBlindCrossSprite");
     ui.Wire(hud.soundBtnTweenScale, menu, "SoundBtn");
     ui.Wire(hud.hapticBtnTweenScale, menu, "HapticBtn");
     ui.Wire(hud.darkModeTweenScale, menu, "DarkModeBtn");
+    ui.Wire(hud.colourBlindTweenScale, menu, "ColourBlindBtn");
     ui.Wire(hud.privacyPolicyTweenScale, menu, "GDPRBtn");
     ui.Wire(hud.darkModeSprite, menu, "darkModeSprite");
     ui.Wire(hud.DiamondLable, menu, "DiamondLable");

@@ -185,7 +185,8 @@ void UiLayout::AddLightDark(const ContentReader& node, GameObject& object) const
     }
 }
 
-// Buttons are traced: a control appearing or going is something the player sees.
+// Buttons are traced: a control appearing or going is something the player sees. "repeat":
+// true makes a held button tap again and again.
 void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
     if (!node.Has("button")) {
         return;
@@ -200,6 +201,7 @@ void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
     } catch (const std::invalid_argument&) {
         binding.Fail("operation", "an operation of " + binding.String("target"));
     }
+    button.repeatsWhileHeld = binding.Has("repeat") && binding.Bool("repeat");
     object.AddComponent<TraceActive>();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "fx/ColorThemeManager.h"
+#include "fx/LossEffect.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "fx/ScoreEffect_Handler.h"
@@ -243,6 +244,7 @@ void Player_Handler::OnSpike(Transform& tile, float d) {
     Settle(tile);
     GameHUD::instance->UpdateComboLevel(perfectCounter, false);
     RecordLanding();
+    LossEffect::instance->Play(transform().position(), MaterialColour(gameObject()));
     DelayedGameOver();
 }
 
@@ -387,6 +389,7 @@ void Player_Handler::LevelFail() {
     tweens.MoveLocal(gameObject(), {0.0f, -10.0f, 0.0f}, 2.0f * ballSpeed, Ease::Linear);
     GameHUD::instance->UpdateComboLevel(perfectCounter, false);
     Invoke("DelayedGameOver", 1.0f);
+    LossEffect::instance->Play(transform().position(), MaterialColour(gameObject()));
 }
 
 void Player_Handler::DelayedGameOver() {

@@ -35,7 +35,7 @@ constexpr std::array<Threshold, 4> kByGamePlay = {{{200, "Played_200_Times"},
                                                    {10, "Played_10_Times"}}};
 
 // What the game stores of its own; "Char_" starts a family.
-constexpr std::array<std::string_view, 19> kGameKeys = {"CurrentLevelNumber",
+constexpr std::array<std::string_view, 20> kGameKeys = {"CurrentLevelNumber",
                                                         "BestScore",
                                                         "Diamonds",
                                                         "CurrentSelectedChar",
@@ -44,6 +44,7 @@ constexpr std::array<std::string_view, 19> kGameKeys = {"CurrentLevelNumber",
                                                         "Sound",
                                                         "Haptic",
                                                         "DayMode",
+                                                        "ColourBlindPattern",
                                                         "PitchType",
                                                         "SplashType",
                                                         "PerfectType",

@@ -17,6 +17,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Ostra.h"
+#include "ui/AudioManager.h"
+#include "ui/AudioManager_Pitch.h"
 #include "ui/CharacterSelection.h"
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
@@ -28,10 +30,17 @@
 GameHUD* GameHUD::instance = nullptr;
 GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
 
+namespace {
+std::string ClipNumber(const char* key, const SoundSelector::Clips& clips) {
+    return std::to_string(SoundSelector::Index(PlayerPrefs::GetInt(key, 0), clips.size()) + 1);
+}
+} // namespace
+
 GameHUD::GameHUD() {
     Define("SoundBtn", &GameHUD::SoundBtn);
     Define("HapticBtn", &GameHUD::HapticBtn);
     Define("DarkModeBtn", &GameHUD::DarkModeBtn);
+    Define("ColourBlindBtn", &GameHUD::ColourBlindBtn);
     Define("SettingsBtn", &GameHUD::SettingsBtn);
     Define("CharacterBtn", &GameHUD::CharacterBtn);
     Define("GDPR", &GameHUD::GDPR);
@@ -56,6 +65,7 @@ void GameHUD::Start() {
     SetHapticBtn();
     SetSoundBtn();
     SetDarkBtn();
+    SetColourBlindBtn();
     SetBtnsForSounds();
     comboLabelTweenScale = comboLabel->gameObject().GetComponent<TweenScale>();
     comboLabelTweenAlpha = comboLabel->gameObject().GetComponent<TweenAlpha>();
@@ -198,6 +208,18 @@ void GameHUD::SetDarkBtn() {
     OnDarkModeChanged.Raise();
 }
 
+void GameHUD::ColourBlindBtn() {
+    PlayerPrefs::SetInt("ColourBlindPattern",
+                        PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1 ? 0 : 1);
+    SetColourBlindBtn();
+}
+
+void GameHUD::SetColourBlindBtn() {
+    const bool on = PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1;
+    colourBlindCrossSprite->gameObject().SetActive(!on);
+    RenderSettings::SetTagPattern("Spike", on ? SurfacePattern::Stripes : SurfacePattern::None);
+}
+
 // Whether the panel is open is told only by the sound button's scale, so a press while
 // the buttons are still growing closes it.
 void GameHUD::SettingsBtn() {
@@ -205,8 +227,8 @@ void GameHUD::SettingsBtn() {
 }
 
 void GameHUD::ActivateSettingsBtn(bool open) {
-    for (TweenScale* tween :
-         {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale, privacyPolicyTweenScale}) {
+    for (TweenScale* tween : {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale,
+                              colourBlindTweenScale, privacyPolicyTweenScale}) {
         if (open) {
             tween->SetTweenFactor(0.0f);
             tween->SetEnabled(true);
@@ -236,26 +258,31 @@ void GameHUD::CheckForDailyGift() {
     DailyGift::instance->CheckForDailyGift();
 }
 
-// No sample of the new clip is played.
 void GameHUD::ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)()) {
     PlayerPrefs::SetInt(key, SoundSelector::NextIndex(PlayerPrefs::GetInt(key, 0), count));
     (SoundSelector::instance->*setter)();
     SetBtnsForSounds();
 }
 
+// The new clip is heard at once, at the volume it plays at in a run, so the player knows
+// what they picked.
 void GameHUD::ChangePitchClip() {
     ChangeClip("PitchType", SoundSelector::instance->pitchClips.size(),
                &SoundSelector::SetPitchClip);
+    AudioManager::instance->PlayTouchSpike();
 }
 
 void GameHUD::ChangeSplashClip() {
     ChangeClip("SplashType", SoundSelector::instance->splashClips.size(),
                &SoundSelector::SetSplashClip);
+    AudioManager::instance->PlayWaterSplashSound();
 }
 
+// At the pitch of a first perfect landing, as the streak's next one sets its own.
 void GameHUD::ChangePerfectClip() {
     ChangeClip("PerfectType", SoundSelector::instance->perfectClips.size(),
                &SoundSelector::SetPerfectClip);
+    AudioManager_Pitch::instance->PlayPerfectSound(1);
 }
 
 void GameHUD::IncreasePitchVolume() {
@@ -288,11 +315,14 @@ void GameHUD::UpdateBtnVolume(int factor, const std::string& type) {
     SoundSelector::instance->UpdateVolumes();
 }
 
-// Shown as stored, even out of range: the next press brings a volume back into 0..100.
+// A clip shows its number in the list from 1, the clip a stored index outside the list
+// plays as the first; a volume is shown as stored, even out of range: the next press brings
+// it back into 0..100.
 void GameHUD::SetBtnsForSounds() {
-    pitchTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchType", 0)));
-    splashTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashType", 0)));
-    perfectTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectType", 0)));
+    const SoundSelector& selector = *SoundSelector::instance;
+    pitchTypeLable->SetText(ClipNumber("PitchType", selector.pitchClips));
+    splashTypeLable->SetText(ClipNumber("SplashType", selector.splashClips));
+    perfectTypeLable->SetText(ClipNumber("PerfectType", selector.perfectClips));
     pitchVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchVolume", 30)));
     splashVolLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashVolume", 30)));
     perfectVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectVolume", 30)));

@@ -37,12 +37,14 @@ public:
     UISprite* rightCircleSprite = nullptr;
     UISprite* soundCrossSprite = nullptr;
     UISprite* hapticCrossSprite = nullptr;
+    UISprite* colourBlindCrossSprite = nullptr;
     // Found on comboLabel at start-up.
     TweenScale* comboLabelTweenScale = nullptr;
     TweenAlpha* comboLabelTweenAlpha = nullptr;
     TweenScale* soundBtnTweenScale = nullptr;
     TweenScale* hapticBtnTweenScale = nullptr;
     TweenScale* darkModeTweenScale = nullptr;
+    TweenScale* colourBlindTweenScale = nullptr;
     TweenScale* privacyPolicyTweenScale = nullptr;
     UISprite* darkModeSprite = nullptr;
     UILabel* DiamondLable = nullptr;
@@ -76,6 +78,10 @@ public:
     void SoundBtn();
     void HapticBtn();
     void DarkModeBtn();
+    // Stripes on the tiles of the spike role ("ColourBlindPattern"), for players who cannot
+    // tell the theme's two colours apart; the tiles' tags carry the role, so the stripes
+    // follow it past a tank.
+    void ColourBlindBtn();
     void SettingsBtn();
     void CharacterBtn();
     void GDPR();
@@ -97,6 +103,7 @@ public:
     void SetSoundBtn();
     void SetHapticBtn();
     void SetDarkBtn();
+    void SetColourBlindBtn();
     void ActivateSettingsBtn(bool open);
     void Custom_Ostra_IsShowGDPRButton(bool show);
 

@@ -1,10 +1,12 @@
 #include "core/Player_Handler.h"
 
+#include "core/Camera_Handler.h"
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
@@ -403,6 +405,8 @@ struct LossTiming {
     Loss loss;
     float offerAfter;
     bool ballStays;
+    // When the fall begins, or 0 for a loss on the landing itself.
+    float beatAfter;
 };
 
 void PrintTo(const LossTiming& r, std::ostream* out) {
@@ -440,10 +444,63 @@ TEST_P(Player_HandlerLoss, SpikeOffersTheContinueAtOnceAFallOneSecondLater) {
     EXPECT_EQ(Tile(step, k).activeSelf(), c.loss == Loss::Spike);
 }
 
+bool CameraShaken() {
+    const Camera_Handler& camera = *Camera_Handler::instance;
+    return camera.transform().position() != glm::vec3(camera.xPos, camera.yPos, camera.zPos);
+}
+
+// The burst in the ball's colour from where it is, and a short shake, once.
+TEST_P(Player_HandlerLoss, ABurstFromTheBallAndAShortShakeMarkTheLossOrTheStartOfItsFall) {
+    const LossTiming c = GetParam();
+    auto [step, k] = TileTagged(c.loss == Loss::Spike ? "Spike" : "Base");
+    if (c.loss == Loss::Cracked) {
+        Tile(step, k).SetTag("Cracked");
+    }
+    if (c.loss == Loss::Gap) {
+        for (GameObject* tile : Element(step).childs) {
+            tile->SetActive(false);
+        }
+    }
+    const auto bursts = [this] {
+        std::vector<json> found;
+        for (const json& r : game_.Records("particle")) {
+            if (r["name"] == "lossParticle") {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+
+    DescendOnto(step, TileX(step, k));
+    if (c.beatAfter > 0.0f) {
+        RunFor(c.beatAfter - 0.05f);
+        EXPECT_TRUE(bursts().empty()) << "before the fall";
+        EXPECT_FALSE(CameraShaken()) << "before the fall";
+        RunFor(0.1f);
+    }
+    const glm::vec3 ballAt = ball().transform().position();
+    const std::vector<json> burst = bursts();
+    Frames(1);
+    const bool shaken = CameraShaken();
+    RunFor(0.25f);
+
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_NEAR(burst[0]["pos"][1].get<float>(), ballAt.y, 1.0f) << "the fall's first moment";
+    EXPECT_NEAR(burst[0]["pos"][2].get<float>(), ballAt.z, 1e-3f);
+    const Color colour =
+        ball().gameObject().GetComponent<MeshRenderer>()->sharedMaterial()->color();
+    EXPECT_NEAR(burst[0]["rgba"][0].get<float>(), colour.r, 1e-3f);
+    EXPECT_NEAR(burst[0]["rgba"][2].get<float>(), colour.b, 1e-3f);
+    EXPECT_TRUE(shaken);
+    EXPECT_FALSE(CameraShaken()) << "still shaking after a quarter second";
+    EXPECT_EQ(bursts().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Losses, Player_HandlerLoss,
-                         ::testing::Values(LossTiming{Loss::Spike, 0.0f, true},
-                                           LossTiming{Loss::Cracked, 1.0f, false},
-                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false}),
+                         ::testing::Values(LossTiming{Loss::Spike, 0.0f, true, 0.0f},
+                                           LossTiming{Loss::Cracked, 1.0f, false, 0.0f},
+                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false,
+                                                      2.0f / 9.0f}),
                          ::testing::PrintToStringParamName());
 
 struct Stray {

@@ -2,6 +2,7 @@
 
 #include "support/TracedSession.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ public:
     void Seconds(double seconds, float frameTime = kDt);
     // Taps the control; fails the test when it cannot be tapped.
     void Press(const std::string& control);
+    // The screen pixel at the middle of a control, where a finger would tap it.
+    glm::vec2 PixelOf(const std::string& control);
+    // A finger down on the control, kept there for that long, then lifted.
+    void Hold(const std::string& control, double seconds);
     // Opens the settings panel and lets its buttons grow to full size.
     void OpenSettings();
 

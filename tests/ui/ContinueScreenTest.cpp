@@ -4,14 +4,10 @@
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
-#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopAds.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UICanvas.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/Widget.h"
 #include "services/Custom_Ostra.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
@@ -177,19 +173,6 @@ TEST_F(ContinueScreenTest, AskingForAVideoKeepsTheCountdownRunning) {
     EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
 }
 
-// The screen pixel at the middle of a control, where a finger would tap it.
-glm::vec2 PixelOf(Engine& engine, const std::string& control) {
-    GameObject* object = engine.scene().Find(control);
-    if (object == nullptr) {
-        ADD_FAILURE() << control << " is not shown";
-        return {};
-    }
-    const glm::vec2 screen(static_cast<float>(Screen::width()),
-                           static_cast<float>(Screen::height()));
-    const glm::vec2 canvas = object->GetComponent<UIButton>()->widget()->worldRect().center;
-    return (canvas / UICanvas::SizeFor(Screen::width(), Screen::height()) + 0.5f) * screen;
-}
-
 // As a run that is lost with a video to be had.
 void OfferWithAVideo(ScreensSession& game) {
     for (int frame = 0; frame < 600 && !Custom_Ostra::instance()->isRewardedVideoAvailable();
@@ -229,7 +212,7 @@ protected:
 TEST_P(ContinueScreenLateTap, ATapOnTheVideoWinsTheContinueEvenInTheCountdownsLastFrames) {
     OfferWithAVideo(game_);
     game_.Mark();
-    const glm::vec2 at = PixelOf(game_.engine(), "ContinueAdBtn");
+    const glm::vec2 at = game_.PixelOf("ContinueAdBtn");
     TouchInput& finger = game_.engine().input();
 
     game_.Frames(countdownFrames_ - GetParam() - 2);

@@ -200,6 +200,39 @@ TEST(GameHUDTest, NightStoredShowsTheNightLookAtStartUp) {
     EXPECT_EQ(RenderSettings::fogColor(), Color::Black());
 }
 
+// Off on a fresh install; a press stripes the tiles of the spike role and hides the cross,
+// a second takes the stripes away again.
+TEST(GameHUDTest, TheColourBlindSwitchStartsOffAndTurnsTheSpikeStripesOnAndOff) {
+    ScreensSession game;
+    game.OpenSettings();
+    GameObject& cross = Hud().colourBlindCrossSprite->gameObject();
+    EXPECT_TRUE(Shown(&cross));
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
+    game.Mark();
+
+    game.Press("ColourBlindBtn");
+    const bool crossWhileOn = Shown(&cross);
+    const SurfacePattern whileOn = RenderSettings::tagPattern("Spike");
+    game.Press("ColourBlindBtn");
+
+    EXPECT_EQ(game.WritesSince("ColourBlindPattern"),
+              (std::vector<json>{{{"key", "ColourBlindPattern"}, {"int", 1}},
+                                 {{"key", "ColourBlindPattern"}, {"int", 0}}}));
+    EXPECT_FALSE(crossWhileOn);
+    EXPECT_EQ(whileOn, SurfacePattern::Stripes);
+    EXPECT_TRUE(Shown(&cross));
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
+    EXPECT_EQ(game.Since("pattern"), (std::vector<json>{{{"tag", "Spike"}, {"value", "stripes"}},
+                                                        {{"tag", "Spike"}, {"value", "none"}}}));
+}
+
+TEST(GameHUDTest, AStoredColourBlindSwitchStripesTheSpikesFromStartUp) {
+    ScreensSession game({{"ColourBlindPattern", 1}});
+
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::Stripes);
+    EXPECT_FALSE(Shown(&Hud().colourBlindCrossSprite->gameObject()));
+}
+
 TEST(GameHUDTest, TheSettingsButtonPressedTwiceOpensAndClosesThePanel) {
     ScreensSession game;
 
@@ -208,8 +241,9 @@ TEST(GameHUDTest, TheSettingsButtonPressedTwiceOpensAndClosesThePanel) {
     game.Press("SettingsBtn");
 
     EXPECT_EQ(opened, 1.0f);
-    for (TweenScale* tween : {Hud().soundBtnTweenScale, Hud().hapticBtnTweenScale,
-                              Hud().darkModeTweenScale, Hud().privacyPolicyTweenScale}) {
+    for (TweenScale* tween :
+         {Hud().soundBtnTweenScale, Hud().hapticBtnTweenScale, Hud().darkModeTweenScale,
+          Hud().colourBlindTweenScale, Hud().privacyPolicyTweenScale}) {
         EXPECT_EQ(tween->transform().localScale(), glm::vec3(0.0f)) << tween->gameObject().name();
         EXPECT_FALSE(tween->enabled()) << tween->gameObject().name();
     }

@@ -179,12 +179,21 @@ float Hand(glm::vec2 p) {
     return std::min(d, Segment(p, {-0.26f, -0.42f}, {-0.5f, -0.2f}, 0.1f));
 }
 
+// A tile with slanted stripes across it.
+float Stripes(glm::vec2 p) {
+    const float tile = Box(p, {0, 0}, {0.62f, 0.62f}, 0.14f);
+    const float along = (p.x + p.y) * 0.70710678f;
+    const float period = 0.44f;
+    const float stripe = std::abs(along - period * std::round(along / period)) - 0.1f;
+    return std::min(std::abs(tile) - 0.06f, std::max(tile, stripe));
+}
+
 const std::vector<std::pair<std::string, Shape>>& Icons() {
     static const std::vector<std::pair<std::string, Shape>> icons = {
-        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic}, {"sun", Sun},
-        {"night", Night},         {"shield", Shield}, {"cross", Cross},   {"diamond", Diamond},
-        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},   {"next", Next},
-        {"video", Video},         {"splash", Splash}, {"hand", Hand},
+        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic},   {"sun", Sun},
+        {"night", Night},         {"shield", Shield}, {"cross", Cross},     {"diamond", Diamond},
+        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},     {"next", Next},
+        {"video", Video},         {"splash", Splash}, {"stripes", Stripes}, {"hand", Hand},
     };
     return icons;
 }

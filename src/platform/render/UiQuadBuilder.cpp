@@ -21,7 +21,7 @@ struct UiQuadBuilder::Placement {
     }
 };
 
-const std::vector<UiVertex>& UiQuadBuilder::Build(const std::vector<UIDrawItem>& items, int width,
+const std::vector<UiVertex>& UiQuadBuilder::Build(std::span<const UIDrawItem> items, int width,
                                                   int height) {
     vertices_.clear();
     pixelsPerUnit_ = static_cast<float>(width) / UICanvas::SizeFor(width, height).x;

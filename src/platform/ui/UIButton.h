@@ -14,6 +14,9 @@ class Widget;
 // a copy re-points into the copied tree.
 class UIButton : public Cloneable<UIButton> {
 public:
+    // Tapped again and again while a finger stays on it (see UIRoot); a volume step, say.
+    bool repeatsWhileHeld = false;
+
     // Throws std::invalid_argument when the target has no such operation.
     void Bind(Component& target, std::string operation);
     const UIHandler& handler() const { return handler_; }

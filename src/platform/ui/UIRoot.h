@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/event/Event.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IconSetRegistry.h"
@@ -13,14 +14,24 @@ class UIButton;
 // the engine's touches: a finger going down sets lastHit to the topmost control under it
 // (none when it hit no control), and lifting it over the same control taps that control.
 // Updates run in the order components were added, so create it before the game's
-// components to have a touch's hit known to their Updates of the same frame.
+// components to have a touch's hit known to their Updates of the same frame. A control that
+// repeats while held is tapped again and again while a finger stays on it (after 0.4 s of
+// game time, then every 0.1 s); lifting that finger then taps nothing more.
 class UIRoot : public Cloneable<UIRoot> {
 public:
+    using ControlTapped = Event<GameObject&>;
+
+    static constexpr double kRepeatDelay = 0.4;
+    static constexpr double kRepeatInterval = 0.1;
+
     // The first UIRoot awoken; cleared when it is destroyed.
     static UIRoot* instance;
+    // Raised with the control after its handler ran, for every tap: a finger's, Tap's and
+    // each repeat of a held control. Subscribers leave before the root is destroyed.
+    ControlTapped OnTapped;
 
     UIRoot() = default;
-    // A copy starts with no touches and no latest hit.
+    // A copy starts with no touches, no latest hit and no subscribers.
     UIRoot(const UIRoot& other) : Cloneable(other), iconSets_(other.iconSets_) {}
 
     IconSetRegistry& iconSets() { return iconSets_; }
@@ -51,12 +62,17 @@ private:
         int fingerId;
         GameObject* control;
         // The control could take a tap as the finger went down: one that began on a control
-        // not yet interactable taps nothing, whenever it is lifted.
+        // not yet interactable taps nothing, whenever it is lifted, and never repeats.
         bool couldTap;
+        // Game time the finger has stayed on a control that repeats, and its repeats so far.
+        double held = 0.0;
+        int repeats = 0;
     };
 
     void Began(const Touch& touch);
+    void Held(const Touch& touch);
     void Lifted(const Touch& touch, bool canceled);
+    void Click(UIButton& button);
     Press* FindPress(int fingerId);
 
     IconSetRegistry iconSets_;

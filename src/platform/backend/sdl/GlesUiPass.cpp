@@ -3,6 +3,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconAtlas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -155,17 +156,18 @@ void GlesUiPass::EnsureIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-bool GlesUiPass::Draw(const RenderFrame& frame) {
-    if (frame.ui.empty() || frame.font == nullptr || frame.icons == nullptr) {
+bool GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end) {
+    end = std::min(end, frame.ui.size());
+    if (first >= end || frame.font == nullptr || frame.icons == nullptr) {
         return false;
     }
-    std::size_t quads = frame.ui.size() / 4;
+    std::size_t quads = (end - first) / 4;
     glBindVertexArray(vao_);
     EnsureIndices(quads);
     UploadTextures(frame);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.ui.size() * sizeof(UiVertex)),
-                 frame.ui.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(UiVertex)),
+                 frame.ui.data() + first, GL_STREAM_DRAW);
     glUseProgram(program_.id());
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(frame.width),
                 static_cast<float>(frame.height));
