@@ -3,11 +3,11 @@
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
+#include "level/SavedLevel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "level/SavedLevel.h"
 
 namespace {
 constexpr const char* kSteerDone = "HintSteerDone";
