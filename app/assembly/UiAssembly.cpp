@@ -9,8 +9,10 @@
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
+#include "ui/ContinuePrompt.h"
 #include "ui/ContinueScreen.h"
 #include "ui/DailyGift.h"
+#include "ui/FirstRunHints.h"
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
@@ -93,6 +95,10 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
 
     WireHud(hud, menuRoot, ui);
     hud.themes = scene.FindObjectOfType<ColorThemeManager>();
+    ui.Wire(hudRoot.AddComponent<ContinuePrompt>().prompt, hudRoot, "TapToContinue");
+    FirstRunHints& hints = hudRoot.AddComponent<FirstRunHints>();
+    ui.Wire(hints.steerHint, hudRoot, "SteerHint");
+    ui.Wire(hints.tankHint, hudRoot, "TankHint");
     ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");

@@ -200,12 +200,13 @@ bool Bot::Ended() {
     return false;
 }
 
-// The rating box comes up over the game once per install; the bot says no.
+// The rating box comes up over the game once per install; the bot says no once it takes
+// taps.
 void Bot::DeclineRating() {
     GameObject* box = engine_.scene().Find("RateBox");
     GameObject* no = box != nullptr ? box->Find("NoBtn") : nullptr;
-    if (no != nullptr && Tappable(*no)) {
-        UIRoot::instance->Tap(*no);
+    if (no != nullptr && no->activeInHierarchy()) {
+        PressControl(*no);
     }
 }
 

@@ -156,6 +156,7 @@ TEST_F(ContinueScreenTest, DecliningEndsTheRunAndALateVideoChangesNothing) {
     Offer();
     game_.Mark();
 
+    game_.Seconds(0.35);
     game_.Press("ContinueCancelBtn");
     VideoEnds(Result::Success, Purpose::CountinueGame);
     game_.Seconds(5.0);

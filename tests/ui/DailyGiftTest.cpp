@@ -47,7 +47,8 @@ struct GiftGame {
         : game(WithFirstStartDone(std::move(saved)), At(now)) {
         game.engine().prefs().SetText("LastSavedDateTime", stored);
         game.Mark();
-        game.Seconds(1.1);
+        // The gift comes up a second in and takes taps a moment later.
+        game.Seconds(1.4);
     }
 
     static ScreensSession::SavedInts WithFirstStartDone(ScreensSession::SavedInts saved) {
