@@ -10,6 +10,7 @@
 #include "platform/storage/StorageError.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 void Log(Debug::Level level, const std::string& line) {
@@ -21,7 +22,7 @@ GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
-    : options_(options) {
+    : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes. What the store says (data
@@ -37,10 +38,17 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
             }
         };
     };
+    // A failed write is logged each time, as information, and told on the terminal once.
+    const auto tellFailedWrite = [notice = failedWrites_,
+                                  file = PrefsStore::FileIn(options.dataDir),
+                                  log = earlyLog(Debug::Level::Info)](const std::string& line) {
+        log(line);
+        notice->Tell(file, line);
+    };
     std::unique_ptr<PrefsStore> prefs =
         options.dataDir.empty()
             ? PrefsStore::InMemory()
-            : PrefsStore::Open(options.dataDir, earlyLog(Debug::Level::Warning));
+            : PrefsStore::Open(options.dataDir, earlyLog(Debug::Level::Warning), tellFailedWrite);
     StartFrom(*prefs);
     const auto settingsLog = earlyLog(Debug::Level::Info);
     PublisherSettings publisher =
@@ -100,11 +108,14 @@ std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [file = options_.dataDir / "analytics.jsonl"](const std::string& line) {
+    return [file = options_.dataDir / "analytics.jsonl",
+            notice = failedWrites_](const std::string& line) {
         try {
             RegularFile::Append(file, line + '\n', 0600);
         } catch (const RegularFile::Error& e) {
-            Debug::LogWarning(std::string(e.what()) + "; an analytics event is lost");
+            const std::string lost = std::string(e.what()) + "; an analytics event is lost";
+            Debug::Log(lost);
+            notice->Tell(file, lost);
         }
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/FailedWriteNotice.h"
 #include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
@@ -81,6 +82,8 @@ private:
     std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
+    // Shared by what the store and the analytics events are told of a failed write.
+    std::shared_ptr<FailedWriteNotice> failedWrites_;
     std::vector<PrefsStore::Entry> startPrefs_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;

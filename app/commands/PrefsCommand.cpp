@@ -41,7 +41,8 @@ std::unique_ptr<PrefsStore> OpenStore(const std::filesystem::path& dataDir, std:
 std::unique_ptr<PrefsStore> OpenForReading(const std::filesystem::path& dataDir,
                                            std::ostream& err) {
     std::error_code ec;
-    if (!std::filesystem::exists(PrefsStore::FileIn(dataDir), ec)) {
+    if (!std::filesystem::exists(
+            std::filesystem::symlink_status(PrefsStore::FileIn(dataDir), ec))) {
         return PrefsStore::InMemory();
     }
     return OpenStore(dataDir, err);

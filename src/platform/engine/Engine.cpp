@@ -1,6 +1,5 @@
 #include "platform/engine/Engine.h"
 
-#include "platform/random/Random.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/storage/PrefsStore.h"
 
@@ -18,9 +17,6 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
         prefs_ = PrefsStore::InMemory();
     }
     current = this;
-    // What the scene draws as it starts, before any level reseeds the generator, is the same
-    // whatever ran before in the process.
-    Random::Reset();
     trace_.SetClock([this] { return clock_.time(); });
     previousSink_ = Debug::SetSink([this](Debug::Level level, const std::string& text) {
         trace_.Record("log", {{"text", text}});

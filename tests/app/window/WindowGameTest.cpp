@@ -352,7 +352,8 @@ TEST_F(WindowGameTest, TheConsentDialogIsAnsweredWithTheKeysAlone) {
     game.reset();
     const ScopedEnv german("LC_ALL", "de_DE.UTF-8");
     game = std::make_unique<WindowGame>(Options(files.Path() / "unanswered"));
-    PlayFor(0.3);
+    // Past the dialog's entrance, once its buttons take presses.
+    PlayFor(1.0);
     ASSERT_NE(game->engine().scene().Find("GDPR"), nullptr);
     const auto focused = [] {
         const GameObject* control = UIRoot::instance->focused();
@@ -656,7 +657,8 @@ TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAn
         PushFocus(true);
         Frames(1);
         PushTap(135, 240);
-        frames(2);
+        // The gift takes taps 0.35 s of play after it came up.
+        frames(12);
         // CollectBtn: 175 canvas units below the centre of the 270-pixel-wide window's 720.
         PushTap(135, 240 + static_cast<int>(175.0f * 270.0f / 720.0f));
         frames(3);

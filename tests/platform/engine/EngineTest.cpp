@@ -3,7 +3,6 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopDevice.h"
 #include "platform/storage/PrefsStore.h"
@@ -209,19 +208,6 @@ TEST(EngineTest, OnlyOneEngineRunsAtATimeAndAnotherMayFollow) {
     EXPECT_THROW(Engine::Current(), std::logic_error);
     Engine next(PrefsStore::InMemory());
     EXPECT_TRUE(Engine::HasCurrent());
-}
-
-// A game started after another in one process draws as a game started alone does.
-TEST(EngineTest, EveryEngineStartsTheSharedGeneratorFromTheSameState) {
-    std::vector<int> draws[2];
-    for (std::vector<int>& drawn : draws) {
-        Engine engine(PrefsStore::InMemory());
-        for (int i = 0; i < 5; ++i) {
-            drawn.push_back(Random::Range(0, 1000000));
-        }
-    }
-
-    EXPECT_EQ(draws[0], draws[1]);
 }
 
 // A command's log sits under the engine: each line reaches it, with its level, after the trace.
