@@ -14,8 +14,7 @@ int Run(const std::vector<std::string>& words, const char* argv0) {
     try {
         return RunCommandLine(words, argv0);
     } catch (const UsageError& e) {
-        std::cerr << "skipstone: " << e.what() << "\n\n"
-                  << (e.usage() ? e.usage() : ProgramUsage());
+        std::cerr << "skipstone: " << e.what() << '\n' << e.Pointer() << '\n';
         return 2;
     } catch (const ContentError& e) {
         std::cerr << "skipstone: " << e.what() << '\n';

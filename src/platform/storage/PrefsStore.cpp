@@ -145,7 +145,7 @@ void PrefsStore::Commit() {
     }
     pending_.clear();
     untold_ = false;
-    OnCommitted.Raise();
+    committed_.Raise();
 }
 
 bool PrefsStore::AllSaved() const {
@@ -203,9 +203,11 @@ void PrefsStore::Report(const std::string& line) const {
     }
 }
 
+// Given a failedWrite, the failure is that one's to log.
 void PrefsStore::ReportFailedWrite(const std::string& line) const {
-    Report(line);
     if (failedWrite_) {
         failedWrite_(line);
+    } else {
+        Report(line);
     }
 }

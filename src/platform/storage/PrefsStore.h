@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,8 +42,8 @@ public:
     // a regular file is moved aside alone. Throws StorageError, moving nothing, when the
     // directory cannot be created or written, another game holds it, the file is not a
     // regular file or the game may not read and write it, or it cannot be opened for a
-    // reason outside it (a full disk, a lock). Each write that cannot reach the file is
-    // logged and also told to failedWrite.
+    // reason outside it (a full disk, a lock). A commit that cannot reach the file is
+    // told to failedWrite, which logs it, or logged when there is none.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir, Log log,
                                             Log failedWrite = nullptr);
     static std::unique_ptr<PrefsStore> InMemory();
@@ -55,9 +55,8 @@ public:
     ~PrefsStore();
 
     // Raised after each commit that saved something to the file, for a backend that keeps
-    // the file elsewhere too (a browser's storage) and copies it there. Subscribers leave
-    // before the store is destroyed.
-    Event<> OnCommitted;
+    // the file elsewhere too (a browser's storage) and copies it there.
+    EventSink<> Committed() { return committed_.sink(); }
 
     // A key stored with the other kind reads as absent.
     std::optional<std::int32_t> FindInt(std::string_view key) const;
@@ -94,6 +93,7 @@ private:
     // Declared before the database, so that it is let go of only after the file is closed.
     std::unique_ptr<DirectoryLock> lock_;
     std::unique_ptr<PrefsDatabase> database_;
+    Event<> committed_;
     Values values_;
     // Each key once, in the order first written since the last commit.
     std::vector<Written> pending_;

@@ -744,7 +744,7 @@ TEST_F(PrefsStoreTest, FailedCommitKeepsTheValuesAndIsSavedLater) {
         {
             const auto store = OpenStore();
             int commits = 0;
-            const Subscription counted(store->OnCommitted, [&commits] { ++commits; });
+            const Subscription counted = store->Committed().Subscribe([&commits] { ++commits; });
             const Raw other = OpenRaw(File());
             ExecRaw(other.get(), "BEGIN IMMEDIATE");
             log.clear();
@@ -852,7 +852,7 @@ TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
     EXPECT_FALSE(store->HasKey("Haptic"));
     store->SetInt("Haptic", 0);
     int commits = 0;
-    const Subscription counted(store->OnCommitted, [&commits] { ++commits; });
+    const Subscription counted = store->Committed().Subscribe([&commits] { ++commits; });
     store->SetText("Haptic", "off");
     store->Commit();
     store->Checkpoint();
