@@ -9,8 +9,8 @@ constexpr int kSignals[] = {SIGINT, SIGTERM};
 constexpr int kCount = 2;
 
 volatile std::sig_atomic_t received = 0;
-bool living = false;
-// Which of kSignals the one living has taken over.
+int living = 0;
+// Which of kSignals the first one living has taken over.
 bool taken[kCount] = {};
 
 extern "C" void Note(int signal) {
@@ -21,8 +21,10 @@ extern "C" void Note(int signal) {
 // Blocking calls go on after the signal (SA_RESTART): a write of the store or the trace
 // is never cut short by it.
 StopSignals::StopSignals() {
+    if (living++ > 0) {
+        return;
+    }
     received = 0;
-    living = true;
     for (int i = 0; i < kCount; ++i) {
         struct sigaction current = {};
         sigaction(kSignals[i], nullptr, &current);
@@ -38,17 +40,19 @@ StopSignals::StopSignals() {
 }
 
 StopSignals::~StopSignals() {
+    if (--living > 0) {
+        return;
+    }
     for (int i = 0; i < kCount; ++i) {
         if (taken[i]) {
             std::signal(kSignals[i], SIG_DFL);
             taken[i] = false;
         }
     }
-    living = false;
 }
 
 void StopSignals::ThrowIfReceived() {
-    if (living && received != 0) {
+    if (living > 0 && received != 0) {
         throw Interrupted{received};
     }
 }

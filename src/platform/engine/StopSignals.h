@@ -5,7 +5,8 @@
 // frame's writes committed), so that the session closes as on any other way out; the
 // program then ends as the signal would have. A second signal ends it at once. A signal
 // whose action is not the default (a window library's own handler, a shell ignoring it) is
-// left as it is. One at a time.
+// left as it is. While several live (a second session that is refused as the first runs),
+// the first takes the signals and the last gives them back.
 class StopSignals {
 public:
     // Thrown by the engine. Not a std::exception, so that no error handler takes it for one.

@@ -44,6 +44,21 @@ TEST(StopSignalsTest, ASignalStopsTheEngineAtTheEndOfTheNextFrameWithItsWritesSa
     }
 }
 
+// A second session refused while the first runs must not take the first's signals away.
+TEST(StopSignalsTest, TheSignalsStayTakenUntilTheLastOneGoes) {
+    const TempDir dir;
+    Engine engine(PrefsStore::Open(dir.Path(), nullptr));
+    {
+        const StopSignals first;
+        { const StopSignals refused; }
+        EXPECT_NE(HandlerOf(SIGTERM), SIG_DFL);
+        std::raise(SIGTERM);
+        EXPECT_THROW(engine.Step(0.02f), StopSignals::Interrupted);
+    }
+    EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL);
+    EXPECT_EQ(HandlerOf(SIGTERM), SIG_DFL);
+}
+
 // A signal some other part of the program (or the shell) has taken is left to it.
 TEST(StopSignalsTest, OnlySignalsLeftAtTheirDefaultAreTaken) {
     const auto previous = std::signal(SIGTERM, SIG_IGN);
