@@ -762,7 +762,8 @@ TEST_F(PrefsStoreTest, FailedCommitKeepsTheValuesAndIsSavedLater) {
             ExecRaw(other.get(), "ROLLBACK");
             c.afterwards(*store);
             EXPECT_TRUE(store->AllSaved());
-            EXPECT_EQ(commits, 1);
+            store->Commit();
+            EXPECT_EQ(commits, 1) << "a commit that saves nothing is not told";
         }
         EXPECT_EQ(OpenStore()->FindInt("BestScore"), 7);
         EXPECT_EQ(log.size(), 1u);
