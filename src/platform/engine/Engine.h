@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/TouchInput.h"
+#include "platform/lang/Catalogue.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
@@ -47,6 +48,10 @@ public:
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
     AudioSystem& audio() { return audio_; }
+    // The messages the player reads, in the session's language; until one is set, none, so
+    // every text reads as its English.
+    const Catalogue& catalogue() const { return catalogue_; }
+    void SetCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
     // The outside services of the device; the session that runs the engine owns them and
     // installs them for as long as it runs. Throws std::logic_error when none are.
     DeviceServices& services();
@@ -97,6 +102,7 @@ private:
     TouchInput input_;
     DisplayState display_;
     AudioSystem audio_;
+    Catalogue catalogue_;
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;
