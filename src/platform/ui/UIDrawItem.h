@@ -29,6 +29,8 @@ struct UIDrawItem {
     std::string text;
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
+    // The text may break into lines at its spaces.
+    bool wrap = false;
 
     std::string iconSet;
     std::string spriteName;

@@ -18,5 +18,6 @@ bool UILabel::Describe(UIDrawItem& item) const {
     item.text = text_;
     item.fontSize = fontSize * transform().lossyScale().y;
     item.alignment = alignment;
+    item.wrap = wrap;
     return true;
 }

@@ -5,12 +5,14 @@
 
 #include <string>
 
-// A line of text laid out in the widget's rectangle.
+// Text laid out in the widget's rectangle: one line, or as many as it needs where it may wrap;
+// drawn smaller where it would not fit (TextFit).
 class UILabel : public Cloneable<UILabel, Widget> {
 public:
     // Canvas units at unit scale.
     float fontSize = 40.0f;
     TextAlignment alignment = TextAlignment::Center;
+    bool wrap = false;
 
     const std::string& text() const { return text_; }
     // Traced as a label record only when the text changes.
