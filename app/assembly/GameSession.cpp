@@ -2,6 +2,7 @@
 
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
+#include "content/GameLanguages.h"
 #include "content/PublisherSettings.h"
 #include "level/SavedLevel.h"
 #include "platform/log/PrintableText.h"
@@ -18,6 +19,11 @@ GameSession::GameSession(const SessionOptions& options)
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
     : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
+    if (!GameLanguages(content).Has(options.language)) {
+        content.Fail("languages", "a list that has the session's language \"" +
+                                      PrintableText(options.language) + "\"");
+    }
+    Catalogue messages = GameLanguages::Load(options.assetDir, options.language);
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes.
     auto early = std::make_shared<std::vector<std::string>>();
@@ -39,6 +45,7 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
     PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
     publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
+    engine_->SetCatalogue(std::move(messages));
     engine_->trace().SetOutput(options.trace);
     if (options.echoLog) {
         engine_->SetLogEcho([](const std::string& text) { std::cerr << text << '\n'; });
