@@ -1,5 +1,6 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
+#include "commands/LanguageOption.h"
 #include "commands/UsageError.h"
 #include "content/Paths.h"
 #include "platform/log/PrintableText.h"
@@ -35,6 +36,7 @@ int PlayCommand(const CommandContext& context) {
         options.recordFile = *record;
     }
     auto traceFile = args.TakeValue("--trace");
+    options.language = TakeLanguage(args, options.assetDir);
     args.ExpectEmpty();
     if (const char* frames = std::getenv("SKIPSTONE_QUIT_AFTER_FRAMES")) {
         options.quitAfterFrames =

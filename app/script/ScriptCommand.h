@@ -85,8 +85,8 @@ struct Finger {
 struct SoundKey {
     bool operator==(const SoundKey&) const = default;
 };
-// Header lines: the script was written by a recording session; the device's country; one
-// key of the saved state the run starts from.
+// Header lines: the script was written by a recording session; the device's country; the
+// language the player reads; one key of the saved state the run starts from.
 struct Recording {
     bool operator==(const Recording&) const = default;
 };
@@ -94,6 +94,11 @@ struct Country {
     std::string code;
 
     bool operator==(const Country&) const = default;
+};
+struct Language {
+    std::string code;
+
+    bool operator==(const Language&) const = default;
 };
 struct Saved {
     PrefsStore::Entry entry;
@@ -114,7 +119,7 @@ struct ScriptCommand {
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Screen,
                  command::Finger, command::SoundKey, command::Recording, command::Country,
-                 command::Saved, command::Dump, command::Quit>
+                 command::Language, command::Saved, command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

@@ -41,6 +41,7 @@ private:
     void Do(const command::SoundKey& key, int line);
     void Do(const command::Recording& recording, int line);
     void Do(const command::Country& country, int line);
+    void Do(const command::Language& language, int line);
     void Do(const command::Saved& saved, int line);
     void Do(const command::Dump& dump, int line);
     void Do(const command::Quit& quit, int line);

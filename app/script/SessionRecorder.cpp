@@ -15,6 +15,7 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, GameSession&
     }
     Write(command::Recording{});
     Write(command::Country{session.options().country});
+    Write(command::Language{session.options().language});
     for (const PrefsStore::Entry& entry : session.startPrefs()) {
         Write(command::Saved{entry});
     }
