@@ -38,11 +38,11 @@ void AddSpin(GameObject& model, const ContentReader& spin) {
     tween.SetEnabled(false);
 }
 
-GameObject& MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
-    GameObject& mark = scene.CreateObject("SplashEffectObj", &scene.templates());
+// The mark a landing leaves; the landing effects find it among the templates by its name.
+void MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
+    GameObject& mark = scene.CreateObject(kSplashTemplate, &scene.templates());
     AddRenderer(mark, splash.String("mesh"), "SplashMat", splash.Rgba8("rgba"));
     mark.transform().SetLocalScale(splash.Vec3("scale"));
-    return mark;
 }
 
 // The ball's rest height puts its centre below the tile tops; the models sit higher by
@@ -101,7 +101,7 @@ Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader
     collider.size = ball.Child("collider").Vec3("size");
     object.AddComponent<Rigidbody>();
     Player_Handler& player = object.AddComponent<Player_Handler>();
-    player.SplashEffectObj = &MakeSplashTemplate(scene, ball.Child("splash"));
+    MakeSplashTemplate(scene, ball.Child("splash"));
     const float lift = ball.Has("modelLift") ? ball.Float("modelLift", 0.0f, 2.0f) : 0.0f;
     for (const ContentReader& model : content.Elements("characters", 6)) {
         MakeCharacter(player, model, ball.Child("spin"), lift);

@@ -172,6 +172,9 @@ void MakeScoreTexts(Scene& scene, const ContentReader& node) {
     mesh.characterSize = node.Float("characterSize", 0.01f, 10.0f);
     mesh.color = node.Rgba8("rgba");
     mesh.alpha = 0.0f;
+    const ContentReader outline = node.Child("outline");
+    mesh.outlineColor = outline.Rgba8("rgba");
+    mesh.outlineWidth = outline.Float("width", 0.0f, 1.0f);
     TweenAlpha& fade = text.AddComponent<TweenAlpha>();
     fade.from = 1.0f;
     fade.to = 0.0f;

@@ -4,15 +4,19 @@
 #include "fx/LightDark_Element.h"
 #include "platform/lang/Messages.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIEntrance.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIModal.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
+#include "ui/GameHUD.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +74,11 @@ Widget& AddWidgetKind(const ContentReader& node, GameObject& object) {
         label.fontSize = settings.Float("fontSize", 4.0f, 1000.0f);
         label.alignment = Choice(settings, "align", kAlignments, TextAlignment::Center);
         label.wrap = settings.Has("wrap") && settings.Bool("wrap");
+        if (settings.Has("outline")) {
+            const ContentReader outline = settings.Child("outline");
+            label.outlineColor = outline.Rgba8("rgba");
+            label.outlineWidth = outline.Float("width", 0.0f, 20.0f);
+        }
         return label;
     }
     if (node.Has("sprite")) {
@@ -98,8 +107,18 @@ GameObject& UiLayout::CreateRoot(const std::string& name, const ContentReader& n
     GameObject& root = scene_.CreateObject(name);
     root.SetActive(false);
     root.AddComponent<TraceActive>();
+    AddEntrance(node, root);
     nodes_.emplace(&root, node);
     return root;
+}
+
+// "entrance": true on a screen that comes up on its own: it comes in, and holds its taps a
+// moment, each time it shows.
+void UiLayout::AddEntrance(const ContentReader& node, GameObject& root) const {
+    if (node.Has("entrance") && node.Bool("entrance")) {
+        root.AddComponent<UIPanel>();
+        root.AddComponent<UIEntrance>();
+    }
 }
 
 void UiLayout::AddTarget(const std::string& name, Component& target) {
@@ -181,7 +200,10 @@ void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {
 // A widget that follows day and night: "lightDark": {"isBG": true or false}.
 void UiLayout::AddLightDark(const ContentReader& node, GameObject& object) const {
     if (node.Has("lightDark")) {
-        object.AddComponent<LightDark_Element>().isBG = node.Child("lightDark").Bool("isBG");
+        LightDark_Element& element = object.AddComponent<LightDark_Element>();
+        element.isBG = node.Child("lightDark").Bool("isBG");
+        auto hud = targets_.find("GameHUD");
+        element.hud = hud != targets_.end() ? dynamic_cast<GameHUD*>(hud->second) : nullptr;
     }
 }
 
@@ -210,6 +232,13 @@ void UiLayout::AddTweens(const ContentReader& node, GameObject& object) const {
     if (node.Has("tweenScale")) {
         const ContentReader settings = node.Child("tweenScale");
         TweenScale& tween = object.AddComponent<TweenScale>();
+        tween.from = settings.Vec3("from");
+        tween.to = settings.Vec3("to");
+        ReadTweener(settings, tween);
+    }
+    if (node.Has("tweenPosition")) {
+        const ContentReader settings = node.Child("tweenPosition");
+        TweenPosition& tween = object.AddComponent<TweenPosition>();
         tween.from = settings.Vec3("from");
         tween.to = settings.Vec3("to");
         ReadTweener(settings, tween);

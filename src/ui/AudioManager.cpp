@@ -18,7 +18,7 @@ void AudioManager::Awake() {
 void AudioManager::OnEnable() {
     if (UIRoot::instance != nullptr) {
         tapped_ =
-            Subscription(UIRoot::instance->OnTapped, [this](GameObject&) { PlayButtonClick(); });
+            UIRoot::instance->OnTapped().Subscribe([this](GameObject&) { PlayButtonClick(); });
     }
 }
 

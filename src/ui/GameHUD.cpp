@@ -4,6 +4,7 @@
 #include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
 #include "level/SavedLevel.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/lang/Messages.h"
 #include "platform/log/Debug.h"
@@ -29,7 +30,6 @@
 #include <string>
 
 GameHUD* GameHUD::instance = nullptr;
-GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
 
 namespace {
 std::string ClipNumber(const char* key, const SoundSelector::Clips& clips) {
@@ -76,10 +76,16 @@ void GameHUD::Start() {
 }
 
 void GameHUD::OnEnable() {
-    themeChanged_ = Subscription(ColorThemeManager::OnThemeChanged, [this] { SetThemeColors(); });
+    ColorThemeManager* owner =
+        ColorThemeManager::instance != nullptr ? ColorThemeManager::instance : themes;
+    if (owner != nullptr) {
+        themeChanged_ = owner->OnThemeChanged().Subscribe([this] { SetThemeColors(); });
+    }
     ActivateSettingsBtn(false);
-    showGDPRButton_ = Subscription(Custom_Ostra::isShowGDPRButton,
-                                   [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        showGDPRButton_ = services->isShowGDPRButton().Subscribe(
+            [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    }
 }
 
 void GameHUD::OnDisable() {
@@ -207,7 +213,7 @@ void GameHUD::SetDarkBtn() {
     if (Camera* camera = Engine::Current().scene().FindObjectOfType<Camera>()) {
         camera->SetBackgroundColor(look);
     }
-    OnDarkModeChanged.Raise();
+    OnDarkModeChanged_.Raise();
 }
 
 void GameHUD::ColourBlindBtn() {
@@ -219,7 +225,12 @@ void GameHUD::ColourBlindBtn() {
 void GameHUD::SetColourBlindBtn() {
     const bool on = PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1;
     colourBlindCrossSprite->gameObject().SetActive(!on);
-    RenderSettings::SetTagPattern("Spike", on ? SurfacePattern::Stripes : SurfacePattern::None);
+    for (const TileKind& kind : TileKind::All()) {
+        if (kind.finish != TileFinish::None && kind.shade == TileShade::Other) {
+            RenderSettings::SetTagPattern(kind.tag,
+                                          on ? SurfacePattern::Stripes : SurfacePattern::None);
+        }
+    }
 }
 
 // Whether the panel is open is told only by the sound button's scale, so a press while

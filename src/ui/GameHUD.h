@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
 
 #include <cstddef>
 #include <string>
 
+class ColorThemeManager;
 class GameObject;
 class SoundSelector;
 class TweenAlpha;
@@ -21,10 +23,15 @@ public:
     using ChangeDarkModeActiom = Event<>;
 
     static GameHUD* instance;
-    // Raised once the day or night look is applied; listeners read "DayMode" themselves.
-    static ChangeDarkModeActiom OnDarkModeChanged;
 
     GameHUD();
+
+    // Raised once the day or night look is applied; listeners read "DayMode" themselves.
+    EventSink<> OnDarkModeChanged() { return OnDarkModeChanged_.sink(); }
+
+    // Set up by the scene: the theme manager whose changes recolour the HUD, for the HUD's
+    // first enabling, which comes before the manager has started and registered.
+    ColorThemeManager* themes = nullptr;
 
     UILabel* BestScoreLabel = nullptr;
     UILabel* ScoreLabel = nullptr;
@@ -111,6 +118,7 @@ private:
     void FirstStart();
     void ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)());
 
+    ChangeDarkModeActiom OnDarkModeChanged_;
     Subscription themeChanged_;
     Subscription showGDPRButton_;
 };

@@ -91,3 +91,13 @@ std::vector<nlohmann::json> ScreensSession::WritesSince(std::string_view key) co
     }
     return writes;
 }
+
+std::optional<double> ScreensSession::LastShownAt(std::string_view name) const {
+    std::optional<double> at;
+    for (const nlohmann::json& record : game_.Records("active")) {
+        if (record["name"] == name && record["value"] == true) {
+            at = record["t"].get<double>();
+        }
+    }
+    return at;
+}

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     std::vector<bool> ShownSince(std::string_view name) const;
     // Of those, the "pref" records of one key.
     std::vector<nlohmann::json> WritesSince(std::string_view key) const;
+    // The game time the object was last shown at, from the whole trace; nothing if never.
+    std::optional<double> LastShownAt(std::string_view name) const;
 
 private:
     TracedSession game_;

@@ -22,6 +22,13 @@ namespace {
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
+
 ContinueScreen& Screen() {
     return *ContinueScreen::instance;
 }
@@ -128,7 +135,7 @@ TEST_P(ContinueScreenVideo, OnlyARewardedContinueVideoResumesTheRun) {
     Offer();
     game_.Mark();
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(GetParam().result, GetParam().purpose);
+    VideoEnds(GetParam().result, GetParam().purpose);
     game_.Frames(1);
 
     EXPECT_EQ(Up(), !GetParam().continues);
@@ -149,8 +156,9 @@ TEST_F(ContinueScreenTest, DecliningEndsTheRunAndALateVideoChangesNothing) {
     Offer();
     game_.Mark();
 
+    game_.Seconds(0.35);
     game_.Press("ContinueCancelBtn");
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::CountinueGame);
+    VideoEnds(Result::Success, Purpose::CountinueGame);
     game_.Seconds(5.0);
 
     EXPECT_FALSE(Up());

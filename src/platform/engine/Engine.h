@@ -6,12 +6,14 @@
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
+#include "platform/random/RandomStream.h"
 #include "platform/render/DisplayState.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,6 +54,9 @@ public:
     // every text reads as its English.
     const Catalogue& catalogue() const { return catalogue_; }
     void SetCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
+    // The shared generator, which Random draws from.
+    RandomStream& random() { return random_; }
+    UiRegistry& ui() { return ui_; }
     // The outside services of the device; the session that runs the engine owns them and
     // installs them for as long as it runs. Throws std::logic_error when none are.
     DeviceServices& services();
@@ -103,6 +108,8 @@ private:
     DisplayState display_;
     AudioSystem audio_;
     Catalogue catalogue_;
+    RandomStream random_;
+    UiRegistry ui_;
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;

@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/WorldTextLayout.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIDrawList.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/UIPanel.h"
 
 #include <algorithm>
-#include <climits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <span>
 
@@ -140,48 +140,13 @@ void RenderFrameBuilder::BuildUi(const Scene& scene, int width, int height) {
 // World texts become labels of the canvas at the place and size the camera sees them.
 void RenderFrameBuilder::AddWorldTexts(std::vector<UIDrawItem>& items, int width,
                                        int height) const {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || texts_.empty()) {
         return;
     }
-    glm::vec2 canvas = UICanvas::SizeFor(width, height) * 0.5f;
+    const WorldTextLayout layout(ui_->font(), frame_.view, frame_.projection, camera_->nearClip,
+                                 UICanvas::SizeFor(width, height) * 0.5f);
     for (const TextMesh* text : texts_) {
-        AddWorldText(*text, items, canvas);
-    }
-}
-
-void RenderFrameBuilder::AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items,
-                                      glm::vec2 canvas) const {
-    glm::vec4 clip = frame_.projection * frame_.view * glm::vec4(text.transform().position(), 1.0f);
-    if (clip.w <= camera_->nearClip || text.text().empty()) {
-        return;
-    }
-    float lineHeight = text.characterSize * text.transform().lossyScale().y *
-                       frame_.projection[1][1] / clip.w * canvas.y;
-    glm::vec2 centre = glm::vec2(clip) / clip.w * canvas;
-    Color colour = text.color;
-    colour.a = std::clamp(colour.a * text.alpha, 0.0f, 1.0f);
-    if (lineHeight <= 0.0f || colour.a <= 0.0f) {
-        return;
-    }
-    std::vector<std::string_view> lines;
-    std::string_view rest = text.text();
-    for (std::size_t cut; (cut = rest.find('\n')) != std::string_view::npos;
-         rest = rest.substr(cut + 1)) {
-        lines.push_back(rest.substr(0, cut));
-    }
-    lines.push_back(rest);
-    const float spacing = lineHeight * 1.15f;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        UIDrawItem item;
-        item.kind = WidgetKind::Label;
-        item.depth = INT_MIN;
-        float offset =
-            (static_cast<float>(lines.size() - 1) * 0.5f - static_cast<float>(i)) * spacing;
-        item.rect = {centre + glm::vec2(0.0f, offset), glm::vec2(canvas.x * 2.0f, spacing)};
-        item.color = colour;
-        item.text = std::string(lines[i]);
-        item.fontSize = lineHeight;
-        items.push_back(std::move(item));
+        layout.Add(*text, items);
     }
 }
 

@@ -53,7 +53,6 @@ private:
     // The batch drawn with the look given (its instances are not looked at).
     RenderFrame::Batch& BatchFor(const RenderFrame::Batch& look);
     void AddWorldTexts(std::vector<UIDrawItem>& items, int width, int height) const;
-    void AddWorldText(const TextMesh& text, std::vector<UIDrawItem>& items, glm::vec2 canvas) const;
 
     const MeshLibrary* meshes_;
     std::optional<UiQuadBuilder> ui_;

@@ -31,6 +31,10 @@ struct UIDrawItem {
     TextAlignment alignment = TextAlignment::Center;
     // The text may break into lines at its spaces.
     bool wrap = false;
+    // A ring of this colour round the glyphs, this many canvas units wide (0 for none), so
+    // text reads on any background.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;
 
     std::string iconSet;
     std::string spriteName;

@@ -97,14 +97,14 @@ void UIRoot::Began(const Touch& touch) {
         lastHit_ = modal != nullptr ? &modal->gameObject() : nullptr;
     }
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    presses_.push_back({touch.fingerId, lastHit_});
+    presses_.push_back({touch.fingerId, lastHit_, hit != nullptr && hit->interactable()});
 }
 
 // Held time counts only while the finger is on the control, so sliding off and back
 // never brings a burst of repeats.
 void UIRoot::Held(const Touch& touch) {
     Press* press = FindPress(touch.fingerId);
-    if (press == nullptr || press->control == nullptr) {
+    if (press == nullptr || press->control == nullptr || !press->couldTap) {
         return;
     }
     UIButton* under = HitTest(touch.position);
@@ -127,7 +127,7 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
     }
     const Press press = *FindPress(touch.fingerId);
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    if (canceled || press.control == nullptr || press.repeats > 0) {
+    if (canceled || press.control == nullptr || !press.couldTap || press.repeats > 0) {
         return;
     }
     UIButton* under = HitTest(touch.position);
@@ -139,7 +139,7 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
 void UIRoot::Click(UIButton& button) {
     GameObject& control = button.gameObject();
     button.Click();
-    OnTapped.Raise(control);
+    OnTapped_.Raise(control);
 }
 
 UIRoot::Press* UIRoot::FindPress(int fingerId) {

@@ -138,6 +138,10 @@ TEST_P(LanguageFit, EveryLabelOfEveryScreenFitsItsBox) {
     card.Close();
     Frames(0.1);
 
+    game.Press("PlayBtn");
+    Frames(0.3);
+    CheckShown("the first level's hint");
+
     const ContentReader content =
         ContentReader::Load(std::filesystem::path(SKIPSTONE_ASSET_DIR) / "content.json");
     ResumeOverlay overlay(game.engine().scene(), content.Child("ui").Child("ResumeOverlay"));

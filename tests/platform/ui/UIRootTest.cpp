@@ -223,6 +223,22 @@ TEST_F(UIRootTest, AControlNotInteractableTakesTheTouchAndTapsNothingUntilItIs) 
     EXPECT_EQ(clicks, Clicks{"DiamondBtn"});
 }
 
+// A finger that went down before the control was ready was not meant for it.
+TEST_F(UIRootTest, AFingerDownOnAControlNotYetInteractableNeitherTapsNorRepeatsOnceItIs) {
+    GameObject& plus = Control("PitchVolUpBtn");
+    UIButton& button = *plus.GetComponent<UIButton>();
+    button.repeatsWhileHeld = true;
+    button.SetNotInteractable("not ready");
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    button.SetInteractable();
+    Step(60);
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+    EXPECT_EQ(root.lastHit(), &plus);
+}
+
 TEST_F(UIRootTest, TapRecordsTheControlAndRunsItsHandlerAtOnce) {
     GameObject& retry = Control("RestartBtn", {0, 900});
     EXPECT_TRUE(root.Tap(retry));
@@ -352,7 +368,7 @@ TEST_F(UIRootTest, AFingerSlidOffAHeldControlPausesItsRepeatsWithoutABurstOnRetu
 
 TEST_F(UIRootTest, EveryTapIsAnnouncedAfterItsHandlerRan) {
     std::vector<std::string> tapped;
-    Subscription heard(root.OnTapped, [&](GameObject& control) {
+    Subscription heard = root.OnTapped().Subscribe([&](GameObject& control) {
         tapped.push_back(control.name() + " after " + std::to_string(clicks.size()));
     });
     GameObject& retry = Control("RestartBtn", {0, 300});
