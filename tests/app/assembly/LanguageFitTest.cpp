@@ -115,6 +115,9 @@ TEST_P(LanguageFit, EveryLabelOfEveryScreenFitsItsBox) {
     LevelClearScreen::instance->EnableScreen(true);
     Frames(0.5);
     CheckShown("the clear screen");
+    // The share's message and the title of its list of apps are read too.
+    game.Press("ShareBtn");
+    Frames(0.2);
     LevelClearScreen::instance->EnableScreen(false);
     DailyGift::instance->EnableGift(true);
     Frames(0.5);
