@@ -25,6 +25,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
