@@ -60,8 +60,9 @@ std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>
     return entries;
 }
 
-// The system's file layer with every sync counted, the default while it lives. Each file
-// it opens is ours, followed in the same block by the real one it passes every call to.
+// The system's file layer with every sync counted and every file it opens named, the default
+// while it lives. Each file it opens is ours, followed in the same block by the real one it
+// passes every call to.
 class SyncCounter {
 public:
     SyncCounter() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
@@ -79,6 +80,7 @@ public:
     }
 
     int syncs() const { return syncs_; }
+    const std::vector<std::string>& opened() const { return opened_; }
 
 private:
     struct File {
@@ -90,6 +92,7 @@ private:
 
     static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags) {
+        instance_->opened_.push_back(fs::path(name != nullptr ? name : "").filename());
         auto* ours = reinterpret_cast<File*>(file);
         ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
         ours->base.pMethods = nullptr;
@@ -157,6 +160,7 @@ private:
     sqlite3_vfs vfs_;
     sqlite3_io_methods methods_{};
     int syncs_ = 0;
+    std::vector<std::string> opened_;
 };
 
 class PrefsStoreTest : public ::testing::Test {
@@ -505,6 +509,17 @@ TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
     reopened->Checkpoint();
     EXPECT_EQ(counter.syncs(), 3);
     EXPECT_TRUE(log.empty());
+}
+
+// Each file made costs the start a new inode: a fresh store makes the file and its journal
+// only, never a rollback journal for the moment it takes to set up.
+TEST_F(PrefsStoreTest, CreatingTheStoreOpensOnlyTheFileAndItsJournal) {
+    const SyncCounter counter;
+    const auto store = OpenStore();
+    store->SetInt("Diamonds", 3);
+    store->Checkpoint();
+    EXPECT_EQ(counter.opened(), (std::vector<std::string>{"prefs.sqlite3", "prefs.sqlite3-wal"}));
+    EXPECT_EQ(OpenStore()->FindInt("Diamonds"), 3);
 }
 
 TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
