@@ -15,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // In the child only: the three standard streams from and to files, then the program.
 [[noreturn]] void Exec(const std::vector<std::string>& args, const std::filesystem::path& dir) {
     const std::pair<const char*, int> streams[] = {
@@ -105,6 +98,13 @@ E2eRun E2eRunner::RunUntilKilled(const std::vector<std::string>& args,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::filesystem::path E2eRunner::Script(std::string_view name) {

@@ -32,3 +32,6 @@ public:
     // A script of tests/e2e/scripts.
     static std::filesystem::path Script(std::string_view name);
 };
+
+// A file's bytes as a run left them.
+std::string ReadFile(const std::filesystem::path& file);

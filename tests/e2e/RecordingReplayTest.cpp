@@ -14,11 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A recording as play --record writes one: header, then each frame's events and step.
 const std::string kRecording = "recording\n"
                                "country US\n"

@@ -28,11 +28,6 @@ const std::string kSettings =
 // that could be handed a secret is called.
 const std::string kScript = "wait 1.5\npress PlayBtn\nwait 3\nad reward\nwait 6\ndump\n";
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class Secrets : public ::testing::Test {
 protected:
     fs::path DataDir() const { return dir_.Path() / "data"; }

@@ -26,18 +26,18 @@ namespace {
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
-ContinueScreen& Screen() {
+ContinueScreen& ContinueUi() {
     return *ContinueScreen::instance;
 }
 
 bool Up() {
-    return Screen().gameObject().activeInHierarchy();
+    return ContinueUi().gameObject().activeInHierarchy();
 }
 
 // As the game flow offers a continue: steering stops, then the screen comes up.
 void Offer() {
     PlayerParent_Handler::instance->StopPlayerMovement();
-    Screen().EnableScreen(true);
+    ContinueUi().EnableScreen(true);
 }
 
 class ContinueScreenTest : public ::testing::Test {
@@ -57,7 +57,7 @@ TEST_F(ContinueScreenTest, ShowsHowFarTheRunGot) {
     Offer();
 
     EXPECT_TRUE(Up());
-    EXPECT_EQ(Screen().LevelCompletedLabel->text(), "48% Completed");
+    EXPECT_EQ(ContinueUi().LevelCompletedLabel->text(), "48% Completed");
 }
 
 class ContinueScreenCountdown : public ContinueScreenTest,
@@ -94,17 +94,17 @@ TEST_F(ContinueScreenTest, TheBarDrainsAQuarterPerSecond) {
 
     game_.Frames(4, 0.25f);
 
-    EXPECT_FLOAT_EQ(Screen().barValue, 0.75f);
-    EXPECT_FLOAT_EQ(Screen().barSprite->fillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(ContinueUi().barValue, 0.75f);
+    EXPECT_FLOAT_EQ(ContinueUi().barSprite->fillAmount(), 0.75f);
 }
 
 TEST_F(ContinueScreenTest, ASecondShowingRestartsTheBarAtFull) {
     Offer();
     game_.Frames(8, 0.25f);
-    const float halfway = Screen().barValue;
+    const float halfway = ContinueUi().barValue;
 
     Offer();
-    const float restarted = Screen().barValue;
+    const float restarted = ContinueUi().barValue;
     game_.Frames(15, 0.25f);
 
     EXPECT_FLOAT_EQ(halfway, 0.5f);
