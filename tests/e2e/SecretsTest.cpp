@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>

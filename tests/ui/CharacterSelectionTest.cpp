@@ -15,6 +15,7 @@
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"
+#include "support/VideoEnds.h"
 #include "ui/GameHUD.h"
 
 #include <algorithm>
@@ -262,7 +263,7 @@ TEST_P(CharacterSelectionVideo, OnlyAWatchedCharacterVideoUnlocksAndSelects) {
     Opened open({}, 5);
     open.game.Press("VideoAdBtn");
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(row.result, row.purpose);
+    VideoEnds(row.result, row.purpose);
 
     EXPECT_EQ(open.game.WritesSince("Char_5").size(), row.unlocks ? 1u : 0u);
     EXPECT_EQ(ScreenShown(), !row.unlocks);
@@ -284,7 +285,7 @@ TEST(CharacterSelectionTest, AVideoFinishingAfterTheScreenClosedUnlocksNothing) 
     Opened open({}, 5);
     open.game.Press("BackBtn");
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::Character);
+    VideoEnds(Result::Success, Purpose::Character);
 
     EXPECT_FALSE(ScreenShown());
     EXPECT_TRUE(open.game.Since("pref").empty());
