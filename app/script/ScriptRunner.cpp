@@ -115,6 +115,8 @@ void ScriptRunner::Do(const command::Recording&, int) {}
 
 void ScriptRunner::Do(const command::Country&, int) {}
 
+void ScriptRunner::Do(const command::Language&, int) {}
+
 void ScriptRunner::Do(const command::Saved&, int) {}
 
 void ScriptRunner::Do(const command::Dump&, int) {

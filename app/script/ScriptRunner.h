@@ -43,6 +43,7 @@ private:
     void Do(const command::KeyTap& key, int line);
     void Do(const command::Recording& recording, int line);
     void Do(const command::Country& country, int line);
+    void Do(const command::Language& language, int line);
     void Do(const command::Saved& saved, int line);
     void Do(const command::Dump& dump, int line);
     void Do(const command::Quit& quit, int line);
