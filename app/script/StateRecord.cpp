@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-SessionOptions Screen(int width, int height) {
+SessionOptions SizedScreen(int width, int height) {
     SessionOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
@@ -49,7 +49,7 @@ void PrintTo(const ScreenWidth& r, std::ostream* out) {
 class PlayerParent_HandlerScreens : public ::testing::TestWithParam<ScreenWidth> {};
 
 TEST_P(PlayerParent_HandlerScreens, DragScaleFollowsTheScreenWidthDownTo0008) {
-    TracedSession game(Screen(GetParam().pixels, 2 * GetParam().pixels));
+    TracedSession game(SizedScreen(GetParam().pixels, 2 * GetParam().pixels));
     game.RunFrames(1);
 
     EXPECT_FLOAT_EQ(PlayerParent_Handler::instance->moveFactor, GetParam().moveFactor);

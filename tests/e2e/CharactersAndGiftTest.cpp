@@ -21,7 +21,7 @@ bool RunStarted(const std::vector<json>& records) {
     return false;
 }
 
-std::vector<bool> Shown(const std::vector<json>& records, const std::string& name) {
+std::vector<bool> ActiveValues(const std::vector<json>& records, const std::string& name) {
     std::vector<bool> values;
     for (const json& record : records) {
         if (record["ev"] == "active" && record["name"] == name) {
@@ -78,7 +78,7 @@ TEST_F(CharactersAndGift, TheGiftComesOnTheNextDayAndItsBackgroundTakesTheTap) {
     const E2eRun first = E2eRunner::Run(
         {"run", "--data-dir", DataDir(), "--clock", "2026-01-31T21:00:00"}, "wait 1.5\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(Shown(first.Records(), "DailyGift"), std::vector<bool>{});
+    EXPECT_EQ(ActiveValues(first.Records(), "DailyGift"), std::vector<bool>{});
 
     const E2eRun next = E2eRunner::Run(
         {"run", "--data-dir", DataDir(), "--clock", "2026-02-01T08:00:00"},
@@ -86,7 +86,7 @@ TEST_F(CharactersAndGift, TheGiftComesOnTheNextDayAndItsBackgroundTakesTheTap) {
 
     ASSERT_EQ(next.exitCode, 0) << next.err;
     const std::vector<json> records = next.Records();
-    EXPECT_EQ(Shown(records, "DailyGift"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ActiveValues(records, "DailyGift"), (std::vector<bool>{true, false}));
     EXPECT_FALSE(RunStarted(records)) << "the tap on the card's background started a run";
     EXPECT_EQ(Writes(records, "Diamonds"), std::vector<json>{25});
     EXPECT_EQ(Writes(records, "LastSavedDateTime"), std::vector<json>{"2026-02-01T08:00:01"});

@@ -1,5 +1,6 @@
 #include "e2e/E2eRunner.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/TraceRecords.h"
 
@@ -17,13 +18,6 @@
 #include <unistd.h>
 
 namespace {
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // In the child only: the three standard streams from and to files, then the program.
 [[noreturn]] void Exec(const std::vector<std::string>& args, const std::filesystem::path& dir) {
     const std::pair<const char*, int> streams[] = {

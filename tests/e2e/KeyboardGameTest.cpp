@@ -4,6 +4,7 @@
 #include "platform/ui/UIRoot.h"
 #include "script/SessionRecorder.h"
 #include "support/KeyPilot.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/TracedSession.h"
 
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A game with no hand on the screen: the keys alone start it, steer it and press on, each
 // frame written down as the window writes it.

@@ -1,5 +1,6 @@
 #include "e2e/E2eRunner.h"
 #include "support/OpenAlTestOutput.h"
+#include "support/ReadFile.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -15,11 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -1,6 +1,7 @@
 #include "e2e/E2eRunner.h"
 #include "support/FifoPeer.h"
 #include "support/OpenAlTestOutput.h"
+#include "support/ReadFile.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -19,11 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A recording as play --record writes one: header, then each frame's events and step.
 const std::string kRecording = "recording\n"
                                "country US\n"

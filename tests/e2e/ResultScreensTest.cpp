@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/TraceRecords.h"
 
@@ -13,11 +14,6 @@
 namespace {
 using nlohmann::json;
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The values of one kind of record for one object, in trace order, after start-up.
 std::vector<json> Values(const std::vector<json>& records, const std::string& ev,
                          const std::string& name, const std::string& field) {
@@ -30,7 +26,7 @@ std::vector<json> Values(const std::vector<json>& records, const std::string& ev
     return values;
 }
 
-std::vector<json> Writes(const std::vector<json>& records, const std::string& key) {
+std::vector<json> IntWrites(const std::vector<json>& records, const std::string& key) {
     std::vector<json> values;
     for (const json& record : records) {
         if (record["ev"] == "pref" && record["key"] == key) {
@@ -72,8 +68,8 @@ TEST_F(ResultScreens, ALostLevelShowsHowFarItGotAndRetryReplaysTheSameLevel) {
     for (const json& state : states) {
         EXPECT_EQ(state["level"], 1);
     }
-    EXPECT_EQ(Writes(records, "CurrentLevelNumber"), std::vector<json>{});
-    EXPECT_EQ(Writes(records, "BestScore").size(), 1u);
+    EXPECT_EQ(IntWrites(records, "CurrentLevelNumber"), std::vector<json>{});
+    EXPECT_EQ(IntWrites(records, "BestScore").size(), 1u);
 }
 
 TEST_F(ResultScreens, AResultScreenControlCannotBeTappedWhileItsScreenIsHidden) {
@@ -145,7 +141,7 @@ TEST_F(ResultScreens, AClearedLevelIsPassedAndItsNextControlStartsTheNextLevelKe
     });
     ASSERT_NE(shown, records.end()) << passed;
     std::vector<json> after(shown, records.end());
-    EXPECT_EQ(Writes(after, "CurrentLevelNumber").front(), level + 1);
+    EXPECT_EQ(IntWrites(after, "CurrentLevelNumber").front(), level + 1);
     EXPECT_EQ(Values(after, "label", "leftLevelNoLabel", "text").front(),
               std::to_string(level + 1));
     const std::vector<json> screen = Values(after, "active", "LevelClearScreen", "value");

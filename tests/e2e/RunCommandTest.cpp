@@ -1,6 +1,7 @@
 #include "e2e/E2eRunner.h"
 #include "platform/log/PrintableText.h"
 #include "support/FifoPeer.h"
+#include "support/ReadFile.h"
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
@@ -15,11 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;

@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -27,11 +28,6 @@ const std::string kSettings =
 // A consented run that plays, loses, continues by video and clears nothing: every service
 // that could be handed a secret is called.
 const std::string kScript = "wait 1.5\npress PlayBtn\nwait 3\nad reward\nwait 6\ndump\n";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class Secrets : public ::testing::Test {
 protected:

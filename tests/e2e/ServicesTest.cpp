@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 using nlohmann::json;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<json> Of(const std::vector<json>& records, const std::string& ev,
                      const std::string& field, const std::string& value) {

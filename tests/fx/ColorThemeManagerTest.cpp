@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RealContent.h"
 #include "support/RowName.h"
 
 #include <cstdint>
@@ -19,11 +20,6 @@
 #include <string>
 
 namespace {
-nlohmann::json RealContent() {
-    std::ifstream in(std::string(SKIPSTONE_ASSET_DIR) + "/content.json");
-    return nlohmann::json::parse(in);
-}
-
 // The themes colour the track generator's materials, so the level comes first.
 void Assemble(Engine& engine, const nlohmann::json& content) {
     const ContentReader reader = ContentReader::FromText(content.dump(), "content.json");

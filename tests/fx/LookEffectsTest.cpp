@@ -11,6 +11,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/ui/UITexture.h"
+#include "support/RealContent.h"
 #include "support/TracedSession.h"
 
 #include <fstream>
@@ -144,11 +145,6 @@ TEST(SplashOnScreenTest, MarksShowInTheColourWithItsAlphaAndHideASecondLater) {
         EXPECT_FALSE(mark->gameObject().activeSelf());
     }
     EXPECT_FALSE(splash.IsInvoking("DisableObjects"));
-}
-
-nlohmann::json RealContent() {
-    std::ifstream in(std::string(SKIPSTONE_ASSET_DIR) + "/content.json");
-    return nlohmann::json::parse(in);
 }
 
 struct BadLook {

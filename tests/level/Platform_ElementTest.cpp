@@ -492,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Stop,
                                            StopCase{3, false}),
                          ::testing::PrintToStringParamName());
 
-int CopiesNamed(const GameObject& node, const std::string& name) {
+int ClonesNamed(const GameObject& node, const std::string& name) {
     int found = 0;
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         found += node.GetChild(i)->name() == name + "(Clone)" ? 1 : 0;
@@ -584,7 +584,7 @@ TEST_F(Platform_ElementTest, RemovingTheDotLeavesTheDiamond) {
     game.Step();
 
     EXPECT_EQ(perfect.childCount(), 0u);
-    EXPECT_EQ(CopiesNamed(element.gameObject(), "Diamond"), 1);
+    EXPECT_EQ(ClonesNamed(element.gameObject(), "Diamond"), 1);
 }
 
 TEST_F(Platform_ElementTest, AContinueClearsDotDiamondAndPadButKeepsSpikesAndMarks) {
@@ -603,8 +603,8 @@ TEST_F(Platform_ElementTest, AContinueClearsDotDiamondAndPadButKeepsSpikesAndMar
         game.Step(30);
 
         EXPECT_FLOAT_EQ(PerfectTileX(element), 0.0f) << "seed " << seed;
-        EXPECT_EQ(CopiesNamed(element.gameObject(), "Diamond"), 0) << "seed " << seed;
-        EXPECT_EQ(CopiesNamed(element.gameObject(), "SplashEffectObj"), 1) << "seed " << seed;
+        EXPECT_EQ(ClonesNamed(element.gameObject(), "Diamond"), 0) << "seed " << seed;
+        EXPECT_EQ(ClonesNamed(element.gameObject(), "SplashEffectObj"), 1) << "seed " << seed;
         for (std::size_t k = 0; k < element.childs.size(); ++k) {
             const GameObject& tile = *element.childs[k];
             EXPECT_EQ(tile.childCount(), 0u) << "seed " << seed << " tile " << k;

@@ -24,6 +24,8 @@ int ForwardingVfs::Write(sqlite3_file* real, const void* data, int size, sqlite3
     return real->pMethods->xWrite(real, data, size, offset);
 }
 
+void ForwardingVfs::Opened(sqlite3_filename) {}
+
 int ForwardingVfs::Sync(sqlite3_file* real, int flags) {
     return real->pMethods->xSync(real, flags);
 }
@@ -34,6 +36,7 @@ sqlite3_file* ForwardingVfs::Real(sqlite3_file* file) {
 
 int ForwardingVfs::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                         int* outFlags) {
+    instance_->Opened(name);
     auto* ours = reinterpret_cast<File*>(file);
     ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->base.pMethods = nullptr;

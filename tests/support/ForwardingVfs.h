@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 // The system's file layer as SQLite sees it, made the default while the object lives, with
-// every call passed on to the real one; a test overrides the calls it counts or breaks. Only
-// files opened while it lives go through it. One at a time.
+// every call passed on to the real one; a test overrides the calls it counts or breaks, and
+// hears of each file opened. Only files opened while it lives go through it. One at a time.
 class ForwardingVfs {
 public:
     ForwardingVfs();
@@ -15,6 +15,7 @@ public:
 protected:
     virtual int Write(sqlite3_file* real, const void* data, int size, sqlite3_int64 offset);
     virtual int Sync(sqlite3_file* real, int flags);
+    virtual void Opened(sqlite3_filename name);
 
 private:
     struct File {

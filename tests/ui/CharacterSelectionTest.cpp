@@ -15,6 +15,7 @@
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/TempDir.h"
+#include "support/VideoEnds.h"
 #include "ui/GameHUD.h"
 
 #include <algorithm>
@@ -27,13 +28,6 @@ namespace {
 using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
-
-// A video shown for that purpose ends so, as the ads service reports it to the facade.
-void VideoEnds(Result result, Purpose purpose) {
-    Custom_Ostra& facade = *Custom_Ostra::instance();
-    facade.rewardVideoPurpose = purpose;
-    facade.RewardedVideoComplete(result);
-}
 
 CharacterSelection& Screen() {
     return *CharacterSelection::instance;

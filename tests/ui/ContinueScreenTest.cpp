@@ -12,6 +12,7 @@
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
 #include "support/UiTestScene.h"
+#include "support/VideoEnds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,25 +23,18 @@ namespace {
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
-// A video shown for that purpose ends so, as the ads service reports it to the facade.
-void VideoEnds(Result result, Purpose purpose) {
-    Custom_Ostra& facade = *Custom_Ostra::instance();
-    facade.rewardVideoPurpose = purpose;
-    facade.RewardedVideoComplete(result);
-}
-
-ContinueScreen& Screen() {
+ContinueScreen& ContinueUi() {
     return *ContinueScreen::instance;
 }
 
 bool Up() {
-    return Screen().gameObject().activeInHierarchy();
+    return ContinueUi().gameObject().activeInHierarchy();
 }
 
 // As the game flow offers a continue: steering stops, then the screen comes up.
 void Offer() {
     PlayerParent_Handler::instance->StopPlayerMovement();
-    Screen().EnableScreen(true);
+    ContinueUi().EnableScreen(true);
 }
 
 class ContinueScreenTest : public ::testing::Test {
@@ -60,7 +54,7 @@ TEST_F(ContinueScreenTest, ShowsHowFarTheRunGot) {
     Offer();
 
     EXPECT_TRUE(Up());
-    EXPECT_EQ(Screen().LevelCompletedLabel->text(), "48% Completed");
+    EXPECT_EQ(ContinueUi().LevelCompletedLabel->text(), "48% Completed");
 }
 
 class ContinueScreenCountdown : public ContinueScreenTest,
@@ -97,17 +91,17 @@ TEST_F(ContinueScreenTest, TheBarDrainsAQuarterPerSecond) {
 
     game_.Frames(4, 0.25f);
 
-    EXPECT_FLOAT_EQ(Screen().barValue, 0.75f);
-    EXPECT_FLOAT_EQ(Screen().barSprite->fillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(ContinueUi().barValue, 0.75f);
+    EXPECT_FLOAT_EQ(ContinueUi().barSprite->fillAmount(), 0.75f);
 }
 
 TEST_F(ContinueScreenTest, ASecondShowingRestartsTheBarAtFull) {
     Offer();
     game_.Frames(8, 0.25f);
-    const float halfway = Screen().barValue;
+    const float halfway = ContinueUi().barValue;
 
     Offer();
-    const float restarted = Screen().barValue;
+    const float restarted = ContinueUi().barValue;
     game_.Frames(15, 0.25f);
 
     EXPECT_FLOAT_EQ(halfway, 0.5f);

@@ -9,6 +9,7 @@
 #include "script/TapControl.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
+#include "support/VideoEnds.h"
 #include "ui/GameHUD.h"
 
 #include <algorithm>
@@ -22,13 +23,6 @@ namespace {
 using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
-
-// A video shown for that purpose ends so, as the ads service reports it to the facade.
-void VideoEnds(Result result, Purpose purpose) {
-    Custom_Ostra& facade = *Custom_Ostra::instance();
-    facade.rewardVideoPurpose = purpose;
-    facade.RewardedVideoComplete(result);
-}
 
 bool GiftShown() {
     return DailyGift::instance->gameObject().activeInHierarchy();

@@ -32,7 +32,7 @@ GameHUD& Hud() {
     return *GameHUD::instance;
 }
 
-bool Shown(const GameObject* object) {
+bool OnScreen(const GameObject* object) {
     return object->activeInHierarchy();
 }
 
@@ -51,10 +51,10 @@ TEST(GameHUDTest, AFreshInstallShowsLevelsOneAndTwoNoBestScoreAndNoDiamonds) {
     EXPECT_EQ(Hud().rightLevelNoLabel->text(), "2");
     EXPECT_EQ(Hud().BestScoreLabel->text(), "Best : 0");
     EXPECT_EQ(Hud().DiamondLable->text(), "0");
-    EXPECT_TRUE(Shown(&Hud().BestScoreLabel->gameObject()));
-    EXPECT_TRUE(Shown(Hud().PlayBtnObj));
+    EXPECT_TRUE(OnScreen(&Hud().BestScoreLabel->gameObject()));
+    EXPECT_TRUE(OnScreen(Hud().PlayBtnObj));
     EXPECT_TRUE(ShownByName(game.engine(), "MainMenu_Handler"));
-    EXPECT_FALSE(Shown(Hud().LeaderboardBtnObj));
+    EXPECT_FALSE(OnScreen(Hud().LeaderboardBtnObj));
     EXPECT_EQ(SoundBtnScale(), 0.0f);
 }
 
@@ -126,17 +126,17 @@ TEST_P(GameHUDToggles, FromAFreshInstallGoOffThenOnWithTheCrossFollowing) {
     ScreensSession game;
     game.OpenSettings();
     GameObject& cross = (Hud().*toggle.cross)->gameObject();
-    EXPECT_FALSE(Shown(&cross));
+    EXPECT_FALSE(OnScreen(&cross));
     game.Mark();
 
     game.Press(toggle.control);
-    const bool crossAfterFirst = Shown(&cross);
+    const bool crossAfterFirst = OnScreen(&cross);
     game.Press(toggle.control);
 
     EXPECT_EQ(game.WritesSince(toggle.key), (std::vector<json>{{{"key", toggle.key}, {"int", 0}},
                                                                {{"key", toggle.key}, {"int", 1}}}));
     EXPECT_TRUE(crossAfterFirst);
-    EXPECT_FALSE(Shown(&cross));
+    EXPECT_FALSE(OnScreen(&cross));
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, GameHUDToggles,
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, GameHUDToggles,
 TEST(GameHUDTest, AStoredSwitchOffShowsItsCrossAtStartUp) {
     ScreensSession game({{"Sound", 0}, {"Haptic", 0}});
 
-    EXPECT_TRUE(Shown(&Hud().soundCrossSprite->gameObject()));
-    EXPECT_TRUE(Shown(&Hud().hapticCrossSprite->gameObject()));
+    EXPECT_TRUE(OnScreen(&Hud().soundCrossSprite->gameObject()));
+    EXPECT_TRUE(OnScreen(&Hud().hapticCrossSprite->gameObject()));
 }
 
 struct DayNight {
@@ -221,12 +221,12 @@ TEST(GameHUDTest, TheColourBlindSwitchStartsOffAndTurnsTheSpikeStripesOnAndOff) 
     ScreensSession game;
     game.OpenSettings();
     GameObject& cross = Hud().colourBlindCrossSprite->gameObject();
-    EXPECT_TRUE(Shown(&cross));
+    EXPECT_TRUE(OnScreen(&cross));
     EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
     game.Mark();
 
     game.Press("ColourBlindBtn");
-    const bool crossWhileOn = Shown(&cross);
+    const bool crossWhileOn = OnScreen(&cross);
     const SurfacePattern whileOn = RenderSettings::tagPattern("Spike");
     game.Press("ColourBlindBtn");
 
@@ -235,7 +235,7 @@ TEST(GameHUDTest, TheColourBlindSwitchStartsOffAndTurnsTheSpikeStripesOnAndOff) 
                                  {{"key", "ColourBlindPattern"}, {"int", 0}}}));
     EXPECT_FALSE(crossWhileOn);
     EXPECT_EQ(whileOn, SurfacePattern::Stripes);
-    EXPECT_TRUE(Shown(&cross));
+    EXPECT_TRUE(OnScreen(&cross));
     EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
     EXPECT_EQ(game.Since("pattern"), (std::vector<json>{{{"tag", "Spike"}, {"value", "stripes"}},
                                                         {{"tag", "Spike"}, {"value", "none"}}}));
@@ -245,7 +245,7 @@ TEST(GameHUDTest, AStoredColourBlindSwitchStripesTheSpikesFromStartUp) {
     ScreensSession game({{"ColourBlindPattern", 1}});
 
     EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::Stripes);
-    EXPECT_FALSE(Shown(&Hud().colourBlindCrossSprite->gameObject()));
+    EXPECT_FALSE(OnScreen(&Hud().colourBlindCrossSprite->gameObject()));
 }
 
 TEST(GameHUDTest, TheSettingsButtonPressedTwiceOpensAndClosesThePanel) {
@@ -301,7 +301,7 @@ class GameHUDBadge : public ::testing::TestWithParam<Badge> {};
 TEST_P(GameHUDBadge, ShowsFromTheCharacterPriceOn) {
     ScreensSession game({{"Diamonds", GetParam().diamonds}});
 
-    EXPECT_EQ(Shown(Hud().notifObj), GetParam().shown);
+    EXPECT_EQ(OnScreen(Hud().notifObj), GetParam().shown);
     EXPECT_EQ(Hud().DiamondLable->text(), std::to_string(GetParam().diamonds));
 }
 
@@ -314,12 +314,12 @@ TEST(GameHUDTest, TheBadgeFollowsTheBalanceOnlyWhenTheDiamondLabelIsUpdated) {
     ScreensSession game({{"Diamonds", 99}});
     game.engine().prefs().SetInt("Diamonds", 100);
     game.Frames(2);
-    const bool before = Shown(Hud().notifObj);
+    const bool before = OnScreen(Hud().notifObj);
 
     Hud().UpdateDiamondLabel();
 
     EXPECT_FALSE(before);
-    EXPECT_TRUE(Shown(Hud().notifObj));
+    EXPECT_TRUE(OnScreen(Hud().notifObj));
     EXPECT_EQ(Hud().DiamondLable->text(), "100");
 }
 
@@ -446,7 +446,7 @@ TEST(GameHUDTest, ThePrivacyButtonFollowsTheRegionAndLogsIt) {
 
         Custom_Ostra::instance()->FireGDPREvent();
 
-        EXPECT_EQ(Shown(Hud().GDPRBtnObj), shown) << country;
+        EXPECT_EQ(OnScreen(Hud().GDPRBtnObj), shown) << country;
         EXPECT_EQ(
             game.Since("log"),
             (std::vector<json>{{{"text", shown ? "GDPR Btn Obj  True" : "GDPR Btn Obj  False"}}}))
@@ -460,17 +460,17 @@ TEST(GameHUDTest, ARunHidesTheBetweenRunsStateAndTheNextLevelStartShowsIt) {
 
     game.Press("PlayBtn");
     game.Frames(3);
-    const bool bestDuringRun = Shown(&Hud().BestScoreLabel->gameObject());
+    const bool bestDuringRun = OnScreen(&Hud().BestScoreLabel->gameObject());
     const bool menuDuringRun = ShownByName(game.engine(), "MainMenu_Handler");
-    const bool playDuringRun = Shown(Hud().PlayBtnObj);
+    const bool playDuringRun = OnScreen(Hud().PlayBtnObj);
     Hud().ShowBestScore();
 
     EXPECT_FALSE(bestDuringRun);
     EXPECT_FALSE(menuDuringRun);
     EXPECT_FALSE(playDuringRun);
-    EXPECT_TRUE(Shown(&Hud().BestScoreLabel->gameObject()));
+    EXPECT_TRUE(OnScreen(&Hud().BestScoreLabel->gameObject()));
     EXPECT_TRUE(ShownByName(game.engine(), "MainMenu_Handler"));
-    EXPECT_TRUE(Shown(Hud().PlayBtnObj));
+    EXPECT_TRUE(OnScreen(Hud().PlayBtnObj));
     EXPECT_EQ(SoundBtnScale(), 0.0f) << "the panel reopens closed";
 }
 

@@ -17,7 +17,7 @@
 namespace {
 using nlohmann::json;
 
-bool Up() {
+bool ClearUp() {
     return LevelClearScreen::instance->gameObject().activeInHierarchy();
 }
 
@@ -26,11 +26,11 @@ TEST(LevelClearScreenTest, ComesUpOneSecondAfterTheLevelIsCleared) {
 
     Game_Manager::instance->LevelClear();
     game.Seconds(0.95);
-    const bool early = Up();
+    const bool early = ClearUp();
     game.Seconds(0.1);
 
     EXPECT_FALSE(early);
-    EXPECT_TRUE(Up());
+    EXPECT_TRUE(ClearUp());
     EXPECT_EQ(LevelClearScreen::instance->LevelClearLabel->text(), "Level 3 Passed");
 }
 
@@ -41,7 +41,7 @@ TEST(LevelClearScreenTest, ClearingLevelSevenStoresEightAndTheNextClearSaysEight
 
     game.Press("NextLevelBtn");
     game.Frames(3);
-    const bool upAfterPress = Up();
+    const bool upAfterPress = ClearUp();
     LevelClearScreen::instance->EnableScreen(true);
 
     EXPECT_EQ(game.WritesSince("CurrentLevelNumber"),

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace {
-bool Up() {
+bool FailUp() {
     return LevelFailScreen::instance->gameObject().activeInHierarchy();
 }
 
@@ -41,7 +41,7 @@ TEST(LevelFailScreenTest, RetryStartsTheSameLevelAgainFromTheMenu) {
     game.Press("RestartBtn");
     game.Frames(3);
 
-    EXPECT_FALSE(Up());
+    EXPECT_FALSE(FailUp());
     EXPECT_EQ(game.WritesSince("CurrentLevelNumber").size(), 0u);
     EXPECT_EQ(Game_Manager::instance->currentLevelNumber, 5);
     EXPECT_EQ(GameHUD::instance->leftLevelNoLabel->text(), "5");

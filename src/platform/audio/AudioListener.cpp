@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 float AudioListener::volume() {
     return Engine::Current().audio().volume();

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 AudioSource::AudioSource(const AudioSource& other)
     : Cloneable(other), clip(other.clip), loop(other.loop), volume_(other.volume_),

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 int Application::targetFrameRate() {
     return Engine::Current().display().targetFrameRate;
 }

@@ -2,6 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
+
+void Trace::Record(std::string_view ev) {
+    Record(ev, Fields::object());
+}
 
 void Trace::Record(std::string_view ev, const Fields& fields) {
     if (out_ == nullptr) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <ostream>
 #include <string_view>
 
 // Every output the game produces, one JSON object per line, stamped with game time.
-// Disabled (no stream) in the window, where the outputs reach real devices instead.
+// Disabled (no stream) in the window, where the outputs reach real devices instead. Only the
+// JSON library's names are declared here: a file that builds fields includes the library.
 class Trace {
 public:
     using Fields = nlohmann::ordered_json;
@@ -15,7 +16,8 @@ public:
     void SetClock(std::function<double()> now) { now_ = std::move(now); }
     bool enabled() const { return out_ != nullptr; }
 
-    void Record(std::string_view ev, const Fields& fields = Fields::object());
+    void Record(std::string_view ev);
+    void Record(std::string_view ev, const Fields& fields);
 
     // Floats in the trace are written in their shortest exact form (0.1f as 0.1).
     static double Num(float value);

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = degrees;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);
     return it != colors_.end() ? it->second : Color::White();

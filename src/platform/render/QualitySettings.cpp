@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 int QualitySettings::GetQualityLevel() {
     return Engine::Current().display().qualityLevel;
 }

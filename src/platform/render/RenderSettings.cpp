@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 DisplayState& State() {
     return Engine::Current().display();

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
+#include <nlohmann/json.hpp>
+
 void TextMesh::SetText(std::string value) {
     if (value == text_) {
         return;

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/PrefsStore.h"
 
+#include <nlohmann/json.hpp>
+
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return Engine::Current().prefs().FindInt(key).value_or(defaultValue);
 }

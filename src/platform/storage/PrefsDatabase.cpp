@@ -171,9 +171,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
 // file is synced once afterwards, so that its journal is found again after a power loss.
 void PrefsDatabase::SetUp(bool fresh) {
     Execute("PRAGMA synchronous=OFF");
-    // Each write appends one page to the journal; the saved state's rows are small.
+    // Each write appends one page to the journal; the saved state's rows are small. Turning
+    // an empty file to write-ahead logging keeps its undo in memory, not in a file of its own.
     if (fresh) {
         Execute("PRAGMA page_size=1024");
+        Execute("PRAGMA journal_mode=MEMORY");
     }
     if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
         throw StorageError("cannot use write-ahead logging for '" + shown_ + "'");

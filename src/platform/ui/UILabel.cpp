@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 void UILabel::SetText(std::string value) {
     if (value == text_) {

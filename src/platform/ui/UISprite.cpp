@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 void UISprite::SetSpriteName(std::string value) {
     if (value == spriteName_) {

@@ -5,6 +5,7 @@
 #include "platform/ui/UIPanel.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr float kNoScale = 1e-6f;

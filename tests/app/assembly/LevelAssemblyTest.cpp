@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/RealContent.h"
 #include "support/RowName.h"
 
 #include <cctype>
@@ -19,11 +20,6 @@
 #include <string>
 
 namespace {
-nlohmann::json RealContent() {
-    std::ifstream in(std::string(SKIPSTONE_ASSET_DIR) + "/content.json");
-    return nlohmann::json::parse(in);
-}
-
 ContentReader Reader(const nlohmann::json& content) {
     return ContentReader::FromText(content.dump(), "content.json");
 }

@@ -45,7 +45,6 @@ const Case kCases[] = {
 };
 
 class ScriptTextCase : public ::testing::TestWithParam<Case> {};
-} // namespace
 
 TEST_P(ScriptTextCase, PrintsTextThatParsesBackToTheSameScript) {
     const Script script = Script::Parse(GetParam().script);
@@ -58,9 +57,7 @@ TEST_P(ScriptTextCase, PrintsTextThatParsesBackToTheSameScript) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextCase, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-namespace {
 class FrameLengthWritten : public ::testing::TestWithParam<double> {};
-} // namespace
 
 // What a window measures, down to no time at all, is played within a script's bounds, and its
 // line reads back as the very same frame.
@@ -79,3 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Seconds, FrameLengthWritten,
                          ::testing::Values(0.0, 50e-6, 1e-4, 0.99999e-4, 1.0000001e-4, 1.0 / 60.0,
                                            1.0 / 3.0, 1.0, 1.5),
                          [](const auto& row) { return "Row" + std::to_string(row.index); });
+} // namespace

@@ -1,6 +1,7 @@
 #include "platform/log/LogFile.h"
 
 #include "platform/storage/RegularFile.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -13,11 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 fs::path Generation(const fs::path& file, int n) {
     return fs::path(file.string() + "." + std::to_string(n));
 }

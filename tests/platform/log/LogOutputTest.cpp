@@ -1,5 +1,6 @@
 #include "platform/log/LogOutput.h"
 
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -11,11 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The lines of every level a game writes: its debug line, a warning, an error.
 void WriteOneOfEach(LogOutput& log) {
     log.Write(Debug::Level::Info, "GDPR Accept");

@@ -141,18 +141,23 @@ std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>
     return entries;
 }
 
-// The system's file layer with every sync counted.
+// The system's file layer with every sync counted and every file it opens named.
 class SyncCounter : public ForwardingVfs {
 public:
     int syncs() const { return syncs_; }
+    const std::vector<std::string>& opened() const { return opened_; }
 
 private:
     int Sync(sqlite3_file* real, int flags) override {
         ++syncs_;
         return ForwardingVfs::Sync(real, flags);
     }
+    void Opened(sqlite3_filename name) override {
+        opened_.push_back(fs::path(name != nullptr ? name : "").filename());
+    }
 
     int syncs_ = 0;
+    std::vector<std::string> opened_;
 };
 
 // The system's file layer, ended with the process at a chosen write.
@@ -846,6 +851,19 @@ TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
     reopened->Checkpoint();
     EXPECT_EQ(counter.syncs(), 3);
     EXPECT_TRUE(log.empty());
+}
+
+// Each file made costs the start a new inode: a fresh store makes the file and its journal
+// only, never a rollback journal for the moment it takes to set up.
+TEST_F(PrefsStoreTest, CreatingTheStoreOpensOnlyTheFileAndItsJournal) {
+    const SyncCounter counter;
+    {
+        const auto store = OpenStore();
+        store->SetInt("Diamonds", 3);
+        store->Checkpoint();
+    }
+    EXPECT_EQ(counter.opened(), (std::vector<std::string>{"prefs.sqlite3", "prefs.sqlite3-wal"}));
+    EXPECT_EQ(OpenStore()->FindInt("Diamonds"), 3);
 }
 
 TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
