@@ -21,25 +21,14 @@ bool ResumeOverlay::shown() const {
     return root_->activeSelf();
 }
 
-bool ResumeOverlay::Take(const SDL_Event& event) {
+bool ResumeOverlay::Take(Contact contact) {
     if (!shown()) {
         return false;
     }
-    switch (event.type) {
-    case SDL_FINGERDOWN:
-    case SDL_MOUSEBUTTONDOWN:
+    if (contact == Contact::Press) {
         pressed_ = true;
-        return true;
-    case SDL_FINGERUP:
-    case SDL_MOUSEBUTTONUP:
-        if (pressed_) {
-            root_->SetActive(false);
-        }
-        return true;
-    case SDL_FINGERMOTION:
-    case SDL_MOUSEMOTION:
-        return true;
-    default:
-        return false;
+    } else if (contact == Contact::Release && pressed_) {
+        root_->SetActive(false);
     }
+    return true;
 }

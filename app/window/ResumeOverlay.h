@@ -2,8 +2,6 @@
 
 #include "content/ContentReader.h"
 
-#include <SDL.h>
-
 class GameObject;
 class Scene;
 
@@ -19,9 +17,11 @@ public:
 
     void Show();
     bool shown() const;
-    // True when the card takes the event (any touch or mouse event while it is up); the
-    // release that ends its press also hides it.
-    bool Take(const SDL_Event& event);
+    // What a finger or the mouse did, whichever backend saw it.
+    enum class Contact { Press, Move, Release };
+    // True when the card takes the contact (any while it is up); the release that ends its
+    // press also hides it.
+    bool Take(Contact contact);
 
 private:
     GameObject* root_;

@@ -67,6 +67,22 @@ SessionOptions SessionFor(const WindowGameOptions& options, bool online,
     return session;
 }
 
+std::optional<ResumeOverlay::Contact> ContactOf(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+        return ResumeOverlay::Contact::Press;
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONUP:
+        return ResumeOverlay::Contact::Release;
+    case SDL_FINGERMOTION:
+    case SDL_MOUSEMOTION:
+        return ResumeOverlay::Contact::Move;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::function<double()> PerformanceCounter() {
     return [start = SDL_GetPerformanceCounter()] {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) /
@@ -245,7 +261,7 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         if (away_) {
             break;
         }
-        if (overlay_->Take(event)) {
+        if (const auto contact = ContactOf(event); contact && overlay_->Take(*contact)) {
             if (!overlay_->shown()) {
                 Resume();
             }

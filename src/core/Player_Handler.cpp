@@ -12,6 +12,7 @@
 #include "level/SavedLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
+#include "platform/log/NumberText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,7 +23,6 @@
 #include "ui/AudioManager_Pitch.h"
 #include "ui/GameHUD.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -65,9 +65,7 @@ void PlayPerfectSound(int perfectCounter) {
 }
 
 std::string Decimal(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return NumberText::Shortest(value);
 }
 } // namespace
 
