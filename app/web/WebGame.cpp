@@ -1,0 +1,184 @@
+#include "web/WebGame.h"
+
+#include "content/ContentReader.h"
+#include "content/GameFont.h"
+#include "platform/backend/web/WebPage.h"
+#include "platform/engine/Application.h"
+#include "platform/log/Debug.h"
+#include "platform/render/IconAtlas.h"
+#include "platform/render/RenderError.h"
+#include "platform/sdk/DesktopLocale.h"
+#include "script/Script.h"
+#include "script/SoundKey.h"
+
+#include <algorithm>
+
+namespace {
+// The share's picture is the frame the game saved beside its other files.
+void Share(const std::string& text) {
+    WebPage::CopyText(text);
+    const std::filesystem::path picture = Application::persistentDataPath() / "screenshot.png";
+    if (!WebPage::Download(picture)) {
+        Debug::Log("no picture to share");
+    }
+}
+
+SessionOptions SessionFor(const WebGameOptions& options) {
+    SessionOptions session;
+    session.assetDir = options.assetDir;
+    session.dataDir = options.dataDir;
+    session.echoLog = true;
+    session.trace = options.trace;
+    session.machineClock = WebPage::LocalTime;
+    session.offline = !WebPage::Online();
+    session.country = DesktopLocale::TerritoryOfTag(WebPage::Language()).value_or("GB");
+    session.motor = WebPage::Vibrate;
+    session.openUrl = WebPage::OpenInNewTab;
+    session.clipboard = Share;
+    return session;
+}
+
+ResumeOverlay::Contact ForCard(WebInputMapper::Contact contact) {
+    switch (contact) {
+    case WebInputMapper::Contact::Press:
+        return ResumeOverlay::Contact::Press;
+    case WebInputMapper::Contact::Move:
+        return ResumeOverlay::Contact::Move;
+    case WebInputMapper::Contact::Release:
+        break;
+    }
+    return ResumeOverlay::Contact::Release;
+}
+} // namespace
+
+WebGame::WebGame(const WebGameOptions& options)
+    : WebGame(options, ContentReader::Load(options.assetDir / "content.json")) {}
+
+// Everything on the one thread the page has: no step may wait for another.
+WebGame::WebGame(const WebGameOptions& options, const ContentReader& content)
+    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)) {
+    IconAtlas::BuiltIn();
+    font_.emplace(LoadGameFont(options.assetDir));
+    canvas_ = std::make_unique<WebCanvas>(options.canvas);
+    device_ = std::make_unique<GlesRenderDevice>();
+    session_ = std::make_unique<GameSession>(SessionFor(options), content);
+    // The page's own card and devices are no part of the game: what they log or build stays
+    // out of the trace.
+    engine().trace().SetOutput(nullptr);
+    engine().audio().SetDevice(sounds_.OpenOutput());
+    overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
+                                               content.Child("ui").Child("ResumeOverlay"));
+    engine().trace().SetOutput(options.trace);
+    frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
+    input_ = std::make_unique<WebInputMapper>(
+        engine().input(), options.canvas,
+        [this](WebInputMapper::Contact contact) { return TakeContact(contact); });
+    keys_ =
+        std::make_unique<WebKeyboard>([this](const std::string& code) { return TakeKey(code); });
+    visibility_ = std::make_unique<WebVisibility>([this](bool hidden) { Hidden(hidden); });
+    storage_ = std::make_unique<IdbfsSync>(options.dataDir);
+    engine().SetScreenSize(canvas_->pixels().x, canvas_->pixels().y);
+    input_->SetGeometry(canvas_->pageSize(), canvas_->pixels());
+    nextNetworkCheck_ = WebPage::Now() + kNetworkCheckSeconds;
+    engine().SetPresenter([this] { Present(); });
+    engine().SetFrameReader([this] { return ReadFrame(); });
+}
+
+WebGame::~WebGame() {
+    engine().SetPresenter(nullptr);
+    engine().SetFrameReader(nullptr);
+    engine().audio().SetDevice(nullptr);
+}
+
+void WebGame::Frame() {
+    const double now = WebPage::Now();
+    storage_->Tick(now);
+    if (away_) {
+        return;
+    }
+    if (canvas_->Fit()) {
+        engine().SetScreenSize(canvas_->pixels().x, canvas_->pixels().y);
+        input_->SetGeometry(canvas_->pageSize(), canvas_->pixels());
+    }
+    if (overlay_->shown()) {
+        Present();
+        return;
+    }
+    const float dt = TakeFrameTime(now);
+    CheckNetwork(now);
+    session_->Step(dt);
+}
+
+// Real time since the last frame, as the window counts it.
+float WebGame::TakeFrameTime(double now) {
+    const double dt = frameStart_ ? now - *frameStart_ : 1.0 / 60.0;
+    frameStart_ = now;
+    return Script::FrameLength(std::min(dt, static_cast<double>(kLongestFrame)));
+}
+
+void WebGame::CheckNetwork(double now) {
+    if (now >= nextNetworkCheck_) {
+        session_->reachability().Set(WebPage::Online());
+        nextNetworkCheck_ = now + kNetworkCheckSeconds;
+    }
+}
+
+bool WebGame::TakeContact(WebInputMapper::Contact contact) {
+    if (away_) {
+        return true;
+    }
+    if (!overlay_->Take(ForCard(contact))) {
+        return false;
+    }
+    if (!overlay_->shown()) {
+        Pause(false);
+        frameStart_.reset();
+    }
+    return true;
+}
+
+bool WebGame::TakeKey(const std::string& code) {
+    if (code != "KeyM" || away_) {
+        return false;
+    }
+    PressSoundKey();
+    return true;
+}
+
+// Touches in progress end as cancelled; the saved game goes to the browser's storage at once,
+// as the page may not come back. Coming back shows the card over the still game.
+void WebGame::Hidden(bool hidden) {
+    if (hidden == away_) {
+        return;
+    }
+    away_ = hidden;
+    if (hidden) {
+        if (!overlay_->shown()) {
+            input_->CancelAll();
+            Pause(true);
+        }
+        storage_->Now();
+    } else {
+        overlay_->Show();
+    }
+}
+
+void WebGame::Pause(bool on) {
+    engine().ApplicationPause(on);
+}
+
+// Drawn again as it stands and read back before the frame is shown.
+std::optional<Image> WebGame::ReadFrame() {
+    Present();
+    try {
+        return device_->ReadPixels();
+    } catch (const RenderError& e) {
+        Debug::Log(e.what());
+        return std::nullopt;
+    }
+}
+
+void WebGame::Present() {
+    const glm::ivec2 pixels = canvas_->pixels();
+    device_->Render(frames_->Build(engine().scene(), engine().display(), pixels.x, pixels.y));
+}
