@@ -208,7 +208,8 @@ function startChromium(profile) {
                  "--disable-component-update", "--disable-sync", "--disable-quic",
                  "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-                 "--autoplay-policy=no-user-gesture-required",
+                 // As a browser on a phone or a desktop holds sound back; headless would not.
+                 "--autoplay-policy=user-gesture-required",
                  `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"];
   // Chromium will not start as root with its sandbox; nobody else runs it without one.
   if (process.getuid && process.getuid() === 0) flags.unshift("--no-sandbox");
@@ -284,6 +285,13 @@ async function playAndSteer(tab, base) {
   await tab.touch("touchStart", x, y);
   await tab.touch("touchEnd");
   await tab.until(() => tab.records().some((r) => r.ev === "landing"), 30, "a first landing");
+  const screenshot = await tab.call("Page.captureScreenshot", {format: "png"});
+  // Browsers hold sound back until the page is touched; the tap must have let it start.
+  const sound = await tab.call("Runtime.evaluate", {
+    expression: "typeof AL != 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'",
+  });
+  if (sound.result.value !== "running") fail(`after the tap the page's sound is ${sound.result.value}`);
+  if (!tab.records().some((r) => r.ev === "sound")) fail("the landings played no sound");
   // Then a drag to the right, held while the ball hops on.
   await tab.touch("touchStart", x, y);
   for (let step = 1; step <= 8; ++step) {
@@ -292,7 +300,6 @@ async function playAndSteer(tab, base) {
   }
   await tab.until(() => tab.records().some((r) => r.ev === "landing" && r.d !== 0 && r.tag), 30,
                   "a landing off the middle of its tile");
-  const screenshot = await tab.call("Page.captureScreenshot", {format: "png"});
   await tab.touch("touchEnd");
   await tab.until(() => savedValues(tab.records()).has("BestScore"), 120, "the run's end");
   const steered = tab.records().filter((r) => r.ev === "landing");
