@@ -2,14 +2,17 @@
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
+#include "fx/ColorThemeManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
+#include "ui/ContinuePrompt.h"
 #include "ui/ContinueScreen.h"
 #include "ui/DailyGift.h"
+#include "ui/FirstRunHints.h"
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
@@ -31,9 +34,11 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.PlayBtnObj, own, "PlayBtn");
     ui.Wire(hud.soundCrossSprite, menu, "soundCrossSprite");
     ui.Wire(hud.hapticCrossSprite, menu, "hapticCrossSprite");
+    ui.Wire(hud.colourBlindCrossSprite, menu, "colourBlindCrossSprite");
     ui.Wire(hud.soundBtnTweenScale, menu, "SoundBtn");
     ui.Wire(hud.hapticBtnTweenScale, menu, "HapticBtn");
     ui.Wire(hud.darkModeTweenScale, menu, "DarkModeBtn");
+    ui.Wire(hud.colourBlindTweenScale, menu, "ColourBlindBtn");
     ui.Wire(hud.privacyPolicyTweenScale, menu, "GDPRBtn");
     ui.Wire(hud.darkModeSprite, menu, "darkModeSprite");
     ui.Wire(hud.DiamondLable, menu, "DiamondLable");
@@ -89,6 +94,11 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     }
 
     WireHud(hud, menuRoot, ui);
+    hud.themes = scene.FindObjectOfType<ColorThemeManager>();
+    ui.Wire(hudRoot.AddComponent<ContinuePrompt>().prompt, hudRoot, "TapToContinue");
+    FirstRunHints& hints = hudRoot.AddComponent<FirstRunHints>();
+    ui.Wire(hints.steerHint, hudRoot, "SteerHint");
+    ui.Wire(hints.tankHint, hudRoot, "TankHint");
     ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");

@@ -140,9 +140,9 @@ TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPl
 }
 
 TEST_F(Services, TheHudsConsentButtonAsksAgainAndALaterRefusalStopsAnalytics) {
-    const E2eRun run =
-        Run({"--country", "DE"}, "press AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
-                                 "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
+    const E2eRun run = Run({"--country", "DE"},
+                           "wait 0.35\npress AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
+                           "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> states = run.Records("state");
@@ -193,6 +193,21 @@ TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
     EXPECT_NE(run.err.find("cannot tap PlayBtn: it lies under the modal screen GDPRShade"),
               std::string::npos)
         << run.err;
+}
+
+TEST_F(Services, TheConsentDialogAtStartTakesTapsOnlyAMomentAfterItComesUp) {
+    const E2eRun early = Run({"--country", "GB"}, "wait 0.1\npress AcceptBtn\n");
+
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_NE(early.err.find("cannot tap AcceptBtn: it has just come up and takes taps in 0.25 s"),
+              std::string::npos)
+        << early.err;
+    EXPECT_TRUE(Of(early.Records(), "pref", "key", "GDPR_Consent").empty());
+
+    const E2eRun later = Run({"--country", "GB"}, "wait 0.35\npress AcceptBtn\n");
+
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_EQ(Of(later.Records(), "pref", "key", "GDPR_Consent").back()["int"], 2);
 }
 
 TEST_F(Services, InAnUnlistedCountryConsentIsStoredWithoutAsking) {
@@ -335,8 +350,8 @@ TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
         << json{{"ads", {{"appId", appId}, {"rewardedVideoId", unitId}, {"testDeviceId", device}}}}
                .dump();
 
-    const E2eRun run = Run({"--country", "DE"},
-                           "press AcceptBtn\nad reward\n" + Script("continue-by-video.script"));
+    const E2eRun run = Run({"--country", "DE"}, "wait 0.35\npress AcceptBtn\nad reward\n" +
+                                                    Script("continue-by-video.script"));
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> requests = Of(run.Records(), "ads", "op", "request");

@@ -23,6 +23,13 @@ using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
+
 bool GiftShown() {
     return DailyGift::instance->gameObject().activeInHierarchy();
 }
@@ -40,7 +47,8 @@ struct GiftGame {
         : game(WithFirstStartDone(std::move(saved)), At(now)) {
         game.engine().prefs().SetText("LastSavedDateTime", stored);
         game.Mark();
-        game.Seconds(1.1);
+        // The gift comes up a second in and takes taps a moment later.
+        game.Seconds(1.4);
     }
 
     static ScreensSession::SavedInts WithFirstStartDone(ScreensSession::SavedInts saved) {
@@ -170,7 +178,7 @@ TEST_P(DailyGiftTaking, AddsItsDiamondsOnceStoresTheDayAndCloses) {
     } else {
         game.Press("DoubleBtn");
         for (auto [result, purpose] : row.videos) {
-            Custom_Ostra::RewardedVideoAdComplete.Raise(result, purpose);
+            VideoEnds(result, purpose);
         }
     }
 
@@ -211,7 +219,7 @@ TEST(DailyGiftTest, AVideoFinishingWhileNoGiftIsShownAddsNothing) {
     GiftGame gift("2026-03-05T08:00:00", "2026-03-05T09:30:00", {{"Diamonds", 10}});
     gift.game.Mark();
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::Gift);
+    VideoEnds(Result::Success, Purpose::Gift);
 
     EXPECT_TRUE(gift.game.Since("pref").empty());
 }

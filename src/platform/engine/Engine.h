@@ -5,12 +5,14 @@
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
+#include "platform/random/RandomStream.h"
 #include "platform/render/DisplayState.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
     AudioSystem& audio() { return audio_; }
+    // The shared generator, which Random draws from.
+    RandomStream& random() { return random_; }
+    UiRegistry& ui() { return ui_; }
     // The outside services of the device; the session that runs the engine owns them and
     // installs them for as long as it runs. Throws std::logic_error when none are.
     DeviceServices& services();
@@ -97,6 +102,8 @@ private:
     TouchInput input_;
     DisplayState display_;
     AudioSystem audio_;
+    RandomStream random_;
+    UiRegistry ui_;
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIModal.h"
@@ -58,7 +59,7 @@ bool UIRoot::Tap(GameObject& control) {
         return false;
     }
     lastHit_ = &control;
-    button->Click();
+    Click(*button);
     return true;
 }
 
@@ -78,6 +79,8 @@ void UIRoot::Update() {
         Touch touch = Input::GetTouch(i);
         if (touch.phase == TouchPhase::Began) {
             Began(touch);
+        } else if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
+            Held(touch);
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             Lifted(touch, touch.phase == TouchPhase::Canceled);
         }
@@ -94,7 +97,26 @@ void UIRoot::Began(const Touch& touch) {
         lastHit_ = modal != nullptr ? &modal->gameObject() : nullptr;
     }
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    presses_.push_back({touch.fingerId, lastHit_});
+    presses_.push_back({touch.fingerId, lastHit_, hit != nullptr && hit->interactable()});
+}
+
+// Held time counts only while the finger is on the control, so sliding off and back
+// never brings a burst of repeats.
+void UIRoot::Held(const Touch& touch) {
+    Press* press = FindPress(touch.fingerId);
+    if (press == nullptr || press->control == nullptr || !press->couldTap) {
+        return;
+    }
+    UIButton* under = HitTest(touch.position);
+    if (under == nullptr || &under->gameObject() != press->control || !under->repeatsWhileHeld ||
+        !under->interactable()) {
+        return;
+    }
+    press->held += Time::deltaTime();
+    while (press->held >= kRepeatDelay + kRepeatInterval * press->repeats) {
+        ++press->repeats;
+        Click(*under);
+    }
 }
 
 // A finger whose going down was not seen here (the root was not running yet) is taken to
@@ -103,15 +125,21 @@ void UIRoot::Lifted(const Touch& touch, bool canceled) {
     if (FindPress(touch.fingerId) == nullptr) {
         Began(touch);
     }
-    GameObject* pressed = FindPress(touch.fingerId)->control;
+    const Press press = *FindPress(touch.fingerId);
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
-    if (canceled || pressed == nullptr) {
+    if (canceled || press.control == nullptr || !press.couldTap || press.repeats > 0) {
         return;
     }
     UIButton* under = HitTest(touch.position);
-    if (under != nullptr && &under->gameObject() == pressed && under->interactable()) {
-        under->Click();
+    if (under != nullptr && &under->gameObject() == press.control && under->interactable()) {
+        Click(*under);
     }
+}
+
+void UIRoot::Click(UIButton& button) {
+    GameObject& control = button.gameObject();
+    button.Click();
+    OnTapped_.Raise(control);
 }
 
 UIRoot::Press* UIRoot::FindPress(int fingerId) {

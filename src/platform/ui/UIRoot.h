@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IconSetRegistry.h"
@@ -13,15 +15,25 @@ class UIButton;
 // the engine's touches: a finger going down sets lastHit to the topmost control under it
 // (none when it hit no control), and lifting it over the same control taps that control.
 // Updates run in the order components were added, so create it before the game's
-// components to have a touch's hit known to their Updates of the same frame.
+// components to have a touch's hit known to their Updates of the same frame. A control that
+// repeats while held is tapped again and again while a finger stays on it (after 0.4 s of
+// game time, then every 0.1 s); lifting that finger then taps nothing more.
 class UIRoot : public Cloneable<UIRoot> {
 public:
+    using ControlTapped = Event<GameObject&>;
+
+    static constexpr double kRepeatDelay = 0.4;
+    static constexpr double kRepeatInterval = 0.1;
+
     // The first UIRoot awoken; cleared when it is destroyed.
     static UIRoot* instance;
-
     UIRoot() = default;
-    // A copy starts with no touches and no latest hit.
+    // A copy starts with no touches, no latest hit and no subscribers.
     UIRoot(const UIRoot& other) : Cloneable(other), iconSets_(other.iconSets_) {}
+
+    // Raised with the control after its handler ran, for every tap: a finger's, Tap's and
+    // each repeat of a held control.
+    EventSink<GameObject&> OnTapped() { return OnTapped_.sink(); }
 
     IconSetRegistry& iconSets() { return iconSets_; }
 
@@ -32,7 +44,8 @@ public:
     // The topmost control a touch can land on under a screen point (pixels, origin
     // bottom-left): the highest widget depth, then the latest created; clipped parts of panels
     // do not count, nor controls a modal screen shields there. A control that is not
-    // interactable counts: it takes the touch, and lifting the finger over it taps nothing.
+    // interactable counts: it takes the touch, and a finger that went down on it while it
+    // was not taps nothing when lifted.
     UIButton* HitTest(glm::vec2 pixel) const;
     // Taps the control as a finger would, at once: lastHit becomes it and its handlers run.
     // False, and nothing happens, when it is no control or cannot be tapped now (also
@@ -49,13 +62,22 @@ private:
     struct Press {
         int fingerId;
         GameObject* control;
+        // The control could take a tap as the finger went down: one that began on a control
+        // not yet interactable taps nothing, whenever it is lifted, and never repeats.
+        bool couldTap;
+        // Game time the finger has stayed on a control that repeats, and its repeats so far.
+        double held = 0.0;
+        int repeats = 0;
     };
 
     void Began(const Touch& touch);
+    void Held(const Touch& touch);
     void Lifted(const Touch& touch, bool canceled);
+    void Click(UIButton& button);
     Press* FindPress(int fingerId);
 
     IconSetRegistry iconSets_;
     GameObject* lastHit_ = nullptr;
     std::vector<Press> presses_;
+    ControlTapped OnTapped_;
 };

@@ -510,7 +510,8 @@ TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAn
         PushFocus(true);
         Frames(1);
         PushTap(135, 240);
-        frames(2);
+        // The gift takes taps 0.35 s of play after it came up.
+        frames(12);
         // CollectBtn: 175 canvas units below the centre of the 270-pixel-wide window's 720.
         PushTap(135, 240 + static_cast<int>(175.0f * 270.0f / 720.0f));
         frames(3);

@@ -1,5 +1,6 @@
 #include "platform/ui/UIRoot.h"
 
+#include "platform/event/Subscription.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
@@ -7,6 +8,7 @@
 #include "support/Presses.h"
 #include "support/UiTestScene.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,6 +223,22 @@ TEST_F(UIRootTest, AControlNotInteractableTakesTheTouchAndTapsNothingUntilItIs) 
     EXPECT_EQ(clicks, Clicks{"DiamondBtn"});
 }
 
+// A finger that went down before the control was ready was not meant for it.
+TEST_F(UIRootTest, AFingerDownOnAControlNotYetInteractableNeitherTapsNorRepeatsOnceItIs) {
+    GameObject& plus = Control("PitchVolUpBtn");
+    UIButton& button = *plus.GetComponent<UIButton>();
+    button.repeatsWhileHeld = true;
+    button.SetNotInteractable("not ready");
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    button.SetInteractable();
+    Step(60);
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+    EXPECT_EQ(root.lastHit(), &plus);
+}
+
 TEST_F(UIRootTest, TapRecordsTheControlAndRunsItsHandlerAtOnce) {
     GameObject& retry = Control("RestartBtn", {0, 900});
     EXPECT_TRUE(root.Tap(retry));
@@ -287,6 +305,93 @@ TEST_F(UIRootTest, DestroyingTheLatestHitControlLeavesNone) {
     scene.Destroy(dialog);
     Step();
     EXPECT_EQ(root.lastHit(), nullptr);
+}
+
+// A finger held on a control for a time, in frames of the length given, then lifted; the
+// clicks seen once each frame has run, frame by frame.
+struct HoldCase {
+    std::string scenario;
+    bool repeats;
+    double seconds;
+    float frameTime;
+    std::size_t clicks;
+};
+
+TEST_F(UIRootTest, AHeldControlThatRepeatsTapsAfterPointFourSecondsThenTenTimesASecond) {
+    const HoldCase cases[] = {
+        {"a tap", true, 0.0, kDt, 1},
+        {"held 0.2 s", true, 0.2, kDt, 1},
+        {"held just short of 0.4 s", true, 0.38, kDt, 1},
+        {"held 0.4 s: the repeat is the tap", true, 0.4, kDt, 1},
+        {"held 0.5 s", true, 0.5, kDt, 2},
+        {"held 1 s", true, 1.0, kDt, 7},
+        {"held 1 s at 20 frames a second", true, 1.0, 0.05f, 7},
+        {"held 3 s", true, 3.0, kDt, 27},
+        {"held 1 s, no repeat", false, 1.0, kDt, 1},
+    };
+    for (const HoldCase& c : cases) {
+        GameObject& plus = Control("PitchVolUpBtn");
+        plus.GetComponent<UIButton>()->repeatsWhileHeld = c.repeats;
+        clicks.clear();
+        engine.input().Down(0, Pixel({0, 0}));
+        engine.Step(c.frameTime);
+        const int frames = static_cast<int>(std::lround(c.seconds / c.frameTime));
+        for (int i = 0; i < frames; ++i) {
+            engine.Step(c.frameTime);
+        }
+        engine.input().Up(0);
+        engine.Step(c.frameTime);
+        EXPECT_EQ(clicks.size(), c.clicks) << c.scenario;
+        scene.Destroy(plus);
+        Step();
+    }
+}
+
+TEST_F(UIRootTest, AFingerSlidOffAHeldControlPausesItsRepeatsWithoutABurstOnReturn) {
+    GameObject& plus = Control("PitchVolUpBtn");
+    plus.GetComponent<UIButton>()->repeatsWhileHeld = true;
+    engine.input().Down(0, Pixel({0, 0}));
+    Step(31);
+    EXPECT_EQ(clicks.size(), 2u) << "at 0.4 and 0.5 s";
+    engine.input().MoveTo(0, Pixel({0, 300}));
+    Step(60);
+    EXPECT_EQ(clicks.size(), 2u) << "off the control";
+    engine.input().MoveTo(0, Pixel({0, 0}));
+    Step(2);
+    EXPECT_EQ(clicks.size(), 2u) << "the time off does not count";
+    Step(6);
+    EXPECT_EQ(clicks.size(), 3u);
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks.size(), 3u);
+}
+
+TEST_F(UIRootTest, EveryTapIsAnnouncedAfterItsHandlerRan) {
+    std::vector<std::string> tapped;
+    Subscription heard = root.OnTapped().Subscribe([&](GameObject& control) {
+        tapped.push_back(control.name() + " after " + std::to_string(clicks.size()));
+    });
+    GameObject& retry = Control("RestartBtn", {0, 300});
+    GameObject& plus = Control("PitchVolUpBtn");
+    plus.GetComponent<UIButton>()->repeatsWhileHeld = true;
+    Control("NoBtn", {0, -300}).GetComponent<UIButton>()->SetNotInteractable("not ready");
+
+    root.Tap(retry);
+    engine.input().Down(0, Pixel({0, -300}));
+    engine.input().Up(0);
+    Step(2);
+    engine.input().Down(0, Pixel({0, 300}));
+    Step();
+    engine.input().MoveTo(0, Pixel({0, 0}));
+    engine.input().Up(0);
+    Step();
+    engine.input().Down(0, Pixel({0, 0}));
+    Step(31);
+    engine.input().Up(0);
+    Step();
+
+    EXPECT_EQ(tapped, (std::vector<std::string>{"RestartBtn after 1", "PitchVolUpBtn after 2",
+                                                "PitchVolUpBtn after 3"}));
 }
 
 TEST_F(UIRootTest, AControlDestroyedWhilePressedIsNotTappedOnRelease) {
