@@ -335,6 +335,15 @@ function paeth(left, up, corner) {
   return a <= b && a <= c ? left : b <= c ? up : corner;
 }
 
+// A desktop browser's player has a mouse: its left button is a finger like any other.
+async function clickToPlay(tab) {
+  const at = {x: VIEW.width / 2, y: VIEW.height * 0.6, button: "left", clickCount: 1};
+  await tab.call("Input.dispatchMouseEvent", {type: "mousePressed", ...at});
+  await tab.call("Input.dispatchMouseEvent", {type: "mouseReleased", ...at});
+  await tab.until(() => tab.records().some((r) => r.ev === "landing"), 30, "a landing after a click");
+  console.log("ok a click plays");
+}
+
 // Enough of PNG to read 8-bit RGB or RGBA pixels back.
 function decodePng(bytes) {
   let at = 8;
@@ -407,6 +416,8 @@ async function main() {
     tab = await Tab.open(tools);
     await tab.go(`${base}/index.html?trace=1`);
     await checkKept(tab, saved, "a closed tab");
+    ++passed;
+    await clickToPlay(tab);
     ++passed;
   } catch (error) {
     ++failed;

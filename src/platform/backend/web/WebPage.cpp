@@ -70,8 +70,14 @@ EM_JS(void, skipstone_download, (const char* name, const unsigned char* bytes, i
         function() { URL.revokeObjectURL(link.href); }, 10000);
 });
 
+// The first game controller that can rumble, as the window's is, else the phone's motor.
 EM_JS(void, skipstone_vibrate, (int milliseconds), {
-    if (navigator.vibrate) {
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
+    const pad = pads.find(function(p) { return p && p.vibrationActuator; });
+    if (pad) {
+        pad.vibrationActuator.playEffect(
+            "dual-rumble", {duration : milliseconds, strongMagnitude : 1.0, weakMagnitude : 1.0});
+    } else if (navigator.vibrate) {
         navigator.vibrate(milliseconds);
     }
 });

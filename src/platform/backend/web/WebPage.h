@@ -26,7 +26,7 @@ public:
     static void CopyText(const std::string& text);
     // Offers the file as a download under its own name; false when it cannot be read.
     static bool Download(const std::filesystem::path& file);
-    // Where the device has a motor; elsewhere nothing.
+    // The first game controller that rumbles, else the device's motor; else nothing.
     static void Vibrate(int milliseconds);
     // A browser keeps sound silent until the page is touched, clicked or typed on; called
     // from inside such an event, this lets it start.
