@@ -335,6 +335,18 @@ function paeth(left, up, corner) {
   return a <= b && a <= c ? left : b <= c ? up : corner;
 }
 
+// One tab at a time holds the saves; a second says so and starts no game.
+async function checkSecondTab(tools, base) {
+  const second = await Tab.open(tools);
+  await second.go(`${base}/index.html?trace=1`);
+  await second.until(() => second.other.some((line) => line.includes("another tab")), 30,
+                     "the second tab's word that the game is open in another");
+  await sleep(1000);
+  if (second.trace.length) fail("a second tab started the game over the first one's saves");
+  await second.close();
+  console.log("ok a second tab leaves the saves to the first");
+}
+
 // A desktop browser's player has a mouse: its left button is a finger like any other.
 async function clickToPlay(tab) {
   const at = {x: VIEW.width / 2, y: VIEW.height * 0.6, button: "left", clickCount: 1};
@@ -411,6 +423,8 @@ async function main() {
     await sleep(1500);
     await tab.reload();
     await checkKept(tab, saved, "a reload");
+    ++passed;
+    await checkSecondTab(tools, base);
     ++passed;
     await tab.close();
     tab = await Tab.open(tools);
