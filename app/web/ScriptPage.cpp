@@ -5,6 +5,7 @@
 #include "platform/render/IconAtlas.h"
 #include "script/ScriptError.h"
 
+#include <exception>
 #include <iostream>
 #include <system_error>
 
@@ -70,6 +71,9 @@ bool ScriptPage::Frame() {
     } catch (const ScriptError& e) {
         std::cerr << "skipstone: " << e.what() << '\n';
         End(2);
+    } catch (const std::exception& e) {
+        std::cerr << "skipstone: " << e.what() << '\n';
+        End(1);
     }
     return !ended_;
 }

@@ -19,10 +19,10 @@
 // clock, country and saved state, never the browser's, and a fresh data folder that is not
 // the player's. Its trace goes to the console, one record a message behind kTracePrefix, the
 // same bytes a run writes; at the end a message behind kExitPrefix gives the exit status a
-// run would have (0, 2 for a command the game could not carry out, 3 for a cut-off
-// recording), after any error message. Each pass of the page's frame loop runs frames for
-// a few milliseconds, then draws the last one, so the run goes faster than real time while
-// the page stays alive.
+// run would have (0; 1 for an error of the game's files; 2 for a command the game could not
+// carry out; 3 for a cut-off recording), after any error message. Each pass of the page's frame
+// loop runs frames for a few milliseconds, then draws the last one, so the run goes faster than
+// real time while the page stays alive.
 class ScriptPage {
 public:
     static constexpr const char* kTracePrefix = "skipstone-trace ";

@@ -131,7 +131,7 @@ bool WebGame::TakeContact(WebInputMapper::Contact contact) {
         return false;
     }
     if (!overlay_->shown()) {
-        Pause(false);
+        engine().ApplicationPause(false);
         frameStart_.reset();
     }
     return true;
@@ -155,16 +155,12 @@ void WebGame::Hidden(bool hidden) {
     if (hidden) {
         if (!overlay_->shown()) {
             input_->CancelAll();
-            Pause(true);
+            engine().ApplicationPause(true);
         }
         storage_->Now();
     } else {
         overlay_->Show();
     }
-}
-
-void WebGame::Pause(bool on) {
-    engine().ApplicationPause(on);
 }
 
 // Drawn again as it stands and read back before the frame is shown.

@@ -57,7 +57,6 @@ private:
     bool TakeContact(WebInputMapper::Contact contact);
     bool TakeKey(const std::string& code);
     void Hidden(bool hidden);
-    void Pause(bool on);
     void CheckNetwork(double now);
     void Present();
     std::optional<Image> ReadFrame();

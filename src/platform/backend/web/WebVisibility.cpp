@@ -8,12 +8,6 @@ WebVisibility::~WebVisibility() {
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
 }
 
-bool WebVisibility::Hidden() {
-    EmscriptenVisibilityChangeEvent state;
-    return emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS &&
-           state.hidden != 0;
-}
-
 EM_BOOL WebVisibility::OnChange(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     static_cast<WebVisibility*>(self)->handler_(event->hidden != 0);
     return EM_FALSE;

@@ -13,8 +13,6 @@ public:
     WebVisibility& operator=(const WebVisibility&) = delete;
     ~WebVisibility();
 
-    static bool Hidden();
-
 private:
     static EM_BOOL OnChange(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
