@@ -356,6 +356,32 @@ async function clickToPlay(tab) {
   console.log("ok a click plays");
 }
 
+// The page told it is hidden, as another tab or a phone's home screen makes it.
+function setHidden(tab, hidden) {
+  const state = hidden ? "hidden" : "visible";
+  return tab.call("Runtime.evaluate", {expression: `
+    Object.defineProperty(document, "hidden", {value: ${hidden}, configurable: true});
+    Object.defineProperty(document, "visibilityState", {value: "${state}", configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));`});
+}
+
+// Hidden, the game stands still; shown again, it waits under its card for a tap, which goes
+// on with the run and does nothing else.
+async function checkHiddenAndBack(tab) {
+  const landings = () => tab.records().filter((r) => r.ev === "landing").length;
+  await setHidden(tab, true);
+  const before = landings();
+  await sleep(1500);
+  if (landings() !== before) fail("the ball hopped on while the page was hidden");
+  await setHidden(tab, false);
+  await sleep(1500);
+  if (landings() !== before) fail("the ball hopped on before the card was tapped");
+  await tab.touch("touchStart", VIEW.width / 2, VIEW.height * 0.6);
+  await tab.touch("touchEnd");
+  await tab.until(() => landings() > before, 30, "a landing after the card's tap");
+  console.log("ok hidden, the game stood still; back, it went on at the card's tap");
+}
+
 // Enough of PNG to read 8-bit RGB or RGBA pixels back.
 function decodePng(bytes) {
   let at = 8;
@@ -432,6 +458,8 @@ async function main() {
     await checkKept(tab, saved, "a closed tab");
     ++passed;
     await clickToPlay(tab);
+    ++passed;
+    await checkHiddenAndBack(tab);
     ++passed;
   } catch (error) {
     ++failed;
