@@ -4,7 +4,7 @@ FailedWriteNotice::FailedWriteNotice(std::ostream& terminal) : terminal_(termina
 
 void FailedWriteNotice::Tell(const std::filesystem::path& file, const std::string& line) {
     if (told_.insert(file).second) {
-        terminal_ << "skipstone: " << line
+        terminal_ << "skipstone: warning: " << line
                   << " (the game goes on; the next failures of this file go to the log only)"
                   << std::endl;
     }

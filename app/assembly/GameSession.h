@@ -21,7 +21,6 @@ struct SessionOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::ostream* trace = nullptr;
-    bool echoLog = false;
     // The device as the outside services see it: its locale's country (two capital letters),
     // its local date and time when the run starts, whether it reaches the internet, whether
     // the stand-in ads network fills requests, the motor vibrations go to and how web

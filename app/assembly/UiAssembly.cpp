@@ -3,9 +3,12 @@
 #include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
 #include "fx/ColorThemeManager.h"
+#include "platform/input/KeyInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenScale.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
@@ -51,6 +54,30 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.pitchVolLable, menu, "pitchVolLable");
     ui.Wire(hud.splashVolLable, menu, "splashVolLable");
     ui.Wire(hud.perfectVolLable, menu, "perfectVolLable");
+}
+
+// The keys that tap a control when nothing is in focus ("Enter": the play control), each
+// named as scripts name it and bound to a control's object name.
+void BindKeys(Scene& scene, const ContentReader& layout) {
+    UIRoot* root = scene.FindObjectOfType<UIRoot>();
+    const ContentReader keys = layout.Child("keys");
+    for (const auto& [name, control] : keys.node().items()) {
+        const std::optional<Key> key = KeyInput::Named(name);
+        if (!key) {
+            keys.Fail(name, "a key: Left, Right, Up, Down, Enter, Tab, Shift+Tab or Escape");
+        }
+        const std::string controlName = keys.String(name);
+        bool found = false;
+        scene.ForEachObject([&](GameObject& object) {
+            found = found || (object.name() == controlName && object.GetComponent<UIButton>());
+        });
+        if (!found) {
+            keys.Fail(name, "the object name of a control of the layout");
+        }
+        if (root != nullptr) {
+            root->BindKey(*key, controlName);
+        }
+    }
 }
 } // namespace
 
@@ -104,6 +131,7 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
     ui.Wire(failScreen.LevelCompletedLabel, failRoot, "LevelCompletedLabel");
     AssembleCharacterScreen(scene, content, ui, characters);
+    BindKeys(scene, layout);
 
     menuRoot.SetActive(true);
     hudRoot.SetActive(true);

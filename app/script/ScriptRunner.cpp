@@ -126,6 +126,17 @@ std::int64_t ScriptRunner::Do(const command::SoundKey&, int) {
     return 0;
 }
 
+std::int64_t ScriptRunner::Do(const command::KeyEvent& key, int) {
+    session_.engine().keys().Queue(key.event);
+    return 0;
+}
+
+std::int64_t ScriptRunner::Do(const command::KeyTap& key, int) {
+    session_.engine().keys().Down(key.key);
+    session_.engine().keys().Up(key.key);
+    return 0;
+}
+
 // Header lines are settled before the session starts.
 std::int64_t ScriptRunner::Do(const command::Recording&, int) {
     return 0;

@@ -45,6 +45,8 @@ private:
     std::int64_t Do(const command::Screen& screen, int line);
     std::int64_t Do(const command::Finger& finger, int line);
     std::int64_t Do(const command::SoundKey& key, int line);
+    std::int64_t Do(const command::KeyEvent& key, int line);
+    std::int64_t Do(const command::KeyTap& key, int line);
     std::int64_t Do(const command::Recording& recording, int line);
     std::int64_t Do(const command::Country& country, int line);
     std::int64_t Do(const command::Saved& saved, int line);

@@ -36,7 +36,8 @@ protected:
         DesktopDeviceOptions options;
         options.achievementsFile = dir_.Path() / "achievements.json";
         device_ = std::make_unique<DesktopDevice>(engine_, options);
-        engine_.SetLogEcho([this](const std::string& line) { logs_.push_back(line); });
+        engine_.SetLogEcho(
+            [this](Debug::Level, const std::string& line) { logs_.push_back(line); });
         board_ = &engine_.scene().CreateObject("Leaderboard").AddComponent<Leaderboard>();
         board_->AndroidAchievementIDs = AndroidIds();
         board_->records = EncryptedPlayerPrefs(kPrivateKey, {"k1"});

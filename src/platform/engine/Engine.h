@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
@@ -44,6 +45,7 @@ public:
     TweenSystem& tweens() { return tweens_; }
     Physics& physics() { return physics_; }
     TouchInput& input() { return input_; }
+    KeyInput& keys() { return keys_; }
     FrameClock& clock() { return clock_; }
     Trace& trace() { return trace_; }
     DisplayState& display() { return display_; }
@@ -70,8 +72,9 @@ public:
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
-    // Where debug lines go besides the trace (stderr in the window; nowhere headless).
-    void SetLogEcho(std::function<void(const std::string&)> echo) { logEcho_ = std::move(echo); }
+    // Where debug lines go besides the trace; unless set, on to the sink that was there before
+    // the engine started (the command's log output).
+    void SetLogEcho(Debug::Sink echo) { logEcho_ = std::move(echo); }
     // Called at the end of every frame to draw and play what the frame produced.
     void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
     // The screen as it stands, drawn and read back; none when nothing draws.
@@ -100,6 +103,7 @@ private:
     TweenSystem tweens_;
     Physics physics_;
     TouchInput input_;
+    KeyInput keys_;
     DisplayState display_;
     AudioSystem audio_;
     RandomStream random_;
@@ -109,7 +113,7 @@ private:
     bool suspended_ = false;
     // This frame has been suspended at some point: its game stages are over.
     bool held_ = false;
-    std::function<void(const std::string&)> logEcho_;
+    Debug::Sink logEcho_;
     std::function<void()> present_;
     std::function<std::optional<Image>()> readFrame_;
     std::filesystem::path dataDirectory_;

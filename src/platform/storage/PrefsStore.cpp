@@ -194,9 +194,11 @@ void PrefsStore::Report(const std::string& line) const {
     }
 }
 
+// Given a failedWrite, the failure is that one's to log.
 void PrefsStore::ReportFailedWrite(const std::string& line) const {
-    Report(line);
     if (failedWrite_) {
         failedWrite_(line);
+    } else {
+        Report(line);
     }
 }

@@ -38,7 +38,7 @@ public:
     // directory cannot be created or written, another game holds it, the file is not a
     // regular file or the game may not read and write it, or it cannot be opened for a
     // reason outside it (a full disk, a lock). Each write that cannot reach the file is
-    // logged and also told to failedWrite.
+    // told to failedWrite, which logs it, or logged when there is none.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir, Log log,
                                             Log failedWrite = nullptr);
     static std::unique_ptr<PrefsStore> InMemory();

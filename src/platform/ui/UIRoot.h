@@ -2,18 +2,28 @@
 
 #include "platform/event/Event.h"
 #include "platform/event/EventSink.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IconSetRegistry.h"
 
 #include <glm/glm.hpp>
+#include <map>
+#include <string>
 #include <vector>
 
 class UIButton;
 
-// The UI's touch handling, placed once in the scene. Each frame, in its Update, it reads
+// The UI's touch and key handling, placed once in the scene. Each frame, in its Update, it reads
 // the engine's touches: a finger going down sets lastHit to the topmost control under it
 // (none when it hit no control), and lifting it over the same control taps that control.
+// Then the keys pressed in the frame, in order: Tab and Down move the focus to the next control
+// that can be tapped now, in reading order (top to bottom, then left to right), Shift+Tab and Up
+// to the one before; on a box (while a modal screen is up) Right and Left do the same, and the
+// focus goes round the box's controls, while elsewhere one step past the last is no focus.
+// Enter taps the control in focus, else the control bound to Enter when it can be tapped, else
+// focuses the first control; another key bound to a control taps it. A finger going down ends
+// the focus, as the hand is back on the screen. Only controls that draw something take it.
 // Updates run in the order components were added, so create it before the game's
 // components to have a touch's hit known to their Updates of the same frame. A control that
 // repeats while held is tapped again and again while a finger stays on it (after 0.4 s of
@@ -28,8 +38,9 @@ public:
     // The first UIRoot awoken; cleared when it is destroyed.
     static UIRoot* instance;
     UIRoot() = default;
-    // A copy starts with no touches, no latest hit and no subscribers.
-    UIRoot(const UIRoot& other) : Cloneable(other), iconSets_(other.iconSets_) {}
+    // A copy starts with no touches, no latest hit, no focus and no subscribers.
+    UIRoot(const UIRoot& other)
+        : Cloneable(other), iconSets_(other.iconSets_), bindings_(other.bindings_) {}
 
     // Raised with the control after its handler ran, for every tap: a finger's, Tap's and
     // each repeat of a held control.
@@ -54,6 +65,11 @@ public:
     // Drops every reference to the control, which is going away.
     void Forget(const GameObject& control);
 
+    // The control a key taps (when nothing is in focus, for Enter), by its object name.
+    void BindKey(Key key, std::string control);
+    // The control in focus, while it can still be tapped; else null.
+    GameObject* focused() const;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -75,9 +91,15 @@ private:
     void Lifted(const Touch& touch, bool canceled);
     void Click(UIButton& button);
     Press* FindPress(int fingerId);
+    void Pressed(Key key);
+    void MoveFocus(int step);
+    std::vector<GameObject*> Focusable() const;
+    bool TapBound(Key key);
 
     IconSetRegistry iconSets_;
     GameObject* lastHit_ = nullptr;
     std::vector<Press> presses_;
+    GameObject* focus_ = nullptr;
+    std::map<Key, std::string> bindings_;
     ControlTapped OnTapped_;
 };

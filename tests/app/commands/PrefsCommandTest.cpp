@@ -78,7 +78,7 @@ struct Case {
     std::optional<Entry> change;
 };
 
-const char* const kUsage = "usage: skipstone prefs";
+const char* const kUsage = "Try 'skipstone prefs --help'.";
 
 TEST(PrefsCommandTest, CommandsOnAStoreWithValues) {
     const std::vector<Case> cases = {

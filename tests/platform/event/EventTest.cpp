@@ -81,7 +81,8 @@ TEST(EventTest, AHandlerMayRaiseTheSameEventAgainAndTheOuterRaiseGoesOn) {
 
 TEST(EventTest, AThrowingHandlerEndsOnlyItsOwnCallAndIsLogged) {
     Log lines;
-    Debug::Sink previous = Debug::SetSink([&lines](const std::string& s) { lines.push_back(s); });
+    Debug::Sink previous =
+        Debug::SetSink([&lines](Debug::Level, const std::string& s) { lines.push_back(s); });
     Event<> event;
     int after = 0;
     Subscription bad = event.sink().Subscribe([] { throw std::runtime_error("bad handler"); });

@@ -3,7 +3,9 @@
 #include "platform/event/Subscription.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 #include "support/Presses.h"
 #include "support/UiTestScene.h"
@@ -404,5 +406,100 @@ TEST_F(UIRootTest, AControlDestroyedWhilePressedIsNotTappedOnRelease) {
     engine.input().Up(0);
     Step();
     EXPECT_EQ(clicks, Clicks{});
+}
+
+// Controls the keys can reach: a sprite each, so they draw, laid out as a box's buttons are.
+class UIRootFocusTest : public UIRootTest {
+protected:
+    GameObject& Shown(const std::string& name, glm::vec2 at, GameObject* parent = nullptr) {
+        GameObject& object = scene.CreateObject(name, parent);
+        object.transform().SetLocalPosition({at, 0});
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.width = 100;
+        sprite.height = 100;
+        sprite.SetSpriteName("rect");
+        Presses& presses = object.AddComponent<Presses>();
+        presses.log = &clicks;
+        object.AddComponent<UIButton>().Bind(presses, "Press");
+        return object;
+    }
+
+    // Keys pressed one frame each, then the name of the control in focus.
+    std::string After(const std::vector<Key>& keys) {
+        for (const Key key : keys) {
+            engine.keys().Down(key);
+            engine.keys().Up(key);
+            Step();
+        }
+        GameObject* focused = root.focused();
+        return focused != nullptr ? focused->name() : "none";
+    }
+};
+
+TEST_F(UIRootFocusTest, TabGoesThroughTheControlsInReadingOrderAndRoundAgain) {
+    Shown("Bottom", {0, -200});
+    Shown("TopRight", {150, 200});
+    Shown("TopLeft", {-150, 200});
+    Control("Invisible", {0, 0});
+
+    EXPECT_EQ(After({Key::Tab}), "TopLeft");
+    EXPECT_EQ(After({Key::Tab}), "TopRight");
+    EXPECT_EQ(After({Key::Down}), "Bottom");
+    EXPECT_EQ(After({Key::Tab}), "none") << "past the last, where Enter plays again";
+    EXPECT_EQ(After({Key::Tab}), "TopLeft");
+    EXPECT_EQ(After({Key::BackTab}), "none");
+    EXPECT_EQ(After({Key::Up, Key::Up}), "TopRight");
+    EXPECT_EQ(After({Key::Right}), "TopRight") << "off a box, Left and Right are the steering's";
+    EXPECT_EQ(clicks, Clicks{});
+}
+
+// A box takes the focus for its own controls; Enter presses the one in focus, so a hand on the
+// keyboard alone can answer it.
+TEST_F(UIRootFocusTest, OnABoxTheFocusStaysOnItsControlsAndEnterPressesTheOne) {
+    Shown("Beneath", {0, 0});
+    GameObject& box = scene.CreateObject("Box");
+    UISprite& shade = box.AddComponent<UISprite>();
+    shade.width = 4000;
+    shade.height = 4000;
+    shade.depth = 10;
+    box.AddComponent<UIModal>();
+    Shown("Accept", {-150, -100}, &box).GetComponent<Widget>()->depth = 11;
+    Shown("Reject", {150, -100}, &box).GetComponent<Widget>()->depth = 11;
+
+    EXPECT_EQ(After({Key::Enter}), "Accept") << "Enter with nothing in focus only shows where";
+    EXPECT_EQ(After({Key::Right}), "Reject");
+    EXPECT_EQ(After({Key::Right}), "Accept");
+    EXPECT_EQ(After({Key::Left, Key::Enter}), "Reject");
+    EXPECT_EQ(clicks, Clicks{"Reject"});
+}
+
+TEST_F(UIRootFocusTest, EnterWithNothingInFocusTapsItsControlAndEscapeItsOwn) {
+    Shown("Settings", {-300, 500});
+    Control("Play", {0, 0});
+    root.BindKey(Key::Enter, "Play");
+    root.BindKey(Key::Escape, "Settings");
+
+    EXPECT_EQ(After({Key::Enter, Key::Escape}), "none");
+    EXPECT_EQ(After({Key::Tab, Key::Escape, Key::Enter}), "Settings");
+    EXPECT_EQ(clicks, (Clicks{"Play", "Settings", "Settings", "Settings"}));
+    EXPECT_EQ(root.lastHit()->name(), "Settings");
+}
+
+TEST_F(UIRootFocusTest, AFingerOnTheScreenEndsTheFocusAndAControlThatGoesTakesItAlong) {
+    GameObject& first = Shown("First", {0, 200});
+    Shown("Second", {0, -200});
+    ASSERT_EQ(After({Key::Tab}), "First");
+    engine.input().Down(0, Pixel({300, 0}));
+    Step();
+    EXPECT_EQ(root.focused(), nullptr);
+
+    ASSERT_EQ(After({Key::Tab}), "First");
+    first.SetActive(false);
+    EXPECT_EQ(root.focused(), nullptr);
+    EXPECT_EQ(After({Key::Tab}), "Second");
+    scene.Destroy(first);
+    Step();
+    EXPECT_EQ(After({Key::Tab}), "none");
+    EXPECT_EQ(After({Key::Tab}), "Second");
 }
 } // namespace
