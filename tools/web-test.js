@@ -353,7 +353,28 @@ async function clickToPlay(tab) {
   await tab.call("Input.dispatchMouseEvent", {type: "mousePressed", ...at});
   await tab.call("Input.dispatchMouseEvent", {type: "mouseReleased", ...at});
   await tab.until(() => tab.records().some((r) => r.ev === "landing"), 30, "a landing after a click");
+  await tab.until(() => tab.records().some((r) => r.ev === "active" && r.value === true &&
+                                                  /^(LevelFailScreen|ContinueScreen)$/.test(r.name)),
+                  60, "the end of the clicked run");
   console.log("ok a click plays");
+}
+
+function key(tab, type, code, keyName, keyCode) {
+  return tab.call("Input.dispatchKeyEvent",
+                  {type, code, key: keyName, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode});
+}
+
+// The keyboard plays as well: Enter starts a run, the right arrow steers a lane over.
+async function keysToPlayAndSteer(tab) {
+  await key(tab, "keyDown", "Enter", "Enter", 13);
+  await key(tab, "keyUp", "Enter", "Enter", 13);
+  await tab.until(() => tab.records().some((r) => r.ev === "landing"), 30, "a landing after Enter");
+  await key(tab, "keyDown", "ArrowRight", "ArrowRight", 39);
+  await sleep(200);
+  await key(tab, "keyUp", "ArrowRight", "ArrowRight", 39);
+  await tab.until(() => tab.records().some((r) => r.ev === "landing" && r.d !== 0), 30,
+                  "a landing off the middle after the right arrow");
+  console.log("ok keys play and steer");
 }
 
 // The page told it is hidden, as another tab or a phone's home screen makes it.
@@ -450,14 +471,19 @@ async function main() {
     await tab.reload();
     await checkKept(tab, saved, "a reload");
     ++passed;
+    await clickToPlay(tab);
+    ++passed;
+    // What that run saved is kept too.
+    for (const [key, value] of savedValues(tab.records())) saved.set(key, value);
     await checkSecondTab(tools, base);
     ++passed;
+    await sleep(1500);
     await tab.close();
     tab = await Tab.open(tools);
     await tab.go(`${base}/index.html?trace=1`);
     await checkKept(tab, saved, "a closed tab");
     ++passed;
-    await clickToPlay(tab);
+    await keysToPlayAndSteer(tab);
     ++passed;
     await checkHiddenAndBack(tab);
     ++passed;

@@ -27,7 +27,6 @@ SessionOptions SessionFor(const WebGameOptions& options) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
-    session.echoLog = true;
     session.trace = options.trace;
     session.machineClock = WebPage::LocalTime;
     session.offline = !WebPage::Online();
@@ -38,16 +37,16 @@ SessionOptions SessionFor(const WebGameOptions& options) {
     return session;
 }
 
-ResumeOverlay::Contact ForCard(WebInputMapper::Contact contact) {
+ResumeOverlay::Contact ForCard(WebContact contact) {
     switch (contact) {
-    case WebInputMapper::Contact::Press:
+    case WebContact::Press:
         return ResumeOverlay::Contact::Press;
-    case WebInputMapper::Contact::Move:
-        return ResumeOverlay::Contact::Move;
-    case WebInputMapper::Contact::Release:
+    case WebContact::Release:
+        return ResumeOverlay::Contact::Release;
+    case WebContact::Other:
         break;
     }
-    return ResumeOverlay::Contact::Release;
+    return ResumeOverlay::Contact::Other;
 }
 } // namespace
 
@@ -70,11 +69,11 @@ WebGame::WebGame(const WebGameOptions& options, const ContentReader& content)
                                                content.Child("ui").Child("ResumeOverlay"));
     engine().trace().SetOutput(options.trace);
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
-    input_ = std::make_unique<WebInputMapper>(
-        engine().input(), options.canvas,
-        [this](WebInputMapper::Contact contact) { return TakeContact(contact); });
-    keys_ =
-        std::make_unique<WebKeyboard>([this](const std::string& code) { return TakeKey(code); });
+    const WebInterceptor card = [this](WebContact contact) { return TakeContact(contact); };
+    input_ = std::make_unique<WebInputMapper>(engine().input(), options.canvas, card);
+    keys_ = std::make_unique<WebKeyMapper>(engine().keys(), card);
+    keyboard_ = std::make_unique<WebKeyboard>(
+        [this](const WebKeyboard::Event& key) { return TakeKey(key); });
     visibility_ = std::make_unique<WebVisibility>([this](bool hidden) { Hidden(hidden); });
     storage_ = std::make_unique<IdbfsSync>(options.dataDir);
     engine().SetScreenSize(canvas_->pixels().x, canvas_->pixels().y);
@@ -100,6 +99,7 @@ void WebGame::Frame() {
         engine().SetScreenSize(canvas_->pixels().x, canvas_->pixels().y);
         input_->SetGeometry(canvas_->pageSize(), canvas_->pixels());
     }
+    keys_->PollGamepads();
     if (overlay_->shown()) {
         Present();
         return;
@@ -123,7 +123,7 @@ void WebGame::CheckNetwork(double now) {
     }
 }
 
-bool WebGame::TakeContact(WebInputMapper::Contact contact) {
+bool WebGame::TakeContact(WebContact contact) {
     if (away_) {
         return true;
     }
@@ -137,12 +137,15 @@ bool WebGame::TakeContact(WebInputMapper::Contact contact) {
     return true;
 }
 
-bool WebGame::TakeKey(const std::string& code) {
-    if (code != "KeyM" || away_) {
-        return false;
+// M is the page's own key whatever is up; the others are the game's, the card's while it is up.
+bool WebGame::TakeKey(const WebKeyboard::Event& key) {
+    if (key.code == "KeyM") {
+        if (key.down && !key.repeat && !away_) {
+            PressSoundKey();
+        }
+        return true;
     }
-    PressSoundKey();
-    return true;
+    return !away_ && keys_->Handle(key);
 }
 
 // Touches in progress end as cancelled; the saved game goes to the browser's storage at once,
@@ -155,6 +158,7 @@ void WebGame::Hidden(bool hidden) {
     if (hidden) {
         if (!overlay_->shown()) {
             input_->CancelAll();
+            keys_->ReleaseAll();
             engine().ApplicationPause(true);
         }
         storage_->Now();

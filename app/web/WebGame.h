@@ -6,6 +6,7 @@
 #include "platform/backend/web/IdbfsSync.h"
 #include "platform/backend/web/WebCanvas.h"
 #include "platform/backend/web/WebInputMapper.h"
+#include "platform/backend/web/WebKeyMapper.h"
 #include "platform/backend/web/WebKeyboard.h"
 #include "platform/backend/web/WebVisibility.h"
 #include "platform/render/FontAtlas.h"
@@ -33,7 +34,8 @@ struct WebGameOptions {
 // less than a script's shortest frame) and draws the frame on the canvas; nothing in a pass
 // waits. Hiding the page pauses the game clock, raises the pause notification and stores the
 // saved game; showing it again brings up the "tap to continue" card, and the game goes on only
-// after that tap. M switches sound as the HUD's sound button does. The local clock, the
+// after that tap. The keyboard and a gamepad steer and press controls as the engine's keys, as
+// in the window; M switches sound as the HUD's sound button does. The local clock, the
 // locale's country and the reachability are the browser's; web addresses open in a new tab;
 // a share puts its text on the clipboard and offers the picture as a download.
 class WebGame {
@@ -54,8 +56,8 @@ public:
 private:
     WebGame(const WebGameOptions& options, const ContentReader& content);
     Engine& engine() { return session_->engine(); }
-    bool TakeContact(WebInputMapper::Contact contact);
-    bool TakeKey(const std::string& code);
+    bool TakeContact(WebContact contact);
+    bool TakeKey(const WebKeyboard::Event& key);
     void Hidden(bool hidden);
     void CheckNetwork(double now);
     void Present();
@@ -71,7 +73,8 @@ private:
     std::unique_ptr<ResumeOverlay> overlay_;
     std::unique_ptr<RenderFrameBuilder> frames_;
     std::unique_ptr<WebInputMapper> input_;
-    std::unique_ptr<WebKeyboard> keys_;
+    std::unique_ptr<WebKeyMapper> keys_;
+    std::unique_ptr<WebKeyboard> keyboard_;
     std::unique_ptr<WebVisibility> visibility_;
     std::unique_ptr<IdbfsSync> storage_;
     bool away_ = false;

@@ -2,7 +2,7 @@
 
 #include "platform/backend/web/WebPage.h"
 
-WebInputMapper::WebInputMapper(TouchInput& input, std::string selector, Interceptor interceptor)
+WebInputMapper::WebInputMapper(TouchInput& input, std::string selector, WebInterceptor interceptor)
     : input_(&input), selector_(std::move(selector)), interceptor_(std::move(interceptor)) {
     const char* target = selector_.c_str();
     emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
@@ -38,7 +38,7 @@ glm::vec2 WebInputMapper::ToPixels(long x, long y) const {
             static_cast<float>(pixels_.y) - static_cast<float>(y) * scale.y};
 }
 
-bool WebInputMapper::Intercepted(Contact contact) {
+bool WebInputMapper::Intercepted(WebContact contact) {
     return interceptor_ && interceptor_(contact);
 }
 
@@ -69,21 +69,21 @@ void WebInputMapper::Mouse(int type, const EmscriptenMouseEvent& event) {
     if (type == EMSCRIPTEN_EVENT_MOUSELEAVE && mouseTouch_ < 0) {
         return;
     }
-    const Contact contact = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Contact::Press
-                            : release                          ? Contact::Release
-                                                               : Contact::Move;
+    const WebContact contact = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WebContact::Press
+                               : release                          ? WebContact::Release
+                                                                  : WebContact::Other;
     if (Intercepted(contact)) {
         return;
     }
     const glm::vec2 at = ToPixels(event.targetX, event.targetY);
-    if (contact == Contact::Press) {
+    if (contact == WebContact::Press) {
         if (mouseTouch_ < 0) {
             mouseTouch_ = nextId_++;
             input_->Down(mouseTouch_, at);
         }
     } else if (mouseTouch_ >= 0) {
         input_->MoveTo(mouseTouch_, at);
-        if (contact == Contact::Release) {
+        if (contact == WebContact::Release) {
             input_->Up(mouseTouch_);
             mouseTouch_ = -1;
         }
@@ -91,10 +91,10 @@ void WebInputMapper::Mouse(int type, const EmscriptenMouseEvent& event) {
 }
 
 void WebInputMapper::Touch(int type, const EmscriptenTouchPoint& point) {
-    const Contact contact = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Contact::Press
-                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Contact::Move
-                                                                 : Contact::Release;
-    if (contact != Contact::Move) {
+    const WebContact contact = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? WebContact::Press
+                               : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? WebContact::Other
+                                                                    : WebContact::Release;
+    if (contact != WebContact::Other) {
         WebPage::AllowSound();
     }
     if (Intercepted(contact)) {
@@ -102,7 +102,7 @@ void WebInputMapper::Touch(int type, const EmscriptenTouchPoint& point) {
     }
     const glm::vec2 at = ToPixels(point.targetX, point.targetY);
     auto it = fingers_.find(point.identifier);
-    if (contact == Contact::Press) {
+    if (contact == WebContact::Press) {
         if (it == fingers_.end()) {
             const int id = nextId_++;
             fingers_.emplace(point.identifier, id);
@@ -117,7 +117,7 @@ void WebInputMapper::Touch(int type, const EmscriptenTouchPoint& point) {
     if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         input_->Cancel(it->second);
         fingers_.erase(it);
-    } else if (contact == Contact::Release) {
+    } else if (contact == WebContact::Release) {
         input_->Up(it->second);
         fingers_.erase(it);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/backend/web/WebContact.h"
 #include "platform/input/TouchInput.h"
 
 #include <emscripten/html5.h>
-#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
@@ -16,10 +16,7 @@
 // Touch ids are never reused, so a finger lifted and put down within one frame counts twice.
 class WebInputMapper {
 public:
-    enum class Contact { Press, Move, Release };
-    using Interceptor = std::function<bool(Contact)>;
-
-    WebInputMapper(TouchInput& input, std::string selector, Interceptor interceptor);
+    WebInputMapper(TouchInput& input, std::string selector, WebInterceptor interceptor);
     WebInputMapper(const WebInputMapper&) = delete;
     WebInputMapper& operator=(const WebInputMapper&) = delete;
     ~WebInputMapper();
@@ -34,12 +31,12 @@ private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     void Mouse(int type, const EmscriptenMouseEvent& event);
     void Touch(int type, const EmscriptenTouchPoint& point);
-    bool Intercepted(Contact contact);
+    bool Intercepted(WebContact contact);
     glm::vec2 ToPixels(long x, long y) const;
 
     TouchInput* input_;
     std::string selector_;
-    Interceptor interceptor_;
+    WebInterceptor interceptor_;
     glm::ivec2 pageSize_{1, 1};
     glm::ivec2 pixels_{1, 1};
     std::map<long, int> fingers_;

@@ -4,12 +4,19 @@
 #include <functional>
 #include <string>
 
-// Keys pressed on the page, by the browser's name of the key's place ("KeyM"), each press
-// once however long it is held. The handler says whether the key was the game's, so the
+// Keys going down and up on the page, by the browser's name of the key's place ("KeyM",
+// "ArrowLeft"), whatever the layout. The handler says whether the key was the game's, so the
 // browser's own keys keep working.
 class WebKeyboard {
 public:
-    using Handler = std::function<bool(const std::string& code)>;
+    struct Event {
+        std::string code;
+        bool down = true;
+        // The browser's repeat of a key held down.
+        bool repeat = false;
+        bool shift = false;
+    };
+    using Handler = std::function<bool(const Event& event)>;
 
     explicit WebKeyboard(Handler handler);
     WebKeyboard(const WebKeyboard&) = delete;
