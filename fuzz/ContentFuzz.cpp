@@ -7,8 +7,16 @@
 #include <string>
 
 namespace {
+// The content beside an English catalogue of no messages, so every text reads as written.
 const ScratchDir& Dir() {
     static const ScratchDir dir;
+    static const bool english = [] {
+        std::filesystem::create_directory(dir.Path() / "lang");
+        dir.Write("lang/en.po", "msgid \"\"\nmsgstr \"Language: en\\n\"\n"
+                                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+        return true;
+    }();
+    Require(english, "the catalogue is written");
     return dir;
 }
 

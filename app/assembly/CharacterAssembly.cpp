@@ -1,6 +1,7 @@
 #include "assembly/Assembly.h"
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
+#include "platform/lang/Messages.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -58,7 +59,7 @@ GameObject& MakeCell(GameObject& cells, std::size_t index, const ContentReader& 
     label.width = cellWidth;
     label.height = 50.0f;
     label.depth = 44;
-    label.SetText(character.String("name"));
+    label.SetText(Messages::Text(character.String("name")));
     return cell;
 }
 

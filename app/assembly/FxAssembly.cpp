@@ -10,6 +10,7 @@
 #include "fx/ScoreEffect_Handler.h"
 #include "fx/SplashOnScreen.h"
 #include "level/Platform_Manager.h"
+#include "platform/lang/Messages.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -151,15 +152,16 @@ void MakeGlow(Scene& scene, const ContentReader& glow) {
     handler.perfectMat->SetColor(start);
 }
 
-// Printable ASCII only: the font has nothing else for certain.
+// English messages in printable ASCII, shown in the session's language.
 std::vector<std::string> ReadWords(const ContentReader& node) {
     std::vector<std::string> words = node.Strings("words", 1);
-    for (const std::string& word : words) {
+    for (std::string& word : words) {
         for (char c : word) {
             if (c < 0x20 || c > 0x7e) {
                 node.Fail("words", "words of printable ASCII characters");
             }
         }
+        word = Messages::Text(word);
     }
     return words;
 }

@@ -2,6 +2,7 @@
 
 #include "assembly/Assembly.h"
 #include "content/ContentReader.h"
+#include "content/GameLanguages.h"
 #include "content/PublisherSettings.h"
 #include "level/SavedLevel.h"
 #include "platform/log/PrintableText.h"
@@ -24,6 +25,11 @@ GameSession::GameSession(const SessionOptions& options)
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
     : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
+    if (!GameLanguages(content).Has(options.language)) {
+        content.Fail("languages", "a list that has the session's language \"" +
+                                      PrintableText(options.language) + "\"");
+    }
+    Catalogue messages = GameLanguages::Load(options.assetDir, options.language);
     // The store may log while it opens, before the engine (and so the trace) exists; those
     // lines wait and go out with the first ones the engine writes. What the store says (data
     // moved aside, a write that failed) the player should know; the settings' lines inform.
@@ -55,6 +61,7 @@ GameSession::GameSession(const SessionOptions& options, const ContentReader& con
         PublisherSettings::Load(options.dataDir, std::getenv, settingsLog);
     publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, settingsLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
+    engine_->SetCatalogue(std::move(messages));
     engine_->trace().SetOutput(options.trace);
     *engineUp = true;
     for (const auto& [level, line] : *early) {

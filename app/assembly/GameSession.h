@@ -27,6 +27,8 @@ struct SessionOptions {
     // addresses are opened (none for either: only traced). The country is one where consent
     // is assumed unless told otherwise, so a scripted run is not held by the consent dialog.
     std::string country = "US";
+    // The language the player reads, one of content.json's "languages".
+    std::string language = "en";
     DateTime localClockStart{2026, 1, 1, 12, 0, 0};
     // The machine's local date and time, read each time the game asks (the window's clock);
     // none: the clock runs from localClockStart with game time.

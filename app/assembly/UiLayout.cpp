@@ -2,6 +2,7 @@
 
 #include "assembly/ContentChoice.h"
 #include "fx/LightDark_Element.h"
+#include "platform/lang/Messages.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UITexture.h"
 #include "ui/GameHUD.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -49,13 +51,29 @@ constexpr std::array<std::pair<const char*, UIAnchor::Edge>, 2> kEdges = {
 
 constexpr float kCanvasReach = 5000.0f;
 
+// A label's text is an English message, shown in the session's language; numbers and signs
+// read the same in every language, and a "verbatim" text (a name, or what the game writes over
+// before anything is drawn) is shown as it stands.
+std::string LabelText(const ContentReader& settings) {
+    if (!settings.Has("text")) {
+        return "";
+    }
+    const std::string text = settings.String("text");
+    const bool words = std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    const bool verbatim = settings.Has("verbatim") && settings.Bool("verbatim");
+    return words && !verbatim ? Messages::Text(text) : text;
+}
+
 Widget& AddWidgetKind(const ContentReader& node, GameObject& object) {
     if (node.Has("label")) {
         const ContentReader settings = node.Child("label");
         UILabel& label = object.AddComponent<UILabel>();
-        label.SetText(settings.Has("text") ? settings.String("text") : "");
+        label.SetText(LabelText(settings));
         label.fontSize = settings.Float("fontSize", 4.0f, 1000.0f);
         label.alignment = Choice(settings, "align", kAlignments, TextAlignment::Center);
+        label.wrap = settings.Has("wrap") && settings.Bool("wrap");
         if (settings.Has("outline")) {
             const ContentReader outline = settings.Child("outline");
             label.outlineColor = outline.Rgba8("rgba");

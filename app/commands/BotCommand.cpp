@@ -3,6 +3,7 @@
 #include "commands/ArgList.h"
 #include "commands/CommandLog.h"
 #include "commands/Commands.h"
+#include "commands/LanguageOption.h"
 #include "commands/UsageError.h"
 #include "content/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -42,6 +43,9 @@ BotOptions ParseOptions(const CommandContext& context) {
         bot.session.dataDir = *dataDir;
     }
     bot.traceFile = args.TakeValue("--trace");
+    if (auto language = TakeLanguage(args, bot.session.assetDir)) {
+        bot.session.language = *language;
+    }
     // Longer frames make the bot's drags too coarse to land on the dots.
     if (auto dt = args.TakeValue("--dt")) {
         bot.frameTime = static_cast<float>(ArgList::ParseNumber(*dt, "--dt", 0.001, 0.1));

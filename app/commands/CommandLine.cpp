@@ -32,6 +32,8 @@ options:
   --window WxH              the window's size in pixels (else the last size used)
   --fullscreen              fill the screen
   --data-dir DIR            where the saved state lives
+  --lang LL                 the language to show: en, de, fr or es (default: the
+                            locale's from LC_ALL, LC_MESSAGES or LANG, else English)
   --record FILE             write the session down as it plays, as a script that
                             skipstone run --script FILE replays frame for frame (a
                             named pipe too)
@@ -63,6 +65,7 @@ options:
                             the run's game time, the same bytes on every run
   --country CC              the device's country (default US, where consent is assumed;
                             a listed country such as DE or GB shows the consent dialog)
+  --lang LL                 the language the texts are in: en (the default), de, fr or es
   --offline                 no internet
   --ads fill|none           whether video requests fill (default fill)
   --log FILE                write every log line into FILE, as the trace's log records
@@ -99,6 +102,7 @@ header lines, before every other command:
   recording                 written by play --record: a last line without its newline
                             was cut off, and the run stops before it with exit 3
   country CC                the device's country (--country may only say the same)
+  lang LL                   the language the texts are in (--lang may only say the same)
   saved {"key": K, "int": N} | saved {"key": K, "text": T}
                             a key of the saved state to start from, written into a
                             data directory that holds none yet (else exit 1)
@@ -123,6 +127,7 @@ options:
   --data-dir DIR            where the saved state lives (default: kept in memory)
   --dt S                    frame length in seconds (default 1/60)
   --trace FILE              also write the trace of the whole session
+  --lang LL                 the language the texts are in: en (the default), de, fr or es
   --log FILE                write every log line into FILE
   --verbose                 every log line on the terminal too, not only the warnings
 )";

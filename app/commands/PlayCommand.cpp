@@ -1,5 +1,6 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
+#include "commands/LanguageOption.h"
 #include "commands/PlayOptions.h"
 #include "commands/UsageError.h"
 #include "content/Paths.h"
@@ -25,6 +26,7 @@ PlayOptions ParseOptions(const CommandContext& context) {
     options.recordFile = args.TakeValue("--record");
     options.traceFile = args.TakeValue("--trace");
     options.verbose = args.TakeFlag("--verbose");
+    options.language = TakeLanguage(args, options.assetDir);
     args.ExpectEmpty();
     if (const char* frames = std::getenv("SKIPSTONE_QUIT_AFTER_FRAMES")) {
         options.quitAfterFrames =

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 
 // The play command's words, read by the program before it loads the media module, which plays
 // the game with them.
@@ -15,6 +16,8 @@ struct PlayOptions {
     std::filesystem::path logDir;
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
+    // The language the player reads; none: the locale's.
+    std::optional<std::string> language;
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> traceFile;
     // SKIPSTONE_QUIT_AFTER_FRAMES: close after that many presented frames (0: never).

@@ -2,9 +2,11 @@
 #include "commands/ArgList.h"
 #include "commands/CommandLog.h"
 #include "commands/Commands.h"
+#include "commands/LanguageOption.h"
 #include "commands/UsageError.h"
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
+#include "content/GameLanguages.h"
 #include "content/Paths.h"
 #include "media/LibraryMessages.h"
 #include "media/MediaModule.h"
@@ -33,6 +35,7 @@ struct RunOptions {
     SessionOptions session;
     // As given on the command line, to be checked against the script's own.
     std::optional<std::string> country;
+    std::optional<std::string> language;
     std::optional<std::string> scriptFile;
     std::optional<std::string> traceFile;
     std::optional<std::filesystem::path> audioOut;
@@ -91,6 +94,10 @@ RunOptions ParseOptions(const CommandContext& context) {
         run.country = ParseCountry(*country);
         session.country = *run.country;
     }
+    run.language = TakeLanguage(args, session.assetDir);
+    if (run.language) {
+        session.language = *run.language;
+    }
     if (auto clock = args.TakeValue("--clock")) {
         session.localClockStart = ParseClock(*clock);
     }
@@ -138,22 +145,38 @@ std::string ReadScript(const std::optional<std::string>& file) {
     return text.str();
 }
 
-// The script's header line wins over the default; an option that says otherwise is refused.
-void ApplyHeader(const Script& script, RunOptions& run) {
+template <class Header> int HeaderLine(const Script& script) {
+    return std::find_if(
+               script.commands().begin(), script.commands().end(),
+               [](const ScriptCommand& c) { return std::holds_alternative<Header>(c.action); })
+        ->line;
+}
+
+// The script's header lines win over the defaults; an option that says otherwise is refused.
+void ApplyHeader(const Script& script, RunOptions& run, const ContentReader& content) {
     run.session.startPrefs = script.savedState();
-    auto country = script.country();
-    if (!country) {
-        return;
+    if (auto country = script.country()) {
+        if (run.country && *run.country != *country) {
+            throw ScriptError(HeaderLine<command::Country>(script),
+                              "the script's country " + *country + " is not --country " +
+                                  *run.country);
+        }
+        run.session.country = *country;
     }
-    if (run.country && *run.country != *country) {
-        const auto line = std::find_if(
-            script.commands().begin(), script.commands().end(), [](const ScriptCommand& c) {
-                return std::holds_alternative<command::Country>(c.action);
-            });
-        throw ScriptError(line->line,
-                          "the script's country " + *country + " is not --country " + *run.country);
+    if (auto language = script.language()) {
+        const GameLanguages languages(content);
+        if (!languages.Has(*language)) {
+            throw ScriptError(HeaderLine<command::Language>(script),
+                              "the script's language " + *language + " is not one of " +
+                                  languages.Listed());
+        }
+        if (run.language && *run.language != *language) {
+            throw ScriptError(HeaderLine<command::Language>(script),
+                              "the script's language " + *language + " is not --lang " +
+                                  *run.language);
+        }
+        run.session.language = *language;
     }
-    run.session.country = *country;
 }
 
 int ReportCut(const Script& script) {
@@ -191,7 +214,8 @@ int RunCommand(const CommandContext& context) {
     RunOptions run = ParseOptions(context);
     try {
         const Script script = Script::Parse(ReadScript(run.scriptFile));
-        ApplyHeader(script, run);
+        const ContentReader content = ContentReader::Load(run.session.assetDir / "content.json");
+        ApplyHeader(script, run, content);
         std::ofstream traceFile;
         if (run.traceFile) {
             traceFile.open(*run.traceFile, std::ios::binary | std::ios::trunc);
@@ -218,7 +242,6 @@ int RunCommand(const CommandContext& context) {
                 libraryMessages = media->routeLibraryMessages(log.Sink());
             }
         }
-        const ContentReader content = ContentReader::Load(run.session.assetDir / "content.json");
         std::unique_ptr<SoundRecording> recording;
         if (run.audioOut) {
             recording = StartRecording(run, *media, content, context.argv0);

@@ -1,5 +1,6 @@
 #include "script/Script.h"
 
+#include "platform/lang/LocaleLanguage.h"
 #include "platform/log/NumberText.h"
 #include "platform/sdk/DesktopRemoteSettings.h"
 #include "platform/storage/JsonFile.h"
@@ -237,6 +238,15 @@ Action Country(const Line& line) {
     return command::Country{line.word(1)};
 }
 
+Action Language(const Line& line) {
+    line.ExpectWords(2, "lang LL");
+    if (!Script::IsLanguageCode(line.word(1))) {
+        line.Fail("the language must be two or three lower-case letters, not '" + line.word(1) +
+                  "'");
+    }
+    return command::Language{line.word(1)};
+}
+
 // The value is delivered as the remote-settings file's values are, so it nests no deeper.
 Action Remote(const Line& line) {
     line.ExpectAtLeast(3, "remote KEY VALUE");
@@ -368,6 +378,7 @@ Action Saved(const Line& line) {
 bool IsHeader(const Action& action) {
     return std::holds_alternative<command::Recording>(action) ||
            std::holds_alternative<command::Country>(action) ||
+           std::holds_alternative<command::Language>(action) ||
            std::holds_alternative<command::Saved>(action);
 }
 
@@ -421,6 +432,7 @@ const std::map<std::string, Parser>& Parsers() {
              return command::Recording{};
          }},
         {"country", Country},
+        {"lang", Language},
         {"saved", Saved},
         {"dump",
          [](const Line& line) -> Action {
@@ -461,6 +473,19 @@ std::optional<float> Script::ParseFrameTime(std::string_view text) {
 
 bool Script::IsCountryCode(std::string_view text) {
     return text.size() == 2 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'A' && text[1] <= 'Z';
+}
+
+bool Script::IsLanguageCode(std::string_view text) {
+    return !text.empty() && LanguageOfLocale(text) == text;
+}
+
+std::optional<std::string> Script::language() const {
+    for (const ScriptCommand& command : commands_) {
+        if (const auto* language = std::get_if<command::Language>(&command.action)) {
+            return language->code;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Script::country() const {
@@ -513,7 +538,8 @@ Script Script::Parse(std::string_view text) {
         }
         const bool isRecording = std::holds_alternative<command::Recording>(action);
         if ((isRecording && recording) ||
-            (std::holds_alternative<command::Country>(action) && script.country())) {
+            (std::holds_alternative<command::Country>(action) && script.country()) ||
+            (std::holds_alternative<command::Language>(action) && script.language())) {
             line.Fail("the script already has a '" + line.word(0) + "' line");
         }
         recording = recording || isRecording;

@@ -11,7 +11,7 @@
 // '#' starts a comment, blank lines are skipped. A wait covers at most a day of game time
 // and "frames" at most a day's worth at 60 per second; a frame lasts from 0.1 ms to 1 s, so a
 // wait never runs more frames than a day at the shortest frame. Header lines ("recording",
-// "country", "saved") come before every other command.
+// "country", "lang", "saved") come before every other command.
 class Script {
 public:
     static constexpr double kMaxWaitSeconds = 86400.0;
@@ -32,10 +32,14 @@ public:
     static std::optional<float> ParseFrameTime(std::string_view text);
     // Two capital letters, as a locale names its territory.
     static bool IsCountryCode(std::string_view text);
+    // Two or three lower-case letters, as a locale names its language.
+    static bool IsLanguageCode(std::string_view text);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
     // What the "country" header line asks for.
     std::optional<std::string> country() const;
+    // What the "lang" header line asks for.
+    std::optional<std::string> language() const;
     // The saved state the "saved" header lines give, in their order.
     std::vector<PrefsStore::Entry> savedState() const;
     // A recording is written a whole line at a time, so a last line without its newline was

@@ -99,8 +99,8 @@ struct KeyTap {
 
     bool operator==(const KeyTap&) const = default;
 };
-// Header lines: the script was written by a recording session; the device's country; one
-// key of the saved state the run starts from.
+// Header lines: the script was written by a recording session; the device's country; the
+// language the player reads; one key of the saved state the run starts from.
 struct Recording {
     bool operator==(const Recording&) const = default;
 };
@@ -108,6 +108,11 @@ struct Country {
     std::string code;
 
     bool operator==(const Country&) const = default;
+};
+struct Language {
+    std::string code;
+
+    bool operator==(const Language&) const = default;
 };
 struct Saved {
     PrefsStore::Entry entry;
@@ -128,7 +133,8 @@ struct ScriptCommand {
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Screen,
                  command::Finger, command::SoundKey, command::KeyEvent, command::KeyTap,
-                 command::Recording, command::Country, command::Saved, command::Dump, command::Quit>
+                 command::Recording, command::Country, command::Language, command::Saved,
+                 command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

@@ -146,6 +146,10 @@ std::int64_t ScriptRunner::Do(const command::Country&, int) {
     return 0;
 }
 
+std::int64_t ScriptRunner::Do(const command::Language&, int) {
+    return 0;
+}
+
 std::int64_t ScriptRunner::Do(const command::Saved&, int) {
     return 0;
 }

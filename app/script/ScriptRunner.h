@@ -49,6 +49,7 @@ private:
     std::int64_t Do(const command::KeyTap& key, int line);
     std::int64_t Do(const command::Recording& recording, int line);
     std::int64_t Do(const command::Country& country, int line);
+    std::int64_t Do(const command::Language& language, int line);
     std::int64_t Do(const command::Saved& saved, int line);
     std::int64_t Do(const command::Dump& dump, int line);
     std::int64_t Do(const command::Quit& quit, int line);

@@ -148,6 +148,7 @@ struct LineOf {
     }
     std::string operator()(const command::Recording&) const { return "recording"; }
     std::string operator()(const command::Country& c) const { return "country " + c.code; }
+    std::string operator()(const command::Language& l) const { return "lang " + l.code; }
     std::string operator()(const command::Saved& c) const { return SavedLine(c.entry); }
     std::string operator()(const command::Dump&) const { return "dump"; }
     std::string operator()(const command::Quit&) const { return "quit"; }

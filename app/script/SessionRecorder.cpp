@@ -21,6 +21,7 @@ SessionRecorder::SessionRecorder(std::ofstream out, const std::filesystem::path&
       replayClockSetAt_(session.engine().clock().time()), stopped_(std::move(stopped)) {
     Write(command::Recording{});
     Write(command::Country{session.options().country});
+    Write(command::Language{session.options().language});
     for (const PrefsStore::Entry& entry : session.startPrefs()) {
         Write(command::Saved{entry});
     }

@@ -12,14 +12,13 @@
 #include <string>
 
 // Writes a window session down as a run script while it plays: the header (a recording, the
-// device's country, the saved state it started from), its local date and time and whether it
-// reaches the internet, then before each frame the screen size and the frame's length when they
-// change, the reachability when it changes, a clock line when the session's clock and the one the
-// replay will run part by a millisecond, the touch and key events the frame takes in and the step
-// itself,
-// and the pause notifications and sound keys between frames. Every line goes out whole in one
-// write and is flushed, so a crash of the game costs at most the line being written; lines are
-// not synced to the disk one by one, so a power cut may cost the last few.
+// device's country, the language shown, the saved state it started from), its local date and time
+// and whether it reaches the internet, then before each frame the screen size and the frame's
+// length when they change, the reachability when it changes, a clock line when the session's clock
+// and the one the replay will run part by a millisecond, the touch and key events the frame takes
+// in and the step itself, and the pause notifications and sound keys between frames. Every line
+// goes out whole in one write and is flushed, so a crash of the game costs at most the line being
+// written; lines are not synced to the disk one by one, so a power cut may cost the last few.
 class SessionRecorder {
 public:
     // The file started afresh, opened once, so a pipe the user names (a FIFO) reads the whole

@@ -35,6 +35,7 @@ WindowGameOptions WindowGameOptionsFor(const PlayOptions& play, LogOutput& log) 
     window.dataDir = play.dataDir;
     window.windowSize = play.windowSize;
     window.fullscreen = play.fullscreen;
+    window.language = play.language;
     window.quitAfterFrames = play.quitAfterFrames;
     window.recordFile = play.recordFile;
     window.log = log.Sink();

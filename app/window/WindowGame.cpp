@@ -2,6 +2,7 @@
 
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
+#include "content/GameLanguages.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
@@ -46,8 +47,8 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
     return window;
 }
 
-SessionOptions SessionFor(const WindowGameOptions& options, bool online,
-                          const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener,
+SessionOptions SessionFor(const WindowGameOptions& options, const ContentReader& content,
+                          bool online, const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener,
                           const Debug::Sink& log) {
     SessionOptions session;
     session.assetDir = options.assetDir;
@@ -56,6 +57,9 @@ SessionOptions SessionFor(const WindowGameOptions& options, bool online,
     session.machineClock = options.localTime ? options.localTime : SystemLocalTime;
     session.offline = !online;
     session.country = SystemCountry(std::getenv);
+    session.language = options.language
+                           ? *options.language
+                           : GameLanguages(content).Choose(SystemLanguage(std::getenv));
     session.motor = [&rumble](int milliseconds) {
         if (rumble) {
             rumble->Vibrate(milliseconds);
@@ -148,7 +152,7 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     const bool online = online_();
     std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
         auto started = std::make_unique<GameSession>(
-            SessionFor(options, online, rumble_, *opener_, log_), content);
+            SessionFor(options, content, online, rumble_, *opener_, log_), content);
         // The window's own card and devices are no part of the game: what they log or build
         // stays out of the trace, so a replay of a recording writes the same trace.
         started->engine().trace().SetOutput(nullptr);

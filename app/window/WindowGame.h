@@ -29,6 +29,8 @@ struct WindowGameOptions {
     // Overrides the size remembered from last time.
     std::optional<glm::ivec2> windowSize;
     bool fullscreen = false;
+    // The language the player reads; none: the locale's (English when the game has not got it).
+    std::optional<std::string> language;
     // For timing the start: after this many presented frames the window closes and the time
     // of the last swap goes to stderr (0: never).
     int quitAfterFrames = 0;

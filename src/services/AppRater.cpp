@@ -1,6 +1,7 @@
 #include "services/AppRater.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/lang/Messages.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/sdk/WebAddress.h"
@@ -41,7 +42,8 @@ void AppRater::ShowRatePopup() {
     AppReviewAndroidBoxObj = &CreateBox(*facade->AndroidRateBoxTemplate);
     if (GameObject* yes = AppReviewAndroidBoxObj->Find("YesBtn/Text")) {
         if (UILabel* label = yes->GetComponent<UILabel>()) {
-            label->SetText("Rate " + Engine::Current().services().appInfo().ProductName());
+            label->SetText(Messages::Format(
+                "Rate %s", {Engine::Current().services().appInfo().ProductName()}));
         }
     }
     AppReviewAndroidBoxObj->SetActive(true);

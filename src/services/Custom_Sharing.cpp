@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/lang/Messages.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/DeviceServices.h"
@@ -48,7 +49,7 @@ void Custom_Sharing::ShareScreen() {
 
 void Custom_Sharing::ShareSpecificTexture(const Image& _tex) {
     SaveImage(_tex);
-    message = "Awesome Puzzle game. Try it! " + RateHttpLink();
+    message = Messages::Format("Awesome Puzzle game. Try it! %s", {RateHttpLink()});
     Invoke("DelayShare", 0.1f);
 }
 
@@ -71,7 +72,7 @@ void Custom_Sharing::SaveImage(const Image& image) {
 
 void Custom_Sharing::DelayShare() {
     ShareAndroid(message, Engine::Current().services().appInfo().ProductName(), RateHttpLink(),
-                 path, "text/html", false, "Select sharing app");
+                 path, "text/html", false, Messages::Text("Select sharing app"));
 }
 
 // With a link, the link is what the message brings along and the files are left out.

@@ -1,6 +1,7 @@
 #include "services/GDPR.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/lang/Messages.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/sdk/DeviceServices.h"
@@ -42,7 +43,8 @@ void GDPR::OnDestroy() {
 
 void GDPR::CheckGDPR() {
     if (TitleText != nullptr) {
-        TitleText->SetText(Engine::Current().services().appInfo().ProductName() + " GDPR");
+        TitleText->SetText(
+            Messages::Format("%s GDPR", {Engine::Current().services().appInfo().ProductName()}));
     }
     CurrentCountry = GetCountryCode();
     EnablePopupStart();

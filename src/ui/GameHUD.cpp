@@ -6,6 +6,7 @@
 #include "level/SavedLevel.h"
 #include "level/TileKind.h"
 #include "platform/engine/Engine.h"
+#include "platform/lang/Messages.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -131,7 +132,8 @@ void GameHUD::UpdateScore(int score) {
 }
 
 void GameHUD::UpdateBestScore() {
-    BestScoreLabel->SetText("Best : " + std::to_string(PlayerPrefs::GetInt("BestScore", 0)));
+    BestScoreLabel->SetText(
+        Messages::Format("Best : %d", {std::to_string(PlayerPrefs::GetInt("BestScore", 0))}));
 }
 
 void GameHUD::UpdateDiamondLabel() {
@@ -157,7 +159,7 @@ void GameHUD::UpdateComboLevel(int comboNumber, bool isEnable) {
         node.SetLocalPosition({0.0f, 240.0f, 0.0f});
         comboLabelTweenScale->SetTweenFactor(0.0f);
         comboLabelTweenScale->SetEnabled(true);
-        comboLabel->SetText("Combo x " + std::to_string(comboNumber));
+        comboLabel->SetText(Messages::Format("Combo x %d", {std::to_string(comboNumber)}));
         return;
     }
     // Parked off screen: there is nothing to fade.

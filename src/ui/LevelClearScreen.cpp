@@ -3,6 +3,7 @@
 #include "core/Game_Manager.h"
 #include "fx/ColorThemeManager.h"
 #include "level/SavedLevel.h"
+#include "platform/lang/Messages.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -32,7 +33,8 @@ LevelClearScreen::~LevelClearScreen() {
 
 void LevelClearScreen::EnableScreen(bool isEnable) {
     if (isEnable) {
-        LevelClearLabel->SetText("Level " + std::to_string(SavedLevel::Current()) + " Passed");
+        LevelClearLabel->SetText(
+            Messages::Format("Level %d Passed", {std::to_string(SavedLevel::Current())}));
     }
     gameObject().SetActive(isEnable);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
+#include "platform/lang/Messages.h"
 
 int LevelProgress::Percent(int currentStep, int totalStepCount) {
     const int span = totalStepCount - 3;
@@ -14,5 +15,5 @@ int LevelProgress::Percent(int currentStep, int totalStepCount) {
 std::string LevelProgress::CompletedText() {
     const int percent =
         Percent(Player_Handler::instance->currentStep, Platform_Manager::instance->totalStepCount);
-    return std::to_string(percent) + "% Completed";
+    return Messages::Format("%d%% Completed", {std::to_string(percent)});
 }

@@ -158,9 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--country", "GBR"}, std::vector<std::string>{"--country", "G1"},
         std::vector<std::string>{"--clock", "2026-13-01T00:00:00"},
         std::vector<std::string>{"--clock", "2026-01-01 12:00:00"},
-        std::vector<std::string>{"--ads", "sometimes"},
-        std::vector<std::string>{"--script", "/no/such/script"}, std::vector<std::string>{"--fast"},
-        std::vector<std::string>{"extra"}, std::vector<std::string>{"--audio-out"},
+        std::vector<std::string>{"--ads", "sometimes"}, std::vector<std::string>{"--lang", "xx"},
+        std::vector<std::string>{"--lang", "DE"}, std::vector<std::string>{"--lang", "de_DE"},
+        std::vector<std::string>{"--lang"}, std::vector<std::string>{"--script", "/no/such/script"},
+        std::vector<std::string>{"--fast"}, std::vector<std::string>{"extra"},
+        std::vector<std::string>{"--audio-out"},
         std::vector<std::string>{"--audio-out", "/no/such/folder/run.wav"},
         std::vector<std::string>{"--audio-out", "/proc"},
         std::vector<std::string>{"--audio", "--audio-out", "/tmp/never-written.wav"}),
@@ -231,8 +233,8 @@ TEST_F(RunCommand, AcceptsEveryOptionItKnows) {
     TempDir dir;
     const E2eRun run =
         E2eRunner::Run(Args({"--dt", "0.05", "--screen", "1080x2340", "--country", "US", "--clock",
-                             "2028-02-29T23:59:59", "--offline", "--ads", "none", "--screenshot",
-                             (dir.Path() / "last.png").string(), "--audio"}),
+                             "2028-02-29T23:59:59", "--offline", "--ads", "none", "--lang", "fr",
+                             "--screenshot", (dir.Path() / "last.png").string(), "--audio"}),
                        "wait 0.1\ndump\n");
 
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
+#include "platform/lang/Catalogue.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
@@ -51,6 +52,10 @@ public:
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
     AudioSystem& audio() { return audio_; }
+    // The messages the player reads, in the session's language; until one is set, none, so
+    // every text reads as its English.
+    const Catalogue& catalogue() const { return catalogue_; }
+    void SetCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
     // The shared generator, which Random draws from.
     RandomStream& random() { return random_; }
     UiRegistry& ui() { return ui_; }
@@ -106,6 +111,7 @@ private:
     KeyInput keys_;
     DisplayState display_;
     AudioSystem audio_;
+    Catalogue catalogue_;
     RandomStream random_;
     UiRegistry ui_;
     std::unique_ptr<Scene> scene_;

@@ -1,5 +1,6 @@
 #include "platform/render/FontAtlas.h"
 
+#include "platform/log/PrintableText.h"
 #include "platform/render/RenderError.h"
 
 #include <algorithm>
@@ -11,9 +12,19 @@ constexpr float kBakeHeight = 36.0f;
 constexpr int kPadding = 4;
 constexpr int kAtlasWidth = 512;
 
+// Printable ASCII and Latin-1, which write English, German, French and Spanish, and the
+// punctuation their typesetting uses beyond it: dashes, curly quotes, the ellipsis, the
+// narrow no-break space French puts before ! and ?, the euro sign, and the ligature oe.
 std::vector<char32_t> Covered() {
     std::vector<char32_t> codes;
     for (char32_t c = 32; c < 127; ++c) {
+        codes.push_back(c);
+    }
+    for (char32_t c = 0xA0; c <= 0xFF; ++c) {
+        codes.push_back(c);
+    }
+    for (char32_t c : {0x152, 0x153, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+                       0x2026, 0x202F, 0x20AC}) {
         codes.push_back(c);
     }
     return codes;
@@ -151,15 +162,35 @@ FontAtlas FontAtlas::Bake(const std::vector<std::uint8_t>& ttf) {
         atlas.glyphs_.emplace(b.code, g);
         stbtt_FreeSDF(b.data, nullptr);
     }
-    for (char32_t a : Covered()) {
-        for (char32_t c : Covered()) {
-            int k = stbtt_GetCodepointKernAdvance(&font, static_cast<int>(a), static_cast<int>(c));
+    std::vector<std::pair<char32_t, int>> indices;
+    for (char32_t code : Covered()) {
+        indices.emplace_back(code, stbtt_FindGlyphIndex(&font, static_cast<int>(code)));
+    }
+    for (const auto& [a, first] : indices) {
+        for (const auto& [c, second] : indices) {
+            int k = stbtt_GetGlyphKernAdvance(&font, first, second);
             if (k != 0) {
                 atlas.kerning_[{a, c}] = static_cast<float>(k) * scale / kBakeHeight;
             }
         }
     }
     return atlas;
+}
+
+bool FontAtlas::Covers(std::string_view utf8) const {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = Utf8SequenceLength(utf8, at);
+        if (length == 0) {
+            return false;
+        }
+        std::string_view sequence = utf8.substr(at, length);
+        const char32_t c = NextCodePoint(sequence);
+        if (c != U'\n' && !glyphs_.contains(c)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
 }
 
 const FontAtlas::Glyph& FontAtlas::Find(char32_t c) const {

@@ -7,8 +7,8 @@
 #include <vector>
 
 // A font's glyphs baked once into one single-channel texture as signed distances (128 on
-// the outline, more inside), so text stays sharp at any size. Covers printable ASCII and
-// Latin-1; any other character draws as '?'.
+// the outline, more inside), so text stays sharp at any size. Covers printable ASCII,
+// Latin-1 and the punctuation of European typesetting; any other character draws as '?'.
 class FontAtlas {
 public:
     struct Glyph {
@@ -45,6 +45,8 @@ public:
     // Text given as UTF-8; advances include kerning.
     std::vector<Placed> Layout(std::string_view utf8, float pixelHeight) const;
     float Measure(std::string_view utf8, float pixelHeight) const;
+    // Whether every character of the text (valid UTF-8; line breaks aside) has its glyph.
+    bool Covers(std::string_view utf8) const;
 
 private:
     const Glyph& Find(char32_t c) const;

@@ -62,16 +62,27 @@ void UiQuadBuilder::Unknown(const std::string& what, const std::string& name) {
     }
 }
 
+const TextFit& UiQuadBuilder::Fit(const UIDrawItem& item) {
+    constexpr std::size_t kKept = 256;
+    auto key =
+        std::make_tuple(item.text, item.fontSize, item.rect.size.x, item.rect.size.y, item.wrap);
+    auto found = fits_.find(key);
+    if (found != fits_.end()) {
+        return found->second;
+    }
+    if (fits_.size() >= kKept) {
+        fits_.clear();
+    }
+    TextFit fit = TextFit::Of(*font_, item.text, item.fontSize, item.rect.size, item.wrap);
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
+}
+
 void UiQuadBuilder::AddLabel(const UIDrawItem& item, const Placement& at) {
-    float size = item.fontSize * pixelsPerUnit_;
-    if (item.text.empty() || size <= 0.0f) {
+    if (item.text.empty() || item.fontSize * pixelsPerUnit_ <= 0.0f) {
         return;
     }
-    float width = font_->Measure(item.text, size);
-    float startX = item.alignment == TextAlignment::Left    ? -at.half.x
-                   : item.alignment == TextAlignment::Right ? at.half.x - width
-                                                            : -width * 0.5f;
-    float baseline = -(font_->ascent() + font_->descent()) * 0.5f * size;
+    const TextFit& fit = Fit(item);
+    const float size = fit.size * pixelsPerUnit_;
     UiVertex common{};
     common.color = glm::vec4(item.color.r, item.color.g, item.color.b, item.color.a);
     common.shape = glm::vec4(UiVertex::Text, at.half.x, at.half.y, 0.0f);
@@ -83,13 +94,22 @@ void UiQuadBuilder::AddLabel(const UIDrawItem& item, const Placement& at) {
     common.extra = glm::vec4(0.0f, 0.0f, reach / 128.0f, outline);
     common.outline = glm::vec4(item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
                                item.outlineColor.a);
-    for (const FontAtlas::Placed& placed : font_->Layout(item.text, size)) {
-        glm::vec2 low(startX + placed.origin.x, baseline + placed.origin.y);
-        glm::vec2 high = low + placed.glyph->size * size;
-        if (placed.glyph->size.x > 0.0f) {
-            // The glyph's top row is v = uvMin.y, drawn at the top of its box.
-            AddQuad(at, low, high, {placed.glyph->uvMin.x, placed.glyph->uvMax.y},
-                    {placed.glyph->uvMax.x, placed.glyph->uvMin.y}, common);
+    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+        const std::string& line = fit.lines[i];
+        const float width = font_->Measure(line, size);
+        const float startX = item.alignment == TextAlignment::Left    ? -at.half.x
+                             : item.alignment == TextAlignment::Right ? at.half.x - width
+                                                                      : -width * 0.5f;
+        const float baseline = TextFit::LineOffset(i, fit.lines.size(), size) -
+                               (font_->ascent() + font_->descent()) * 0.5f * size;
+        for (const FontAtlas::Placed& placed : font_->Layout(line, size)) {
+            glm::vec2 low(startX + placed.origin.x, baseline + placed.origin.y);
+            glm::vec2 high = low + placed.glyph->size * size;
+            if (placed.glyph->size.x > 0.0f) {
+                // The glyph's top row is v = uvMin.y, drawn at the top of its box.
+                AddQuad(at, low, high, {placed.glyph->uvMin.x, placed.glyph->uvMax.y},
+                        {placed.glyph->uvMax.x, placed.glyph->uvMin.y}, common);
+            }
         }
     }
 }

@@ -2,16 +2,20 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconAtlas.h"
+#include "platform/render/TextFit.h"
 #include "platform/render/UiVertex.h"
 #include "platform/ui/UIDrawItem.h"
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Turns the UI's draw list into quads in screen pixels: the 720-unit canvas, origin at the
-// screen's centre, scaled to the screen's width. Labels become one quad per glyph; sprites
+// screen's centre, scaled to the screen's width. Labels become one quad per glyph, fitted to
+// their boxes (TextFit); sprites
 // and textures one quad each, cut short by a horizontal or vertical fill. A sprite or
 // texture name with nothing to draw is skipped with one log line per name.
 class UiQuadBuilder {
@@ -29,6 +33,7 @@ private:
     struct Placement;
 
     void AddLabel(const UIDrawItem& item, const Placement& at);
+    const TextFit& Fit(const UIDrawItem& item);
     void AddImage(const UIDrawItem& item, const Placement& at, UiVertex::Mode mode, glm::vec2 uvMin,
                   glm::vec2 uvMax);
     void AddQuad(const Placement& at, glm::vec2 low, glm::vec2 high, glm::vec2 uvLow,
@@ -40,4 +45,6 @@ private:
     std::vector<UiVertex> vertices_;
     float pixelsPerUnit_ = 1.0f;
     std::set<std::string> unknown_;
+    // Wrapping tries one size after another, so the fits of the texts drawn stay kept.
+    std::map<std::tuple<std::string, float, float, float, bool>, TextFit> fits_;
 };

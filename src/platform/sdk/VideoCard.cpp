@@ -1,6 +1,7 @@
 #include "platform/sdk/VideoCard.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/lang/Messages.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
@@ -49,9 +50,9 @@ VideoCard& VideoCard::Open(std::function<void()> onSkip) {
     shade.SetSpriteName("rect");
     shade.SetColor(Color::FromBytes(12, 12, 16));
     shade.gameObject().AddComponent<UIModal>();
-    AddLabel(root, "VideoTitle", "Rewarded video", {0.0f, 120.0f}, 56.0f);
+    AddLabel(root, "VideoTitle", Messages::Text("Rewarded video"), {0.0f, 120.0f}, 56.0f);
     card.countdown_ = &AddLabel(root, "VideoCountdown", "", {0.0f, 0.0f}, 96.0f);
-    UILabel& skip = AddLabel(root, "SkipBtn", "Skip", {0.0f, -220.0f}, 48.0f);
+    UILabel& skip = AddLabel(root, "SkipBtn", Messages::Text("Skip"), {0.0f, -220.0f}, 48.0f);
     card.skip_ = &skip.gameObject().AddComponent<UIButton>();
     card.skip_->Bind(card, "Skip");
     skip.gameObject().AddComponent<TraceActive>();

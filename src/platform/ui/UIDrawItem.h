@@ -29,6 +29,8 @@ struct UIDrawItem {
     std::string text;
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
+    // The text may break into lines at its spaces.
+    bool wrap = false;
     // A ring of this colour round the glyphs, this many canvas units wide (0 for none), so
     // text reads on any background.
     Color outlineColor = Color::Black();

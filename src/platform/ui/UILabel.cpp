@@ -20,6 +20,7 @@ bool UILabel::Describe(UIDrawItem& item) const {
     item.text = text_;
     item.fontSize = fontSize * transform().lossyScale().y;
     item.alignment = alignment;
+    item.wrap = wrap;
     item.outlineWidth = outlineWidth * transform().lossyScale().y;
     item.outlineColor = outlineColor;
     const float own = color().a;

@@ -5,12 +5,14 @@
 
 #include <string>
 
-// A line of text laid out in the widget's rectangle.
+// Text laid out in the widget's rectangle: one line, or as many as it needs where it may wrap;
+// drawn smaller where it would not fit (TextFit).
 class UILabel : public Cloneable<UILabel, Widget> {
 public:
     // Canvas units at unit scale.
     float fontSize = 40.0f;
     TextAlignment alignment = TextAlignment::Center;
+    bool wrap = false;
     // A ring round the glyphs in canvas units at unit scale (0 for none); it fades with the
     // label.
     Color outlineColor = Color::Black();

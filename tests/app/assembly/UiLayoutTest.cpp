@@ -138,4 +138,29 @@ TEST_F(UiLayoutTest, WiresAFieldToTheComponentOfItsTypeOrToTheObject) {
     EXPECT_THROW(ui_.Wire(notASprite, root, "Score"), ContentError);
     EXPECT_EQ(notASprite, nullptr);
 }
+TEST_F(UiLayoutTest, LabelTextsAreMessagesShownInTheEnginesLanguageUnlessNumbersOrVerbatim) {
+    engine.SetCatalogue(Catalogue::ReadPo(
+        "msgid \"\"\nmsgstr \"Language: de\\nContent-Type: text/plain; charset=UTF-8\\n\"\n"
+        "msgid \"TAP TO PLAY\"\nmsgstr \"TIPPEN ZUM SPIELEN\"\n"
+        "msgid \"SKIPSTONE\"\nmsgstr \"STEINHÜPFER\"\n"));
+    GameObject& root = Build(R"({"children": [
+      {"name": "Tap", "size": [380, 70], "label": {"text": "TAP TO PLAY", "fontSize": 44}},
+      {"name": "Title", "size": [470, 100], "label": {"text": "SKIPSTONE", "fontSize": 84,
+                                                      "verbatim": true}},
+      {"name": "Score", "size": [300, 120], "label": {"text": "0", "fontSize": 96}},
+      {"name": "Minus", "size": [54, 56], "label": {"text": "-", "fontSize": 40}},
+      {"name": "Body", "size": [560, 330], "label": {"text": "Untranslated words", "fontSize": 28,
+                                                     "wrap": true}}]})");
+
+    EXPECT_EQ(ui_.Get<UILabel>(root, "Tap").text(), "TIPPEN ZUM SPIELEN");
+    EXPECT_EQ(ui_.Get<UILabel>(root, "Title").text(), "SKIPSTONE");
+    EXPECT_EQ(ui_.Get<UILabel>(root, "Score").text(), "0");
+    EXPECT_EQ(ui_.Get<UILabel>(root, "Minus").text(), "-");
+    EXPECT_EQ(ui_.Get<UILabel>(root, "Body").text(), "Untranslated words");
+    EXPECT_TRUE(ui_.Get<UILabel>(root, "Body").wrap);
+    EXPECT_FALSE(ui_.Get<UILabel>(root, "Tap").wrap);
+    EXPECT_EQ(engine.catalogue().missing(),
+              (std::set<std::string, std::less<>>{"Untranslated words"}))
+        << "only texts with words are looked up";
+}
 } // namespace

@@ -74,6 +74,8 @@ std::string Describe(const ScriptCommand& command) {
                 out << "recording";
             } else if constexpr (std::is_same_v<T, command::Country>) {
                 out << "country " << a.code;
+            } else if constexpr (std::is_same_v<T, command::Language>) {
+                out << "lang " << a.code;
             } else if constexpr (std::is_same_v<T, command::Saved>) {
                 out << "saved [" << a.entry.key << "] ";
                 if (const auto* number = std::get_if<std::int32_t>(&a.entry.value)) {
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "saved [Last Date] text [ a#b\n ]"},
         GoodLine{R"(saved {"key": "K\x80", "text": "\\x41\xC3\x2e"})",
                  "saved [K\x80] text [\\x41\xc3.]"},
-        GoodLine{"country GB", "country GB"}),
+        GoodLine{"country GB", "country GB"}, GoodLine{"lang de", "lang de"},
+        GoodLine{"lang ast", "lang ast"}),
     ::testing::PrintToStringParamName());
 
 constexpr const char* kKeyUsage = "key M | key NAME | key NAME down|up, NAME one of Left, "
@@ -283,7 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("expected '") + kSavedUsage + "'"},
         BadLine{"country", "expected 'country CC'"},
         BadLine{"country de", "the country must be two capital letters, not 'de'"},
-        BadLine{"country DEU", "the country must be two capital letters, not 'DEU'"}),
+        BadLine{"country DEU", "the country must be two capital letters, not 'DEU'"},
+        BadLine{"lang", "expected 'lang LL'"},
+        BadLine{"lang DE", "the language must be two or three lower-case letters, not 'DE'"},
+        BadLine{"lang de_DE", "the language must be two or three lower-case letters, not 'de_DE'"},
+        BadLine{"lang C", "the language must be two or three lower-case letters, not 'C'"},
+        BadLine{"lang de fr", "expected 'lang LL'"}),
     ::testing::PrintToStringParamName());
 
 TEST(Script, CommentsAndBlankLinesAreSkippedButCountAsLines) {
@@ -342,15 +350,22 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"two countries", "country GB\n# again\ncountry GB\n", 3,
                                  "the script already has a 'country' line"},
                       HeaderCase{"two recording lines", "recording\nrecording\n", 2,
-                                 "the script already has a 'recording' line"}),
+                                 "the script already has a 'recording' line"},
+                      HeaderCase{"language after a frame", "frames 1\nlang de\n", 2,
+                                 "'lang' must come before every other command"},
+                      HeaderCase{"two languages", "lang de\nlang fr\n", 2,
+                                 "the script already has a 'lang' line"}),
     ::testing::PrintToStringParamName());
 
-TEST(Script, HeaderLinesInAnyOrderBeforeTheRestNameTheCountry) {
-    const Script script = Script::Parse("# made by play\ncountry DE\nrecording\nframes 1\n");
+TEST(Script, HeaderLinesInAnyOrderBeforeTheRestNameTheCountryAndLanguage) {
+    const Script script =
+        Script::Parse("# made by play\nlang fr\ncountry DE\nrecording\nframes 1\n");
 
     EXPECT_EQ(script.country(), "DE");
-    EXPECT_EQ(script.commands().size(), 3u);
+    EXPECT_EQ(script.language(), "fr");
+    EXPECT_EQ(script.commands().size(), 4u);
     EXPECT_FALSE(Script::Parse("frames 1\n").country());
+    EXPECT_FALSE(Script::Parse("frames 1\n").language());
 }
 
 // Only a recording is written a whole line at a time; a hand-written script may well end

@@ -28,11 +28,11 @@ const Case kCases[] = {
      "touch hold\ntouch up\nfinger2 up\nad ready\nad reward\nad close\npause on\ndump\nquit\n"
      "clock 2024-02-29T23:59:59\nclock 2024-02-29T23:59:59.250\nclock 2024-02-29T23:59:59\n"},
     {"RecordingLines",
-     "recording\ncountry GB\nsaved {\"text\": \"\\u00231\\t\u00e9 \", \"key\": \"k\"}\n"
+     "recording\ncountry GB\nlang  es\nsaved {\"text\": \"\\u00231\\t\u00e9 \", \"key\": \"k\"}\n"
      "saved {\"key\": \"n\", \"int\": 7}\nscreen 0540x960\nfinger 12 down 0.1 3\n"
      "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"
      "key Left down\nkey Left up\nkey Shift+Tab down\nkey Shift+Tab up\n",
-     "recording\ncountry GB\nsaved {\"key\":\"k\",\"text\":\"\\u00231\\t\\u00e9 \"}\n"
+     "recording\ncountry GB\nlang es\nsaved {\"key\":\"k\",\"text\":\"\\u00231\\t\\u00e9 \"}\n"
      "saved {\"key\":\"n\",\"int\":7}\nscreen 540x960\nfinger 12 down 0.10000000149011612 3\n"
      "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"
      "key Left down\nkey Left up\nkey Shift+Tab down\nkey Shift+Tab up\n"},

@@ -94,6 +94,34 @@ TEST(SessionRecorder, WritesWhatTheSessionTookInSoARunReplaysItToTheSameTrace) {
     EXPECT_EQ(replay.TraceText(), played);
 }
 
+// The recording names the language the session was shown in, and a replay in it writes the
+// same trace, the translated texts included.
+TEST(SessionRecorder, HeaderNamesTheLanguageAReplayRunsIn) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "session.script";
+    SessionOptions options;
+    options.language = "fr";
+    options.country = "FR";
+    std::string played;
+    {
+        RecordedSession session(file, options);
+        for (int i = 0; i < 30; ++i) {
+            session.Step(1.0f / 60.0f);
+        }
+        played = session.TraceText();
+    }
+    const Script script = Script::Parse(ReadFile(file));
+    SessionOptions replayed;
+    replayed.language = script.language().value_or("en");
+    replayed.country = script.country().value_or("US");
+    TracedSession replay(replayed);
+    ScriptRunner(replay.session(), 1.0f / 60.0f).Run(script);
+
+    EXPECT_EQ(script.language(), "fr");
+    EXPECT_NE(played.find("\"text\":\"Accepter\""), std::string::npos);
+    EXPECT_EQ(replay.TraceText(), played);
+}
+
 // The store holds whatever bytes it was given, UTF-8 or not; a replay starts from every one.
 TEST(SessionRecorder, SavedKeysAndTextsComeBackByteForByteWhateverTheirBytes) {
     TempDir dir;

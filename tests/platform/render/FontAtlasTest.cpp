@@ -19,13 +19,35 @@ TEST(FontAtlasTest, TextWidthGrowsWithLengthAndSize) {
 }
 
 TEST(FontAtlasTest, CharactersOutsideTheSetDrawAsQuestionMarks) {
-    auto accented = GameFontForTests().Layout("\xC3\xA9!", 40);
+    auto cyrillic = GameFontForTests().Layout("\xD0\x96!", 40);
     auto plain = GameFontForTests().Layout("?!", 40);
-    ASSERT_EQ(accented.size(), 2u);
-    EXPECT_EQ(accented[0].glyph, plain[0].glyph);
+    ASSERT_EQ(cyrillic.size(), 2u);
+    EXPECT_EQ(cyrillic[0].glyph, plain[0].glyph);
     auto broken = GameFontForTests().Layout("\xC3", 40);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0].glyph, plain[0].glyph);
+    EXPECT_FALSE(GameFontForTests().Covers("\xD0\x96"));
+    EXPECT_FALSE(GameFontForTests().Covers("ab\xC3"));
+}
+
+// German, French and Spanish letters and the signs their typesetting uses each draw as
+// themselves, not as the '?' of a character the atlas lacks.
+TEST(FontAtlasTest, LettersAndSignsOfTheGamesLanguagesHaveTheirOwnGlyphs) {
+    const FontAtlas& font = GameFontForTests();
+    const char* question = "?";
+    const FontAtlas::Glyph* missing = font.Layout(question, 40).front().glyph;
+    for (const char* text :
+         {"\xC3\xA4",     "\xC3\xB6",     "\xC3\xBC",     "\xC3\x84",     "\xC3\x9C",
+          "\xC3\x9F",     "\xC3\xA9",     "\xC3\xA8",     "\xC3\xAA",     "\xC3\xA0",
+          "\xC3\xA7",     "\xC3\x89",     "\xC5\x93",     "\xC3\xB1",     "\xC3\xA1",
+          "\xC3\xAD",     "\xC3\xB3",     "\xC3\xBA",     "\xC2\xBF",     "\xC2\xA1",
+          "\xC2\xAB",     "\xC2\xBB",     "\xE2\x80\x99", "\xE2\x80\x93", "\xE2\x80\x9E",
+          "\xE2\x80\x9C", "\xE2\x80\xA6", "\xC2\xA0",     "\xE2\x80\xAF", "\xE2\x82\xAC"}) {
+        EXPECT_TRUE(font.Covers(text)) << text;
+        const auto placed = font.Layout(text, 40);
+        ASSERT_EQ(placed.size(), 1u) << text;
+        EXPECT_NE(placed[0].glyph, missing) << text;
+    }
 }
 
 TEST(FontAtlasTest, GlyphsLieInsideTheTextureWithInkInside) {
