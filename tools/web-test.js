@@ -1,8 +1,10 @@
 // The game in a real browser: headless Chromium, driven through its DevTools protocol, loads
 // the built page. Every run script of the end-to-end tests plays on the page and writes the
-// same trace, byte for byte, and the same exit status as `skipstone run`; then the game itself
-// is tapped into play and steered with touches, keeps what it saved across a reload and a
-// closed tab, and shows a picture that is not blank.
+// same trace, byte for byte, and ends with the same status as `skipstone run`, and so do a few
+// in other languages. Then the game itself is tapped into play (which lets its sound start),
+// steered with touches, clicked and played with keys; it keeps what it saved across a reload
+// and a closed tab, leaves the saves to the first of two tabs, stands still while hidden until
+// its card is tapped, speaks a German browser's language, and shows a picture that is not blank.
 //
 // usage: node tools/web-test.js SITE_DIR SKIPSTONE_BINARY SCRIPTS_DIR SCREENSHOT_PNG
 "use strict";
@@ -239,11 +241,22 @@ function runOnDesktop(binary, script) {
   return {status: run.status, trace};
 }
 
-async function checkScripts(tab, base, binary, scriptsDir) {
-  const scripts = fs.readdirSync(scriptsDir).filter((n) => n.endsWith(".script")).sort();
-  if (!scripts.length) fail(`no run scripts in ${scriptsDir}`);
-  for (const name of scripts) {
-    const expected = runOnDesktop(binary, path.join(scriptsDir, name));
+// The same scripts in another language and country, and in one the game does not have.
+function writeVariants(scriptsDir, folder) {
+  const body = fs.readFileSync(path.join(scriptsDir, "lose-and-retry.script"), "utf8");
+  fs.writeFileSync(path.join(folder, "de-lose-and-retry.script"), "lang de\n" + body);
+  fs.writeFileSync(path.join(folder, "fr-consent-dialog.script"),
+                   "lang fr\ncountry FR\n" + fs.readFileSync(path.join(scriptsDir, "consent-dialog.script"), "utf8"));
+  fs.writeFileSync(path.join(folder, "xx-lose-and-retry.script"), "lang xx\n" + body);
+}
+
+async function checkScripts(tab, base, binary, folders) {
+  const scripts = folders.flatMap((folder) =>
+    fs.readdirSync(folder).filter((n) => n.endsWith(".script")).sort().map((n) => path.join(folder, n)));
+  if (!scripts.length) fail(`no run scripts in ${folders.join(", ")}`);
+  for (const file of scripts) {
+    const name = path.basename(file);
+    const expected = runOnDesktop(binary, file);
     await tab.go(`${base}/index.html?script=${encodeURIComponent(name)}`);
     await tab.until(() => tab.exit !== undefined, 300, `the page's run of ${name}`);
     const trace = tab.trace.map((line) => line + "\n").join("");
@@ -403,6 +416,22 @@ async function checkHiddenAndBack(tab) {
   console.log("ok hidden, the game stood still; back, it went on at the card's tap");
 }
 
+// A browser that speaks German in Germany gets the game in German, and the consent dialog
+// that Germany's law asks for.
+async function checkBrowsersLanguage(tools, base) {
+  const tab = await Tab.open(tools);
+  const {userAgent} = await tools.call("Browser.getVersion");
+  await tab.call("Emulation.setUserAgentOverride", {userAgent, acceptLanguage: "de-DE,de"});
+  await tab.go(`${base}/index.html?trace=1`);
+  await tab.until(() => tab.gameTime() >= 0.5, 60, "the game in German");
+  const best = label(tab.records(), "BestScoreLabel") || "";
+  if (!best.startsWith("Rekord")) fail(`in German the best score reads '${best}'`);
+  await tab.until(() => tab.records().some((r) => r.ev === "active" && r.name === "GDPR" && r.value === true),
+                  30, "the consent dialog in Germany");
+  await tab.close();
+  console.log(`ok a German browser: '${best}', and the consent dialog`);
+}
+
 // Enough of PNG to read 8-bit RGB or RGBA pixels back.
 function decodePng(bytes) {
   let at = 8;
@@ -453,7 +482,9 @@ function checkPicture(png, file) {
 async function main() {
   const [site, binary, scriptsDir, screenshotFile] = process.argv.slice(2);
   if (!screenshotFile) fail("usage: node tools/web-test.js SITE_DIR SKIPSTONE_BINARY SCRIPTS_DIR SCREENSHOT_PNG");
-  const server = await serve([site, scriptsDir], 0);
+  const variants = fs.mkdtempSync(path.join(os.tmpdir(), "skipstone-web-scripts-"));
+  writeVariants(scriptsDir, variants);
+  const server = await serve([site, scriptsDir, variants], 0);
   const base = `http://127.0.0.1:${server.address().port}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "skipstone-chromium-"));
   const {browser, address} = startChromium(profile);
@@ -462,7 +493,7 @@ async function main() {
   try {
     const tools = new DevTools(await openSocket(await address));
     let tab = await Tab.open(tools);
-    passed += await checkScripts(tab, base, binary, scriptsDir);
+    passed += await checkScripts(tab, base, binary, [scriptsDir, variants]);
     const {saved, picture} = await playAndSteer(tab, base);
     ++passed;
     checkPicture(picture, screenshotFile);
@@ -487,6 +518,9 @@ async function main() {
     ++passed;
     await checkHiddenAndBack(tab);
     ++passed;
+    await tab.close();
+    await checkBrowsersLanguage(tools, base);
+    ++passed;
   } catch (error) {
     ++failed;
     console.error(`FAIL ${error.message}`);
@@ -495,6 +529,7 @@ async function main() {
     server.close();
     await sleep(200);
     fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(variants, {recursive: true, force: true});
   }
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);

@@ -1,10 +1,13 @@
 #include "web/ScriptPage.h"
 
+#include "content/ContentReader.h"
 #include "content/GameFont.h"
+#include "content/GameLanguages.h"
 #include "platform/backend/web/WebPage.h"
 #include "platform/render/IconAtlas.h"
 #include "script/ScriptError.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <system_error>
@@ -13,6 +16,14 @@ namespace {
 // Beside the page's saved game, never in it, and empty at every start, as a run's
 // fresh data directory is.
 const std::filesystem::path kRunData = "/tmp/skipstone-run";
+
+int LanguageLine(const Script& script) {
+    return std::find_if(script.commands().begin(), script.commands().end(),
+                        [](const ScriptCommand& c) {
+                            return std::holds_alternative<command::Language>(c.action);
+                        })
+        ->line;
+}
 } // namespace
 
 ScriptPage::ScriptPage(const std::string& text, const std::filesystem::path& assetDir,
@@ -22,7 +33,9 @@ ScriptPage::ScriptPage(const std::string& text, const std::filesystem::path& ass
     font_.emplace(LoadGameFont(assetDir));
     canvas_ = std::make_unique<WebCanvas>(canvas);
     device_ = std::make_unique<GlesRenderDevice>();
-    session_ = std::make_unique<GameSession>(SessionFor(script_, assetDir, trace_));
+    const ContentReader content = ContentReader::Load(assetDir / "content.json");
+    session_ =
+        std::make_unique<GameSession>(SessionFor(script_, assetDir, content, trace_), content);
     runner_ = std::make_unique<ScriptRunner>(*session_, 1.0f / 60.0f);
     frames_ = std::make_unique<RenderFrameBuilder>(&*font_);
 }
@@ -34,7 +47,7 @@ ScriptPage::~ScriptPage() {
 }
 
 SessionOptions ScriptPage::SessionFor(const Script& script, const std::filesystem::path& assetDir,
-                                      std::ostream& trace) {
+                                      const ContentReader& content, std::ostream& trace) {
     std::error_code ec;
     std::filesystem::remove_all(kRunData, ec);
     std::filesystem::create_directories(kRunData, ec);
@@ -44,6 +57,14 @@ SessionOptions ScriptPage::SessionFor(const Script& script, const std::filesyste
     session.trace = &trace;
     session.country = script.country().value_or(session.country);
     session.startPrefs = script.savedState();
+    if (const auto language = script.language()) {
+        const GameLanguages languages(content);
+        if (!languages.Has(*language)) {
+            throw ScriptError(LanguageLine(script), "the script's language " + *language +
+                                                        " is not one of " + languages.Listed());
+        }
+        session.language = *language;
+    }
     return session;
 }
 

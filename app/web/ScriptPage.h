@@ -16,8 +16,8 @@
 #include <string>
 
 // A run script played on the page as `skipstone run` plays it: the script's frame lengths,
-// clock, country and saved state, never the browser's, and a fresh data folder that is not
-// the player's. Its trace goes to the console, one record a message behind kTracePrefix, the
+// clock, country, language and saved state, never the browser's, and a fresh data folder that is
+// not the player's. Its trace goes to the console, one record a message behind kTracePrefix, the
 // same bytes a run writes; at the end a message behind kExitPrefix gives the exit status a
 // run would have (0; 1 for an error of the game's files; 2 for a command the game could not
 // carry out; 3 for a cut-off recording), after any error message. Each pass of the page's frame
@@ -40,8 +40,9 @@ public:
     bool Frame();
 
 private:
+    // A language the game does not have is a ScriptError at its header line.
     static SessionOptions SessionFor(const Script& script, const std::filesystem::path& assetDir,
-                                     std::ostream& trace);
+                                     const ContentReader& content, std::ostream& trace);
     void End(int status);
     void Present();
 

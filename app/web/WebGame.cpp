@@ -2,8 +2,10 @@
 
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
+#include "content/GameLanguages.h"
 #include "platform/backend/web/WebPage.h"
 #include "platform/engine/Application.h"
+#include "platform/lang/LocaleLanguage.h"
 #include "platform/log/Debug.h"
 #include "platform/render/IconAtlas.h"
 #include "platform/render/RenderError.h"
@@ -23,7 +25,7 @@ void Share(const std::string& text) {
     }
 }
 
-SessionOptions SessionFor(const WebGameOptions& options) {
+SessionOptions SessionFor(const WebGameOptions& options, const ContentReader& content) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
@@ -31,6 +33,7 @@ SessionOptions SessionFor(const WebGameOptions& options) {
     session.machineClock = WebPage::LocalTime;
     session.offline = !WebPage::Online();
     session.country = DesktopLocale::TerritoryOfTag(WebPage::Language()).value_or("GB");
+    session.language = GameLanguages(content).Choose(LanguageOfLocale(WebPage::Language()));
     session.motor = WebPage::Vibrate;
     session.openUrl = WebPage::OpenInNewTab;
     session.clipboard = Share;
@@ -60,7 +63,7 @@ WebGame::WebGame(const WebGameOptions& options, const ContentReader& content)
     font_.emplace(LoadGameFont(options.assetDir));
     canvas_ = std::make_unique<WebCanvas>(options.canvas);
     device_ = std::make_unique<GlesRenderDevice>();
-    session_ = std::make_unique<GameSession>(SessionFor(options), content);
+    session_ = std::make_unique<GameSession>(SessionFor(options, content), content);
     // The page's own card and devices are no part of the game: what they log or build stays
     // out of the trace.
     engine().trace().SetOutput(nullptr);
