@@ -16,8 +16,13 @@ const TYPES = {
 
 function serve(folders, port) {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname.slice(1)) ||
-                 "index.html";
+    let name = "";
+    try {
+      name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname.slice(1)) ||
+             "index.html";
+    } catch (error) {
+      name = "";
+    }
     const folder = /^[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name) &&
                    folders.find((f) => fs.existsSync(path.join(f, name)));
     if (request.method !== "GET" || !folder) {
