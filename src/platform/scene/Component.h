@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,13 @@ private:
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
 };
+
+// Whether the component is of exactly the class T. Each class has one type_info object in the
+// running program (the media module uses the program's own), so comparing addresses suffices;
+// comparing type_info objects themselves compares their names when the addresses differ.
+template <class T> bool IsExactly(const Component& component) {
+    return &typeid(component) == &typeid(T);
+}
 
 // Instantiate copies components through the base; this writes each kind's typed Clone once.
 // Base is Component or an engine class derived from it (a widget kind, a tween kind).

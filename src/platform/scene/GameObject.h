@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,19 +57,20 @@ public:
     }
 
     // A final class can only be itself, so looking one up compares types and never walks
-    // the class hierarchy of every other component.
+    // the class hierarchy of every other component; a component of exactly the class asked
+    // for is taken without walking it either.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->isDestroyed()) {
                 continue;
             }
-            if constexpr (std::is_final_v<T>) {
-                const Component& component = *c;
-                if (typeid(component) == typeid(T)) {
-                    return static_cast<T*>(c.get());
+            if (IsExactly<T>(*c)) {
+                return static_cast<T*>(c.get());
+            }
+            if constexpr (!std::is_final_v<T>) {
+                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                    return typed;
                 }
-            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
-                return typed;
             }
         }
         return nullptr;

@@ -4,6 +4,7 @@
 #include "platform/scene/TransformWatcher.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,8 +29,28 @@ void Transform::SetLocalPosition(glm::vec3 p) {
     if (Same(p, localPosition_)) {
         return;
     }
+    const bool acrossZ = MovesAcrossZ(localPosition_, p);
     localPosition_ = p;
-    MarkWorldDirty();
+    MarkWorldDirty(acrossZ);
+}
+
+// The local position is the translation of the local matrix, and the world z of a point is
+// the parent's z row times it: an axis whose entry in that row is zero adds a zero to the
+// sum, whatever the (finite) coordinate, so changing such coordinates leaves every world z
+// below this node as it was.
+bool Transform::MovesAcrossZ(glm::vec3 from, glm::vec3 to) const {
+    const Transform* up = parent();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (from[axis] == to[axis]) {
+            continue;
+        }
+        const float weight =
+            up != nullptr ? up->localToWorld()[axis][2] : (axis == 2 ? 1.0f : 0.0f);
+        if (weight != 0.0f || !std::isfinite(from[axis]) || !std::isfinite(to[axis])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
@@ -60,6 +81,7 @@ void Transform::RecomputeWorld() const {
     Transform* up = parent();
     world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
     worldDirty_ = false;
+    movedAcrossZ_ = false;
     // Versions are unique across all transforms, so a copied cache never looks fresh.
     static std::uint64_t lastVersion = 0;
     worldVersion_ = ++lastVersion;
@@ -96,16 +118,18 @@ void Transform::CopyLocalFrom(const Transform& other) {
     MarkWorldDirty();
 }
 
-// A dirty node's descendants are always dirty too, so the walk stops at the first one.
-void Transform::MarkWorldDirty() {
-    if (worldDirty_) {
+// A dirty node's descendants are always dirty too, and moved across z if it was, so the walk
+// stops at the first one that already is.
+void Transform::MarkWorldDirty(bool acrossZ) {
+    if (worldDirty_ && (movedAcrossZ_ || !acrossZ)) {
         return;
     }
     worldDirty_ = true;
+    movedAcrossZ_ = acrossZ;
     if (watcher_ != nullptr) {
-        watcher_->WorldChanged(*this);
+        watcher_->WorldChanged(*this, acrossZ);
     }
     for (std::size_t i = 0; i < owner_->childCount(); ++i) {
-        owner_->GetChild(i)->transform().MarkWorldDirty();
+        owner_->GetChild(i)->transform().MarkWorldDirty(acrossZ);
     }
 }

@@ -44,7 +44,8 @@ public:
     }
 
     void CopyLocalFrom(const Transform& other);
-    void MarkWorldDirty();
+    // acrossZ false promises that no world z of the node or its descendants changes.
+    void MarkWorldDirty(bool acrossZ = true);
 
     // One watcher at most; a copy of the object is not watched.
     void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
@@ -52,6 +53,7 @@ public:
 
 private:
     void RecomputeWorld() const;
+    bool MovesAcrossZ(glm::vec3 from, glm::vec3 to) const;
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
@@ -59,6 +61,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    // Dirty by a change that may have moved it along z; the watcher has heard of that.
+    mutable bool movedAcrossZ_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
 };
