@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
 
 namespace {
 const glm::vec3 kSpikeCenter{0.0f, -0.4f, 0.0f};
@@ -24,7 +23,7 @@ const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
 
 void Dress(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag) {
     tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    tile.SetTag(std::string(tag));
+    tile.SetTag(tag);
 }
 
 void SetUp(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag,

@@ -55,6 +55,9 @@ void ZCellIndex::MarkStale(BoxCollider& collider) {
 // dropped once they are half the list, keeping it no longer than twice the live colliders.
 void ZCellIndex::Remove(BoxCollider& collider) {
     Place& place = collider.*place_;
+    if (!place.filed) {
+        return;
+    }
     if (place.staleSlot != kNone) {
         stale_[place.staleSlot] = nullptr;
         place.staleSlot = kNone;

@@ -81,6 +81,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Scheduler;
 
     using Method = void (Component::*)();
     struct Operation {
@@ -108,6 +109,8 @@ private:
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
+    // Its delayed calls waiting in the scheduler; most components have none when destroyed.
+    mutable std::uint32_t callsQueued_ = 0;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the

@@ -65,7 +65,7 @@ public:
     }
 
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const ChildList& roots() const { return roots_; }
 
     // Frame phases, in the order the engine runs them. Held is read before each callback;
     // once it is true the walk stops, and what it did not reach waits for a later frame.
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
 
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ChildList roots_;
     GameObject* templates_ = nullptr;
     std::vector<Component*> starting_;
     std::vector<Component*> startBatch_;

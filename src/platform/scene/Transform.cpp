@@ -29,7 +29,8 @@ void Transform::SetLocalPosition(glm::vec3 p) {
     if (Same(p, localPosition_)) {
         return;
     }
-    const bool acrossZ = MovesAcrossZ(localPosition_, p);
+    // Once every watcher has heard of a move along z there is nothing more to tell it.
+    const bool acrossZ = (worldDirty_ && movedAcrossZ_) || MovesAcrossZ(localPosition_, p);
     localPosition_ = p;
     MarkWorldDirty(acrossZ);
 }

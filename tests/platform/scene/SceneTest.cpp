@@ -170,6 +170,43 @@ TEST_F(SceneTest, DestroyingAChildShiftsTheIndicesOfItsLaterSiblings) {
     EXPECT_EQ(platform.GetChild(0), &second);
 }
 
+// Notes, as it is destroyed, the siblings its object still has.
+class SiblingWatcher : public Cloneable<SiblingWatcher> {
+public:
+    explicit SiblingWatcher(Log* log) : log_(log) {}
+    void OnDestroy() override {
+        const GameObject& parent = *gameObject().parent();
+        std::string names;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            names += parent.GetChild(i)->name();
+        }
+        log_->push_back(gameObject().name() + " sees " + names);
+    }
+
+private:
+    Log* log_;
+};
+
+// A whole track leaves its holder in one frame; each platform going sees the ones gone before
+// it already gone, and the ones after it, by index, where they are.
+TEST_F(SceneTest, SiblingsDestroyedInOneFrameAreGoneForTheOnesDestroyedAfterThem) {
+    GameObject& holder = scene.CreateObject("holder");
+    std::vector<GameObject*> platforms;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        platforms.push_back(&scene.CreateObject(name, &holder));
+        platforms.back()->AddComponent<SiblingWatcher>(&log);
+    }
+    for (GameObject* platform : {platforms[1], platforms[3], platforms[0]}) {
+        scene.Destroy(*platform);
+    }
+    Step();
+    EXPECT_EQ(log, (Log{"b sees abcde", "d sees acde", "a sees ace"}));
+    EXPECT_EQ(holder.childCount(), 2u);
+    EXPECT_EQ(holder.Find("e"), platforms[4]);
+    scene.CreateObject("f", &holder);
+    EXPECT_EQ(holder.GetChild(2)->name(), "f");
+}
+
 // Logs its per-frame callbacks under its object's name.
 class Ticking : public Cloneable<Ticking> {
 public:
