@@ -136,8 +136,10 @@ void Scene::Register(Component& component) {
 
 void Scene::Relist(Component& component) {
     if (component.live_) {
-        if (component.hasUpdate_) {
+        if (component.hasUpdate_ && component.updating_) {
             updaters_.Add(component, component.order_);
+        } else if (component.hasUpdate_) {
+            updaters_.Remove(component, component.order_);
         }
         if (component.hasLateUpdate_) {
             lateUpdaters_.Add(component, component.order_);

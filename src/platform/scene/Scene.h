@@ -92,7 +92,8 @@ private:
     };
 
     void Register(Component& component);
-    // Lists or unlists a component that went live or stopped being so.
+    // Lists or unlists a component that went live or stopped being so, or that joins or leaves
+    // the update phase.
     void Relist(Component& component);
     void RequestStart(Component& component);
     void DestroyNow(GameObject& object);

@@ -11,12 +11,9 @@
 namespace {
 // Bit for bit, so that setting -0 over 0 (or a NaN) still counts as a change.
 bool Same(glm::vec3 a, glm::vec3 b) {
-    for (int i = 0; i < 3; ++i) {
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
 // A turn by 0 and a scale by 1 leave the matrix as it is, so they are skipped.
@@ -121,10 +118,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
 
 // A dirty node's descendants are always dirty too, and moved across z if it was, so the walk
 // stops at the first one that already is.
-void Transform::MarkWorldDirty(bool acrossZ) {
-    if (worldDirty_ && (movedAcrossZ_ || !acrossZ)) {
-        return;
-    }
+void Transform::SpreadWorldDirty(bool acrossZ) {
     worldDirty_ = true;
     movedAcrossZ_ = acrossZ;
     if (watcher_ != nullptr) {

@@ -45,7 +45,11 @@ public:
 
     void CopyLocalFrom(const Transform& other);
     // acrossZ false promises that no world z of the node or its descendants changes.
-    void MarkWorldDirty(bool acrossZ = true);
+    void MarkWorldDirty(bool acrossZ = true) {
+        if (!worldDirty_ || (acrossZ && !movedAcrossZ_)) {
+            SpreadWorldDirty(acrossZ);
+        }
+    }
 
     // One watcher at most; a copy of the object is not watched.
     void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
@@ -54,6 +58,7 @@ public:
 private:
     void RecomputeWorld() const;
     bool MovesAcrossZ(glm::vec3 from, glm::vec3 to) const;
+    void SpreadWorldDirty(bool acrossZ);
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};

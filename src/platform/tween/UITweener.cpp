@@ -1,6 +1,8 @@
 #include "platform/tween/UITweener.h"
 
 #include "platform/event/Dispatch.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ void UITweener::OnEnable() {
 }
 
 void UITweener::Update() {
-    double now = Time::time();
+    double now = gameObject().scene().time();
     if (now < playedUntil_) {
         return;
     }

@@ -218,6 +218,33 @@ private:
     Log* log_;
 };
 
+// Can leave the update phase when it has nothing to do, as an idle emitter does.
+class Napper : public Cloneable<Napper> {
+public:
+    explicit Napper(Log* log) : log_(log) {}
+    void Update() override { log_->push_back("U " + gameObject().name()); }
+    void Nap(bool napping) { SetUpdating(!napping); }
+
+private:
+    Log* log_;
+};
+
+TEST_F(SceneTest, AComponentThatLeftTheUpdatePhaseComesBackAtItsOldPlace) {
+    Napper& a = scene.CreateObject("a").AddComponent<Napper>(&log);
+    Napper& b = scene.CreateObject("b").AddComponent<Napper>(&log);
+    scene.CreateObject("c").AddComponent<Napper>(&log);
+    Step();
+    b.Nap(true);
+    Step();
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    Step();
+    b.Nap(false);
+    a.Nap(true);
+    Step();
+    EXPECT_EQ(log, (Log{"U a", "U b", "U c", "U a", "U c", "U a", "U c", "U b", "U c"}));
+}
+
 TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList) {
     std::vector<GameObject*> objects;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
