@@ -78,9 +78,11 @@ void ZCellIndex::CompactStale() {
     staleGaps_ = 0;
 }
 
+// Placing a box reads its world, which may have a lagging node deliver a move that marks
+// further boxes stale: they join the end of the list and are placed in the same pass.
 void ZCellIndex::PlaceStale() {
-    for (BoxCollider* collider : stale_) {
-        if (collider != nullptr) {
+    for (std::size_t i = 0; i < stale_.size(); ++i) {
+        if (BoxCollider* collider = stale_[i]) {
             (collider->*place_).staleSlot = kNone;
             Put(*collider);
         }

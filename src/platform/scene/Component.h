@@ -128,6 +128,7 @@ template <class T> bool IsExactly(const Component& component) {
 // Base is Component or an engine class derived from it (a widget kind, a tween kind).
 template <class T, class Base = Component> class Cloneable : public Base {
 public:
+    using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }

@@ -103,6 +103,7 @@ public:
 private:
     friend class Scene;
     friend class ChildList;
+    friend class Transform;
 
     template <class T> static constexpr bool OverridesUpdate() {
         return !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;

@@ -1,12 +1,14 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TransformDriver.h"
 #include "platform/scene/TransformWatcher.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 namespace {
 // Bit for bit, so that setting -0 over 0 (or a NaN) still counts as a change.
@@ -23,6 +25,7 @@ glm::mat4 Rotated(const glm::mat4& m, float degrees, glm::vec3 axis) {
 } // namespace
 
 void Transform::SetLocalPosition(glm::vec3 p) {
+    CatchUp();
     if (Same(p, localPosition_)) {
         return;
     }
@@ -30,6 +33,34 @@ void Transform::SetLocalPosition(glm::vec3 p) {
     const bool acrossZ = (worldDirty_ && movedAcrossZ_) || MovesAcrossZ(localPosition_, p);
     localPosition_ = p;
     MarkWorldDirty(acrossZ);
+}
+
+void Transform::Lag(TransformDriver& driver, Local value, bool acrossZ) {
+    TransformDriver*& slot = drivers_[static_cast<int>(value)];
+    if (slot != nullptr && slot != &driver) {
+        TransformDriver* other = std::exchange(slot, nullptr);
+        other->Deliver();
+    }
+    slot = &driver;
+    lagging_ = true;
+    MarkWorldDirty(acrossZ);
+}
+
+// The deliveries change this node, which must not ask them again; the values are apart, so the
+// order does not matter.
+void Transform::Deliver() const {
+    TransformDriver* held[3] = {drivers_[0], drivers_[1], drivers_[2]};
+    drivers_[0] = drivers_[1] = drivers_[2] = nullptr;
+    lagging_ = false;
+    for (TransformDriver* driver : held) {
+        if (driver != nullptr) {
+            driver->Deliver();
+        }
+    }
+}
+
+bool Transform::WouldMoveAcrossZ(glm::vec3 p) const {
+    return MovesAcrossZ(localPosition_, p);
 }
 
 // The local position is the translation of the local matrix, and the world z of a point is
@@ -52,6 +83,7 @@ bool Transform::MovesAcrossZ(glm::vec3 from, glm::vec3 to) const {
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    CatchUp();
     if (Same(degrees, localEuler_)) {
         return;
     }
@@ -60,6 +92,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+    CatchUp();
     if (Same(s, localScale_)) {
         return;
     }
@@ -68,6 +101,7 @@ void Transform::SetLocalScale(glm::vec3 s) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
+    CatchUp();
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
     m = Rotated(m, localEuler_.y, glm::vec3(0, 1, 0));
     m = Rotated(m, localEuler_.x, glm::vec3(1, 0, 0));
@@ -76,6 +110,7 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::RecomputeWorld() const {
+    CatchUp();
     Transform* up = parent();
     world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
     worldDirty_ = false;
@@ -110,6 +145,7 @@ Transform* Transform::parent() const {
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
+    other.CatchUp();
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
@@ -124,7 +160,7 @@ void Transform::SpreadWorldDirty(bool acrossZ) {
     if (watcher_ != nullptr) {
         watcher_->WorldChanged(*this, acrossZ);
     }
-    for (std::size_t i = 0; i < owner_->childCount(); ++i) {
-        owner_->GetChild(i)->transform().MarkWorldDirty(acrossZ);
+    for (const auto& child : owner_->children_) {
+        child->transform_.MarkWorldDirty(acrossZ);
     }
 }

@@ -37,7 +37,7 @@ void UITweener::ResetToBeginning() {
 }
 
 void UITweener::Sample(float factor) {
-    Apply(Evaluate(ease, std::clamp(factor, 0.0f, 1.0f)));
+    Show(std::clamp(factor, 0.0f, 1.0f));
 }
 
 void UITweener::OnEnable() {

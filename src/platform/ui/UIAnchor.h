@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 // Holds its node a fixed distance from the top or bottom edge of the canvas, whose height
 // follows the screen's aspect, so a HUD keeps to the screen's edges on tall and short
 // screens alike and after a resize. Only the world y is set; x and z stay as placed.
@@ -18,4 +20,10 @@ public:
 
     // Puts the node where it belongs for the current screen.
     void Apply();
+
+private:
+    // The node's world and the height it was found at when last found in place: while
+    // neither changes it still is.
+    std::uint64_t placedVersion_ = 0;
+    float placedY_ = 0.0f;
 };
