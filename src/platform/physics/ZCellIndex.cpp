@@ -12,7 +12,7 @@ constexpr float kCellDepth = 2.0f;
 constexpr std::int64_t kMostCells = 64;
 // Far inside the range of a cell number, and past any track.
 constexpr float kFarthest = 1e12f;
-// Below this many entries the stale list is never compacted.
+// Below this many entries the stale list is never compacted, nor empty cells dropped.
 constexpr std::size_t kFewStale = 64;
 
 std::int64_t Cell(float z) {
@@ -128,7 +128,11 @@ void ZCellIndex::Put(BoxCollider& collider) {
     place.first = Cell(box.min.z);
     place.last = Cell(box.max.z);
     for (std::int64_t cell = place.first; cell <= place.last; ++cell) {
-        cells_[cell].push_back(&collider);
+        auto [at, added] = cells_.try_emplace(cell);
+        if (!added && at->second.empty()) {
+            --emptyCells_;
+        }
+        at->second.push_back(&collider);
     }
 }
 
@@ -139,12 +143,14 @@ void ZCellIndex::Take(BoxCollider& collider) {
         place.wide = false;
     }
     for (std::int64_t cell = place.first; cell <= place.last; ++cell) {
-        auto it = cells_.find(cell);
-        std::erase(it->second, &collider);
-        if (it->second.empty()) {
-            cells_.erase(it);
-        }
+        std::vector<BoxCollider*>& list = cells_.find(cell)->second;
+        std::erase(list, &collider);
+        emptyCells_ += list.empty() ? 1 : 0;
     }
     place.first = 0;
     place.last = -1;
+    if (emptyCells_ > kFewStale && emptyCells_ * 2 > cells_.size()) {
+        std::erase_if(cells_, [](const auto& cell) { return cell.second.empty(); });
+        emptyCells_ = 0;
+    }
 }

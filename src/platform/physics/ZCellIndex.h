@@ -53,7 +53,10 @@ private:
     void Take(BoxCollider& collider);
 
     Place BoxCollider::*place_;
+    // A cell left empty is kept for the next track, which fills the same cells, until the
+    // empty ones are half of them.
     std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells_;
+    std::size_t emptyCells_ = 0;
     // Boxes too long for cells, met by every query.
     std::vector<BoxCollider*> wide_;
     // Waiting to be placed; a removed one leaves a null until the nulls are half the list.
