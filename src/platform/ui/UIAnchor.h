@@ -22,8 +22,15 @@ public:
     void Apply();
 
 private:
-    // The node's world and the height it was found at when last found in place: while
-    // neither changes it still is.
-    std::uint64_t placedVersion_ = 0;
-    float placedY_ = 0.0f;
+    // The node's world, the screen and the anchoring when the node was last found in place:
+    // while none of them changes it still is.
+    struct Placed {
+        std::uint64_t version = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Edge edge = Edge::Top;
+        float distance = 0.0f;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed placed_;
 };
