@@ -85,6 +85,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Scheduler;
+    friend class SdkCallbacks;
 
     using Method = void (Component::*)();
     struct Operation {
@@ -115,6 +116,8 @@ private:
     std::uint32_t startsQueued_ = 0;
     // Its delayed calls waiting in the scheduler; most components have none when destroyed.
     mutable std::uint32_t callsQueued_ = 0;
+    // Whether the outside services were ever handed a callback of it; few ever are.
+    mutable bool boundToServices_ = false;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the
