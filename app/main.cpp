@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     try {
         return RunCommandLine(words, argv[0]);
     } catch (const UsageError& e) {
-        std::cerr << "skipstone: " << e.what() << "\n\n"
-                  << (e.usage() ? e.usage() : ProgramUsage());
+        std::cerr << "skipstone: " << e.what() << '\n' << e.Pointer() << '\n';
         return 2;
     } catch (const ContentError& e) {
         std::cerr << "skipstone: " << e.what() << '\n';

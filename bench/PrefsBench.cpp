@@ -65,4 +65,29 @@ void BM_PrefsSetInt(benchmark::State& state) {
     state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
 }
 BENCHMARK(BM_PrefsSetInt)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+// Opening a player's store at the start, with its whole check: the keys a long game leaves
+// (levels, diamonds, characters, the thirty achievements with their records, the sound
+// settings), their writes still in the journal.
+void BM_PrefsOpen(benchmark::State& state) {
+    const BenchDir dir;
+    {
+        const auto store = PrefsStore::Open(dir.Path(), nullptr);
+        for (int i = 0; i < 30; ++i) {
+            store->SetInt("Achievement_" + std::to_string(i), 1);
+            store->SetText("Achievement_" + std::to_string(i) + "_Record", std::string(32, 'f'));
+        }
+        for (int i = 0; i < 7; ++i) {
+            store->SetInt("Char_" + std::to_string(i), 1);
+        }
+        for (int level = 1; level <= 250; ++level) {
+            store->SetInt("CurrentLevelNumber", level);
+            store->SetInt("Diamonds", level * 3);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PrefsStore::Open(dir.Path(), nullptr));
+    }
+}
+BENCHMARK(BM_PrefsOpen)->Unit(benchmark::kMicrosecond);
 } // namespace

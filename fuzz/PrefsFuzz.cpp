@@ -33,7 +33,7 @@ std::vector<PrefsStore::Entry> WithProbe(std::vector<PrefsStore::Entry> entries)
 } // namespace
 
 // Any bytes as the store file: it opens, or is moved aside untouched and the store starts
-// empty; a write then survives closing and opening again.
+// with what still read back from it; a write then survives closing and opening again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     Dir().Clear();
@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto store = Open(lines);
     if (fs::exists(Dir().Path() / kMoved)) {
         Require(Dir().Read(kMoved) == bytes, "a file moved aside is kept as it was");
-        Require(store->All().empty(), "a store whose file was moved aside starts empty");
         Require(!lines.empty(), "moving a file aside is logged");
     }
     const auto expected = WithProbe(store->All());

@@ -105,6 +105,38 @@ Signal Sweep(double fromHz, double toHz, double seconds, double rate) {
     };
 }
 
+// A bell-like ring of pure partials: a note's harmonics only, each dying faster than the
+// one below, so nothing beats against anything else and nothing is left to buzz.
+Signal Bell(std::vector<double> notes, double step, double rate) {
+    return [=](double t) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            double local = t - step * static_cast<double>(i);
+            if (local >= 0.0) {
+                sum +=
+                    Attack(local) * (Decay(local, rate) * Tone(local, notes[i]) +
+                                     0.22 * Decay(local, 2.0 * rate) * Tone(local, 2.0 * notes[i]) +
+                                     0.06 * Decay(local, 3.0 * rate) * Tone(local, 3.0 * notes[i]));
+            }
+        }
+        return sum;
+    };
+}
+
+// A drop into water: a quick falling blip under the spray, which gives the splash a body.
+Signal Plop(double fromHz, double toHz, double body, Signal spray) {
+    Signal blip = Sweep(fromHz, toHz, 0.08, 22.0);
+    return [=](double t) { return body * blip(t) + spray(t); };
+}
+
+// A soft tick: two short partials and no noise, over in about 30 ms.
+Signal Tick(double hz) {
+    return [=](double t) {
+        double ramp = std::min(1.0, t / 0.001);
+        return ramp * (Decay(t, 110.0) * Tone(t, hz) + 0.3 * Decay(t, 180.0) * Tone(t, 2.3 * hz));
+    };
+}
+
 Signal Arpeggio(std::vector<double> notes, double step) {
     return [=](double t) {
         double sum = 0.0;
@@ -133,9 +165,11 @@ Signal Saturate(Signal signal, double drive) {
     return [=](double t) { return std::tanh(drive * signal(t)) / std::tanh(drive); };
 }
 
-// Each clip's peak is set so that at its one-shot scale every effect sounds about equally
-// loud, and so that even at the player's loudest volume (the scale times 10 / 3) a
-// selectable clip stays below full scale.
+// Each clip's peak is set so that at its one-shot scale every effect sounds about as loud as
+// the perfect sound, but for three on purpose: the tank's splash, the biggest moment, stands
+// out above a landing; the diamond's chime and a button's click stay at a landing's level
+// or under it. Even at the player's loudest volume (the scale times 10 / 3) a selectable clip
+// stays below full scale.
 struct Clip {
     const char* file;
     double seconds;
@@ -148,17 +182,18 @@ std::vector<Clip> Clips() {
         {"pitch0.wav", 0.18, 0.99, Saturate(Pluck(660.0, 14.0, 0.3), 6.0)},
         {"pitch1.wav", 0.22, 0.99, Saturate(Pluck(523.25, 11.0, 0.6), 6.0)},
         {"pitch2.wav", 0.15, 0.99, Saturate(Pluck(880.0, 17.0, 0.1), 6.0)},
-        {"splash0.wav", 0.45, 0.6, Saturate(Splash(0.6, 7.0), 3.0)},
-        {"splash1.wav", 0.35, 0.6, Saturate(Splash(0.9, 10.0), 3.0)},
-        {"splash2.wav", 0.55, 0.6, Saturate(Splash(0.35, 5.0), 3.0)},
+        {"splash0.wav", 0.45, 0.85, Saturate(Plop(520.0, 170.0, 0.6, Splash(0.6, 7.0)), 3.0)},
+        {"splash1.wav", 0.35, 0.85, Saturate(Plop(640.0, 220.0, 0.6, Splash(0.9, 10.0)), 3.0)},
+        {"splash2.wav", 0.55, 0.85, Saturate(Plop(430.0, 140.0, 0.6, Splash(0.35, 5.0)), 3.0)},
         {"perfect0.wav", 0.5, 0.36, Chime(987.77)},
         {"perfect1.wav", 0.5, 0.36, Chime(783.99)},
         {"perfect2.wav", 0.5, 0.36, Chime(1174.66)},
         {"death.wav", 0.7, 0.33, Sweep(440.0, 110.0, 0.6, 3.0)},
         {"levelClear.wav", 1.0, 0.45, Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.11)},
-        {"diamond.wav", 0.35, 0.65, Saturate(Arpeggio({1567.98, 2093.0}, 0.06), 4.0)},
+        {"diamond.wav", 1.1, 0.99, Bell({1318.51, 1975.53}, 0.2, 5.0)},
         {"highJump.wav", 0.45, 0.31, Sweep(220.0, 880.0, 0.35, 4.0)},
         {"brickBreak.wav", 0.4, 0.99, Saturate(Crackle(), 4.0)},
+        {"click.wav", 0.06, 0.46, Tick(1200.0)},
     };
 }
 

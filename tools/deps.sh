@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, or says how to when not root.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
-          libopenal-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev libmd-dev
+          libopenal-dev libasound2-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev libmd-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

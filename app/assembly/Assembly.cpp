@@ -13,4 +13,5 @@ void AssembleScene(Scene& scene, const ContentReader& content, const PublisherSe
     AssembleCore(scene, content);
     AssembleAudio(scene, content);
     AssembleUi(scene, content);
+    AssembleLandingReactions(scene);
 }

@@ -61,6 +61,7 @@ void AssembleAudio(Scene& scene, const ContentReader& content) {
     manager.diamonCollectClip = ClipAt(generalClips, "diamonCollectClip", clips);
     manager.highJumpClip = ClipAt(generalClips, "highJumpClip", clips);
     manager.brickBreakClip = ClipAt(generalClips, "brickBreakClip", clips);
+    manager.buttonClickClip = ClipAt(generalClips, "buttonClickClip", clips);
 
     GameObject& pitched = scene.CreateObject("AudioManager_Pitch");
     pitched.AddComponent<AudioSource>();

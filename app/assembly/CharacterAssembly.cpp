@@ -62,14 +62,15 @@ GameObject& MakeCell(GameObject& cells, std::size_t index, const ContentReader& 
     return cell;
 }
 
-// The 3D UI layer: a clipping panel holding the scroller and its cells.
+// The 3D UI layer: a clipping panel holding the scroller and its cells, drawn at its depth
+// among the widgets, so the screen's card lies under it and a card opened later over it.
 GameObject& MakeCarousel(Scene& scene, const ContentReader& content, const ContentReader& layout,
                          CharacterSelection& screen) {
     const ContentReader carousel = layout.Child("carousel");
     const float cellWidth = layout.Float("cellWidth", 1.0f, 10000.0f);
     GameObject& layer = scene.CreateObject("UIRoot3D");
     layer.SetActive(false);
-    layer.AddComponent<UILayer3D>();
+    layer.AddComponent<UILayer3D>().depth = carousel.Int("depth", -1000, 1000);
     GameObject& view = scene.CreateObject("Carousel", &layer);
     const glm::vec3 at = carousel.Vec3("pos");
     view.transform().SetLocalPosition(at);

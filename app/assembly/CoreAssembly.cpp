@@ -38,11 +38,11 @@ void AddSpin(GameObject& model, const ContentReader& spin) {
     tween.SetEnabled(false);
 }
 
-GameObject& MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
-    GameObject& mark = scene.CreateObject("SplashEffectObj", &scene.templates());
+// The mark a landing leaves; the landing effects find it among the templates by its name.
+void MakeSplashTemplate(Scene& scene, const ContentReader& splash) {
+    GameObject& mark = scene.CreateObject(kSplashTemplate, &scene.templates());
     AddRenderer(mark, splash.String("mesh"), "SplashMat", splash.Rgba8("rgba"));
     mark.transform().SetLocalScale(splash.Vec3("scale"));
-    return mark;
 }
 
 // The ball's rest height puts its centre below the tile tops; the models sit higher by
@@ -53,6 +53,11 @@ void MakeCharacter(Player_Handler& ball, const ContentReader& model, const Conte
         ball.gameObject().scene().CreateObject(model.String("name"), &ball.gameObject());
     object.transform().SetLocalPosition({0.0f, lift, 0.0f});
     AddRenderer(object, model.String("mesh"), model.String("name") + "Mat", Color::White());
+    // The ball wears the colour of the tiles it lands on: its rim keeps it apart from them
+    // and its shadow shows where it is over the track.
+    Material& look = *object.GetComponent<MeshRenderer>()->sharedMaterial();
+    look.outlined = true;
+    look.castsShadow = true;
     AddSpin(object, spin);
     Character_Effect& effect = object.AddComponent<Character_Effect>();
     effect.isScale = model.Bool("isScale");
@@ -96,7 +101,7 @@ Player_Handler& MakeBall(Scene& scene, GameObject& steering, const ContentReader
     collider.size = ball.Child("collider").Vec3("size");
     object.AddComponent<Rigidbody>();
     Player_Handler& player = object.AddComponent<Player_Handler>();
-    player.SplashEffectObj = &MakeSplashTemplate(scene, ball.Child("splash"));
+    MakeSplashTemplate(scene, ball.Child("splash"));
     const float lift = ball.Has("modelLift") ? ball.Float("modelLift", 0.0f, 2.0f) : 0.0f;
     for (const ContentReader& model : content.Elements("characters", 6)) {
         MakeCharacter(player, model, ball.Child("spin"), lift);

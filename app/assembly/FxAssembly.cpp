@@ -3,6 +3,7 @@
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
 #include "fx/ColorThemeManager.h"
+#include "fx/LossEffect.h"
 #include "fx/Particle_Handler.h"
 #include "fx/PerfectEffectHandler.h"
 #include "fx/ScoreEffect_Element.h"
@@ -115,6 +116,9 @@ void MakeParticles(Scene& scene, const ContentReader& particles) {
     handler.levelClearParticle = single("levelClearParticle");
     handler.colorParticle->traceColour = true;
     handler.crackParticle->traceColour = true;
+    LossEffect& loss = scene.CreateObject("LossEffect").AddComponent<LossEffect>();
+    loss.lossParticle = single("lossParticle");
+    loss.lossParticle->traceColour = true;
 }
 
 void ReadTween(const ContentReader& node, UITweener& tween) {
@@ -166,6 +170,9 @@ void MakeScoreTexts(Scene& scene, const ContentReader& node) {
     mesh.characterSize = node.Float("characterSize", 0.01f, 10.0f);
     mesh.color = node.Rgba8("rgba");
     mesh.alpha = 0.0f;
+    const ContentReader outline = node.Child("outline");
+    mesh.outlineColor = outline.Rgba8("rgba");
+    mesh.outlineWidth = outline.Float("width", 0.0f, 1.0f);
     TweenAlpha& fade = text.AddComponent<TweenAlpha>();
     fade.from = 1.0f;
     fade.to = 0.0f;

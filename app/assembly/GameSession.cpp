@@ -12,37 +12,53 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace {
+void Log(Debug::Level level, const std::string& line) {
+    level == Debug::Level::Warning ? Debug::LogWarning(line) : Debug::Log(line);
+}
+} // namespace
+
 GameSession::GameSession(const SessionOptions& options)
     : GameSession(options, ContentReader::Load(options.assetDir / "content.json")) {}
 
 GameSession::GameSession(const SessionOptions& options, const ContentReader& content)
-    : options_(options) {
+    : options_(options), failedWrites_(std::make_shared<FailedWriteNotice>(std::cerr)) {
     const ContentReader app = content.Child("services");
     // The store may log while it opens, before the engine (and so the trace) exists; those
-    // lines wait and go out with the first ones the engine writes.
-    auto early = std::make_shared<std::vector<std::string>>();
+    // lines wait and go out with the first ones the engine writes. What the store says (data
+    // moved aside, a write that failed) the player should know; the settings' lines inform.
+    auto early = std::make_shared<std::vector<std::pair<Debug::Level, std::string>>>();
     auto engineUp = std::make_shared<bool>(false);
-    auto earlyLog = [early, engineUp](const std::string& line) {
-        if (*engineUp) {
-            Debug::Log(line);
-        } else {
-            early->push_back(line);
-        }
+    const auto earlyLog = [early, engineUp](Debug::Level level) {
+        return [early, engineUp, level](const std::string& line) {
+            if (*engineUp) {
+                Log(level, line);
+            } else {
+                early->emplace_back(level, line);
+            }
+        };
     };
-    std::unique_ptr<PrefsStore> prefs = options.dataDir.empty()
-                                            ? PrefsStore::InMemory()
-                                            : PrefsStore::Open(options.dataDir, earlyLog);
+    // A failed write is logged each time, as information, and told on the terminal once.
+    const auto tellFailedWrite = [notice = failedWrites_,
+                                  file = PrefsStore::FileIn(options.dataDir),
+                                  log = earlyLog(Debug::Level::Info)](const std::string& line) {
+        log(line);
+        notice->Tell(file, line);
+    };
+    std::unique_ptr<PrefsStore> prefs =
+        options.dataDir.empty()
+            ? PrefsStore::InMemory()
+            : PrefsStore::Open(options.dataDir, earlyLog(Debug::Level::Warning), tellFailedWrite);
     StartFrom(*prefs);
-    PublisherSettings publisher = PublisherSettings::Load(options.dataDir, std::getenv, earlyLog);
-    publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, earlyLog);
+    const auto settingsLog = earlyLog(Debug::Level::Info);
+    PublisherSettings publisher =
+        PublisherSettings::Load(options.dataDir, std::getenv, settingsLog);
+    publisher.achievements = AchievementSettings::Load(options.dataDir, std::getenv, settingsLog);
     engine_ = std::make_unique<Engine>(std::move(prefs));
     engine_->trace().SetOutput(options.trace);
-    if (options.echoLog) {
-        engine_->SetLogEcho([](const std::string& text) { std::cerr << text << '\n'; });
-    }
     *engineUp = true;
-    for (const std::string& line : *early) {
-        Debug::Log(line);
+    for (const auto& [level, line] : *early) {
+        Log(level, line);
     }
     engine_->SetScreenSize(options.screenWidth, options.screenHeight);
     engine_->SetDataDirectory(options.dataDir);
@@ -92,11 +108,14 @@ std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [file = options_.dataDir / "analytics.jsonl"](const std::string& line) {
+    return [file = options_.dataDir / "analytics.jsonl",
+            notice = failedWrites_](const std::string& line) {
         try {
             RegularFile::Append(file, line + '\n', 0600);
         } catch (const RegularFile::Error& e) {
-            Debug::Log(std::string(e.what()) + "; an analytics event is lost");
+            const std::string lost = std::string(e.what()) + "; an analytics event is lost";
+            Debug::Log(lost);
+            notice->Tell(file, lost);
         }
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/FailedWriteNotice.h"
 #include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopDevice.h"
@@ -20,7 +21,6 @@ struct SessionOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::ostream* trace = nullptr;
-    bool echoLog = false;
     // The device as the outside services see it: its locale's country (two capital letters),
     // its local date and time when the run starts, whether it reaches the internet, whether
     // the stand-in ads network fills requests, the motor vibrations go to and how web
@@ -82,6 +82,8 @@ private:
     std::filesystem::path AchievementsFile() const;
 
     SessionOptions options_;
+    // Shared by what the store and the analytics events are told of a failed write.
+    std::shared_ptr<FailedWriteNotice> failedWrites_;
     std::vector<PrefsStore::Entry> startPrefs_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<Engine> engine_;

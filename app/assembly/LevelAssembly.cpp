@@ -2,6 +2,7 @@
 #include "content/ContentReader.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
+#include "level/TileKind.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -52,7 +53,7 @@ GameObject& MakePlatform(GameObject& holder, const std::string& name, int tiles,
     for (int k = 0; k < tiles; ++k) {
         GameObject& tile = scene.CreateObject("Tile" + std::to_string(k), &platform);
         tile.transform().SetLocalPosition({static_cast<float>(k - 2), 0.0f, 0.0f});
-        tile.SetTag("Base");
+        tile.SetTag(std::string(TileKind::TagOf(Tile::Base)));
         AddRenderer(tile, look.mesh, look.material);
         AddCollider(tile, look.collider);
         element.childs.push_back(&tile);
@@ -100,7 +101,7 @@ GameObject& MakeTank(GameObject& holder, const ContentReader& tank, const TileLo
 
 GameObject& MakeDiamond(GameObject& holder, const ContentReader& diamond) {
     GameObject& object = MakeDecoration(holder, "Diamond", diamond);
-    object.SetTag("Diamond");
+    object.SetTag(std::string(TileKind::TagOf(Tile::Diamond)));
     AddCollider(object, diamond.Child("collider")).isTrigger = true;
     return object;
 }
@@ -116,6 +117,9 @@ void AssembleLevel(Scene& scene, const ContentReader& content) {
     manager.incorrectMat = std::make_shared<Material>("Block2Mat");
     manager.Cracked1Mat = std::make_shared<Material>("Cracked1Mat");
     manager.Cracked2Mat = std::make_shared<Material>("Cracked2Mat");
+    // A cracked tile wears its role's colour, so only its cracks tell it apart.
+    manager.Cracked1Mat->pattern = SurfacePattern::Cracks;
+    manager.Cracked2Mat->pattern = SurfacePattern::Cracks;
     manager.endMat = ColouredMaterial("endMat", level.Rgba8("endMat"));
     const TileLook look{tile.String("mesh"), tile.Child("collider"), manager.correctMat};
     manager.platformTemplate = &MakePlatform(holder, "Platform", kLaneTiles, look);

@@ -9,7 +9,6 @@
 #include "services/Custom_AdManager.h"
 #include "services/Custom_Ostra.h"
 #include "services/Custom_Sharing.h"
-#include "services/EncryptedPlayerPrefs.h"
 #include "services/GDPR.h"
 #include "services/Leaderboard.h"
 
@@ -77,7 +76,8 @@ void AssembleServices(Scene& scene, const ContentReader& content,
     object.AddComponent<Custom_AdManager>().testDeviceId = publisher.testDeviceId;
     object.SetActive(true);
     scene.CreateObject("Custom_Sharing").AddComponent<Custom_Sharing>();
-    EncryptedPlayerPrefs::Configure(publisher.achievements.privateKey, publisher.achievements.keys);
-    scene.CreateObject("Leaderboard").AddComponent<Leaderboard>().AndroidAchievementIDs =
-        publisher.achievements.androidIds;
+    Leaderboard& leaderboard = scene.CreateObject("Leaderboard").AddComponent<Leaderboard>();
+    leaderboard.AndroidAchievementIDs = publisher.achievements.androidIds;
+    leaderboard.records =
+        EncryptedPlayerPrefs(publisher.achievements.privateKey, publisher.achievements.keys);
 }

@@ -2,14 +2,20 @@
 #include "assembly/UiLayout.h"
 #include "content/ContentReader.h"
 #include "core/PlayerParent_Handler.h"
+#include "fx/ColorThemeManager.h"
+#include "platform/input/KeyInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenScale.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Sharing.h"
 #include "ui/CharacterSelection.h"
+#include "ui/ContinuePrompt.h"
 #include "ui/ContinueScreen.h"
 #include "ui/DailyGift.h"
+#include "ui/FirstRunHints.h"
 #include "ui/GameHUD.h"
 #include "ui/LevelClearScreen.h"
 #include "ui/LevelFailScreen.h"
@@ -31,9 +37,11 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.PlayBtnObj, own, "PlayBtn");
     ui.Wire(hud.soundCrossSprite, menu, "soundCrossSprite");
     ui.Wire(hud.hapticCrossSprite, menu, "hapticCrossSprite");
+    ui.Wire(hud.colourBlindCrossSprite, menu, "colourBlindCrossSprite");
     ui.Wire(hud.soundBtnTweenScale, menu, "SoundBtn");
     ui.Wire(hud.hapticBtnTweenScale, menu, "HapticBtn");
     ui.Wire(hud.darkModeTweenScale, menu, "DarkModeBtn");
+    ui.Wire(hud.colourBlindTweenScale, menu, "ColourBlindBtn");
     ui.Wire(hud.privacyPolicyTweenScale, menu, "GDPRBtn");
     ui.Wire(hud.darkModeSprite, menu, "darkModeSprite");
     ui.Wire(hud.DiamondLable, menu, "DiamondLable");
@@ -46,6 +54,30 @@ void WireHud(GameHUD& hud, GameObject& menu, const UiLayout& ui) {
     ui.Wire(hud.pitchVolLable, menu, "pitchVolLable");
     ui.Wire(hud.splashVolLable, menu, "splashVolLable");
     ui.Wire(hud.perfectVolLable, menu, "perfectVolLable");
+}
+
+// The keys that tap a control when nothing is in focus ("Enter": the play control), each
+// named as scripts name it and bound to a control's object name.
+void BindKeys(Scene& scene, const ContentReader& layout) {
+    UIRoot* root = scene.FindObjectOfType<UIRoot>();
+    const ContentReader keys = layout.Child("keys");
+    for (const auto& [name, control] : keys.node().items()) {
+        const std::optional<Key> key = KeyInput::Named(name);
+        if (!key) {
+            keys.Fail(name, "a key: Left, Right, Up, Down, Enter, Tab, Shift+Tab or Escape");
+        }
+        const std::string controlName = keys.String(name);
+        bool found = false;
+        scene.ForEachObject([&](GameObject& object) {
+            found = found || (object.name() == controlName && object.GetComponent<UIButton>());
+        });
+        if (!found) {
+            keys.Fail(name, "the object name of a control of the layout");
+        }
+        if (root != nullptr) {
+            root->BindKey(*key, controlName);
+        }
+    }
 }
 } // namespace
 
@@ -89,11 +121,17 @@ void AssembleUi(Scene& scene, const ContentReader& content) {
     }
 
     WireHud(hud, menuRoot, ui);
+    hud.themes = scene.FindObjectOfType<ColorThemeManager>();
+    ui.Wire(hudRoot.AddComponent<ContinuePrompt>().prompt, hudRoot, "TapToContinue");
+    FirstRunHints& hints = hudRoot.AddComponent<FirstRunHints>();
+    ui.Wire(hints.steerHint, hudRoot, "SteerHint");
+    ui.Wire(hints.tankHint, hudRoot, "TankHint");
     ui.Wire(continueScreen.LevelCompletedLabel, continueRoot, "LevelCompletedLabel");
     ui.Wire(continueScreen.barSprite, continueRoot, "barSprite");
     ui.Wire(clearScreen.LevelClearLabel, clearRoot, "LevelClearLabel");
     ui.Wire(failScreen.LevelCompletedLabel, failRoot, "LevelCompletedLabel");
     AssembleCharacterScreen(scene, content, ui, characters);
+    BindKeys(scene, layout);
 
     menuRoot.SetActive(true);
     hudRoot.SetActive(true);

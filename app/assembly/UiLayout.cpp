@@ -3,15 +3,19 @@
 #include "assembly/ContentChoice.h"
 #include "fx/LightDark_Element.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/ui/TraceActive.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIEntrance.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIModal.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
+#include "ui/GameHUD.h"
 
 #include <array>
 #include <functional>
@@ -52,6 +56,11 @@ Widget& AddWidgetKind(const ContentReader& node, GameObject& object) {
         label.SetText(settings.Has("text") ? settings.String("text") : "");
         label.fontSize = settings.Float("fontSize", 4.0f, 1000.0f);
         label.alignment = Choice(settings, "align", kAlignments, TextAlignment::Center);
+        if (settings.Has("outline")) {
+            const ContentReader outline = settings.Child("outline");
+            label.outlineColor = outline.Rgba8("rgba");
+            label.outlineWidth = outline.Float("width", 0.0f, 20.0f);
+        }
         return label;
     }
     if (node.Has("sprite")) {
@@ -80,8 +89,18 @@ GameObject& UiLayout::CreateRoot(const std::string& name, const ContentReader& n
     GameObject& root = scene_.CreateObject(name);
     root.SetActive(false);
     root.AddComponent<TraceActive>();
+    AddEntrance(node, root);
     nodes_.emplace(&root, node);
     return root;
+}
+
+// "entrance": true on a screen that comes up on its own: it comes in, and holds its taps a
+// moment, each time it shows.
+void UiLayout::AddEntrance(const ContentReader& node, GameObject& root) const {
+    if (node.Has("entrance") && node.Bool("entrance")) {
+        root.AddComponent<UIPanel>();
+        root.AddComponent<UIEntrance>();
+    }
 }
 
 void UiLayout::AddTarget(const std::string& name, Component& target) {
@@ -163,11 +182,15 @@ void UiLayout::AddWidget(const ContentReader& node, GameObject& object) const {
 // A widget that follows day and night: "lightDark": {"isBG": true or false}.
 void UiLayout::AddLightDark(const ContentReader& node, GameObject& object) const {
     if (node.Has("lightDark")) {
-        object.AddComponent<LightDark_Element>().isBG = node.Child("lightDark").Bool("isBG");
+        LightDark_Element& element = object.AddComponent<LightDark_Element>();
+        element.isBG = node.Child("lightDark").Bool("isBG");
+        auto hud = targets_.find("GameHUD");
+        element.hud = hud != targets_.end() ? dynamic_cast<GameHUD*>(hud->second) : nullptr;
     }
 }
 
-// Buttons are traced: a control appearing or going is something the player sees.
+// Buttons are traced: a control appearing or going is something the player sees. "repeat":
+// true makes a held button tap again and again.
 void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
     if (!node.Has("button")) {
         return;
@@ -182,6 +205,7 @@ void UiLayout::AddButton(const ContentReader& node, GameObject& object) const {
     } catch (const std::invalid_argument&) {
         binding.Fail("operation", "an operation of " + binding.String("target"));
     }
+    button.repeatsWhileHeld = binding.Has("repeat") && binding.Bool("repeat");
     object.AddComponent<TraceActive>();
 }
 
@@ -190,6 +214,13 @@ void UiLayout::AddTweens(const ContentReader& node, GameObject& object) const {
     if (node.Has("tweenScale")) {
         const ContentReader settings = node.Child("tweenScale");
         TweenScale& tween = object.AddComponent<TweenScale>();
+        tween.from = settings.Vec3("from");
+        tween.to = settings.Vec3("to");
+        ReadTweener(settings, tween);
+    }
+    if (node.Has("tweenPosition")) {
+        const ContentReader settings = node.Child("tweenPosition");
+        TweenPosition& tween = object.AddComponent<TweenPosition>();
         tween.from = settings.Vec3("from");
         tween.to = settings.Vec3("to");
         ReadTweener(settings, tween);

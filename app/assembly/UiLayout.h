@@ -11,9 +11,9 @@ class UITweener;
 
 // Builds UI objects from nodes of the content: a name, a place on the canvas (optionally
 // held at a distance from its top or bottom edge), at most one widget (label, sprite,
-// texture or a bare touch area), a button bound to a handler by name, a modal mark, scale
-// and alpha tweens, and children. Handlers are looked up on the targets registered by name before
-// the nodes naming them are built.
+// texture or a bare touch area), a button bound to a handler by name, a modal mark, scale,
+// position and alpha tweens, and children; a root may come in with an entrance. Handlers
+// are looked up on the targets registered by name before the nodes naming them are built.
 class UiLayout {
 public:
     explicit UiLayout(Scene& scene) : scene_(scene) {}
@@ -49,6 +49,7 @@ private:
     void AddWidget(const ContentReader& node, GameObject& object) const;
     void AddButton(const ContentReader& node, GameObject& object) const;
     void AddModal(const ContentReader& node, GameObject& object) const;
+    void AddEntrance(const ContentReader& node, GameObject& root) const;
     void AddLightDark(const ContentReader& node, GameObject& object) const;
     void AddTweens(const ContentReader& node, GameObject& object) const;
     void ReadTweener(const ContentReader& settings, UITweener& tween) const;

@@ -7,6 +7,7 @@
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "level/SavedLevel.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -24,12 +25,6 @@ constexpr float kEdgeMargin = 24.0f;
 // No level lasts this long: 110 hops take under a minute.
 constexpr double kLevelLimit = 600.0;
 constexpr double kScreenLimit = 10.0;
-
-// Kinds whose every tile carries the ball anywhere in the lane.
-bool AnyLaneWillDo(int kind) {
-    return kind == PlatformKind::kStart || kind == PlatformKind::kEnd ||
-           kind == PlatformKind::kColorTank;
-}
 
 Player_Handler& Ball() {
     return *Player_Handler::instance;
@@ -49,7 +44,8 @@ const Platform_Element* PlatformAt(int step) {
 
 const GameObject* DottedTile(const Platform_Element& platform) {
     for (const GameObject* tile : platform.childs) {
-        if (tile->activeInHierarchy() && tile->CompareTag("Base") && tile->childCount() > 0) {
+        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Base &&
+            tile->childCount() > 0) {
             return tile;
         }
     }
@@ -77,7 +73,7 @@ Bot::Bot(Engine& engine, float frameTime, const BotReflexes& reflexes)
 // A landing is judged as a player sees it: the ball came down near the centre of a tile
 // that showed its dot as the descent began, or on it during a boost.
 void Bot::WatchLandings() {
-    down_ = Subscription(Player_Handler::OnPlayerMoveDown, [this] {
+    down_ = Ball().OnPlayerMoveDown().Subscribe([this] {
         const Player_Handler& ball = Ball();
         boostBeforeLanding_ = ball.isBoost;
         dottedBeforeLanding_.clear();
@@ -91,22 +87,22 @@ void Bot::WatchLandings() {
         landingPending_ = true;
         descending_ = true;
     });
-    reset_ = Subscription(Player_Handler::OnPlayerReset, [this] { descending_ = false; });
-    up_ = Subscription(Player_Handler::OnPlayerMoveUp, [this] {
+    reset_ = Ball().OnPlayerReset().Subscribe([this] { descending_ = false; });
+    up_ = Ball().OnPlayerMoveUp().Subscribe([this] {
         descending_ = false;
         const Player_Handler& ball = Ball();
         if (!std::exchange(landingPending_, false) || !ball.m_hit) {
             return;
         }
         const GameObject& tile = ball.m_hit->collider->gameObject();
-        if (tile.CompareTag("Jumper")) {
+        if (TileKind::Of(tile) == Tile::Jumper) {
             ++current_.jumps;
             return;
         }
         bool dotted = std::find(dottedBeforeLanding_.begin(), dottedBeforeLanding_.end(), &tile) !=
                       dottedBeforeLanding_.end();
         float d = std::abs(ball.m_hit->point.x - tile.transform().position().x);
-        if (tile.CompareTag("Base") && dotted && (d < 0.2f || boostBeforeLanding_)) {
+        if (TileKind::Of(tile) == Tile::Base && dotted && (d < 0.2f || boostBeforeLanding_)) {
             ++current_.perfects;
         }
         if (!boostBeforeLanding_ && ball.isBoost) {
@@ -192,7 +188,7 @@ bool Bot::Ended() {
     if (!atRest) {
         return false;
     }
-    if (ball.m_hit && ball.m_hit->collider->gameObject().CompareTag("End")) {
+    if (ball.m_hit && TileKind::Of(ball.m_hit->collider->gameObject()) == Tile::End) {
         current_.cleared = true;
         current_.step = ball.currentStep - 1;
         current_.score = ball.score;
@@ -204,12 +200,13 @@ bool Bot::Ended() {
     return false;
 }
 
-// The rating box comes up over the game once per install; the bot says no.
+// The rating box comes up over the game once per install; the bot says no once it takes
+// taps.
 void Bot::DeclineRating() {
     GameObject* box = engine_.scene().Find("RateBox");
     GameObject* no = box != nullptr ? box->Find("NoBtn") : nullptr;
-    if (no != nullptr && Tappable(*no)) {
-        UIRoot::instance->Tap(*no);
+    if (no != nullptr && no->activeInHierarchy()) {
+        PressControl(*no);
     }
 }
 
@@ -313,11 +310,11 @@ float Bot::AimX() {
 // alignment may have slid a platform so far that some of its tiles lie beyond the lane.
 const GameObject* Bot::AimTile(int step) {
     const Platform_Element* platform = PlatformAt(step);
-    if (platform == nullptr || AnyLaneWillDo(platform->type)) {
+    if (platform == nullptr || PlatformKind::EveryTileCarries(platform->type)) {
         return nullptr;
     }
     for (const GameObject* tile : platform->childs) {
-        if (tile->activeInHierarchy() && tile->CompareTag("Jumper") &&
+        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Jumper &&
             std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }

@@ -84,3 +84,11 @@ std::pair<int, int> ArgList::ParseSize(const std::string& text, const std::strin
     return {ParseInt(text.substr(0, x), what + " width", 1, 16384),
             ParseInt(text.substr(x + 1), what + " height", 1, 16384)};
 }
+
+bool ArgList::SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ecA;
+    std::error_code ecB;
+    const std::filesystem::path realA = std::filesystem::weakly_canonical(a, ecA);
+    const std::filesystem::path realB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && realA == realB;
+}

@@ -27,6 +27,8 @@ public:
                               double max);
     // "WxH" with both sides positive.
     static std::pair<int, int> ParseSize(const std::string& text, const std::string& what);
+    // Whether two names lead to one file, so that two outputs would cut each other short.
+    static bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 private:
     std::vector<std::string> words_;

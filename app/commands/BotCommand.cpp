@@ -1,6 +1,7 @@
 #include "assembly/GameSession.h"
 #include "bot/Bot.h"
 #include "commands/ArgList.h"
+#include "commands/CommandLog.h"
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
 #include "content/Paths.h"
@@ -20,6 +21,7 @@ struct BotOptions {
     int levels = 0;
     std::optional<int> from;
     std::optional<std::string> traceFile;
+    CommandLog::Options log;
     float frameTime = 1.0f / 60.0f;
 };
 
@@ -44,7 +46,11 @@ BotOptions ParseOptions(const CommandContext& context) {
     if (auto dt = args.TakeValue("--dt")) {
         bot.frameTime = static_cast<float>(ArgList::ParseNumber(*dt, "--dt", 0.001, 0.1));
     }
+    bot.log = CommandLog::Take(args);
     args.ExpectEmpty();
+    if (bot.log.file && bot.traceFile && ArgList::SameFile(*bot.log.file, *bot.traceFile)) {
+        throw UsageError("--log and --trace must name different files");
+    }
     return bot;
 }
 
@@ -73,7 +79,9 @@ int BotCommand(const CommandContext& context) {
         }
         options.session.trace = &trace;
     }
+    CommandLog log(options.log, options.session.localClockStart);
     GameSession session(options.session);
+    log.Follow(session);
     if (options.from) {
         PlayerPrefs::SetInt("CurrentLevelNumber", *options.from);
     }

@@ -2,7 +2,6 @@
 
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
-#include "media/MediaModule.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +33,14 @@ options:
   --fullscreen              fill the screen
   --data-dir DIR            where the saved state lives
   --record FILE             write the session down as it plays, as a script that
-                            skipstone run --script FILE replays frame for frame
+                            skipstone run --script FILE replays frame for frame (a
+                            named pipe too)
   --trace FILE              write the game's outputs as a trace, as skipstone run does
+  --verbose                 every log line on the terminal too, not only the warnings,
+                            and the sound libraries' messages as they print them
+
+The log is skipstone.log in $XDG_STATE_HOME/skipstone/ (else ~/.local/state/skipstone/),
+or in the data directory when --data-dir names one; it keeps three older ones beside it.
 )";
 
 constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
@@ -43,8 +48,9 @@ constexpr const char* kRunUsage = R"(usage: skipstone run [OPTIONS]
 The game loop headless, driven by a script, writing one JSON record per output.
 
 options:
-  --script FILE             the script (default: standard input)
-  --trace FILE              the trace (default: standard output)
+  --script FILE             the script (default: standard input); a named pipe is
+                            read to its end
+  --trace FILE              the trace (default: standard output); a named pipe too
   --data-dir DIR            where the saved state lives
   --dt S                    frame length in seconds (default 1/60)
   --screen WxH              screen size in pixels (default 1080x1920)
@@ -59,6 +65,8 @@ options:
                             a listed country such as DE or GB shows the consent dialog)
   --offline                 no internet
   --ads fill|none           whether video requests fill (default fill)
+  --log FILE                write every log line into FILE, as the trace's log records
+  --verbose                 every log line on the terminal too, not only the warnings
 
 script commands, one per line, # starts a comment:
   wait S | frames N         advance game time
@@ -79,6 +87,11 @@ script commands, one per line, # starts a comment:
   remote KEY VALUE          the remote settings deliver a value
   screen WxH                the screen's size in pixels from here on (a window resized)
   key M                     the window's M key: sound off and on
+  key NAME | key NAME down|up
+                            a key pressed (down and up before the next frame), or going
+                            down or up, without a frame of its own: Left and Right steer,
+                            Up, Down, Tab and Shift+Tab move the focus, Enter presses the
+                            control in focus or the play control, Escape the settings
   finger ID down X Y | to X Y | by DX DY | up | cancel
                             a touch event as the window took it in, without a frame of
                             its own: the next frame takes in every one queued before it
@@ -110,6 +123,8 @@ options:
   --data-dir DIR            where the saved state lives (default: kept in memory)
   --dt S                    frame length in seconds (default 1/60)
   --trace FILE              also write the trace of the whole session
+  --log FILE                write every log line into FILE
+  --verbose                 every log line on the terminal too, not only the warnings
 )";
 
 constexpr const char* kReportUsage = R"(usage: skipstone report --levels A..B --out DIR [OPTIONS]
@@ -151,7 +166,7 @@ struct CommandEntry {
 };
 
 constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"play", PlayInWindow, kPlayUsage, false},
+    {"play", PlayCommand, kPlayUsage, false},
     {"run", RunCommand, kRunUsage, false},
     {"level", LevelCommand, kLevelUsage, false},
     {"bot", BotCommand, kBotUsage, false},
@@ -174,15 +189,11 @@ const CommandEntry& FindCommand(const std::string& name) {
     auto it = std::find_if(kCommands.begin(), kCommands.end(),
                            [&](const CommandEntry& entry) { return entry.name == name; });
     if (it == kCommands.end()) {
-        throw UsageError("unknown command: " + name, kUsage);
+        throw UsageError("unknown command: " + name, "");
     }
     return *it;
 }
 } // namespace
-
-const char* ProgramUsage() {
-    return kUsage;
-}
 
 int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
     if (!words.empty() && IsHelp(words[0])) {
@@ -203,9 +214,9 @@ int RunCommandLine(const std::vector<std::string>& words, const char* argv0) {
     try {
         return command.run(context);
     } catch (const UsageError& e) {
-        if (e.usage() != nullptr) {
+        if (e.command()) {
             throw;
         }
-        throw UsageError(e.what(), command.usage);
+        throw UsageError(e.what(), std::string(command.name));
     }
 }

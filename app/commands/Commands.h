@@ -10,7 +10,7 @@ struct CommandContext {
     std::vector<std::string> args;
 };
 
-// In the media module; the router reaches it through PlayInWindow (media/MediaModule.h).
+// Reads its words, then plays the game through the media module.
 int PlayCommand(const CommandContext& context);
 int PrefsCliCommand(const CommandContext& context);
 int LevelCommand(const CommandContext& context);

@@ -3,23 +3,23 @@
 #include "commands/ArgList.h"
 #include "commands/Commands.h"
 #include "content/Paths.h"
+#include "platform/log/PrintableText.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/storage/StorageError.h"
 
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 
 namespace {
-constexpr const char* kUsage = "usage: skipstone prefs list\n"
-                               "       skipstone prefs get KEY\n"
-                               "       skipstone prefs set KEY INT\n"
-                               "       skipstone prefs set-text KEY TEXT\n";
+constexpr const char* kVerbs = "expected list, get KEY, set KEY INT or set-text KEY TEXT";
 
-int Usage(std::ostream& err) {
-    err << kUsage;
+// What was wrong, in one line, and where the whole usage is.
+int Usage(std::ostream& err, const std::string& what) {
+    err << "prefs: " << what << "\nTry 'skipstone prefs --help'.\n";
     return 2;
 }
 
@@ -41,7 +41,8 @@ std::unique_ptr<PrefsStore> OpenStore(const std::filesystem::path& dataDir, std:
 std::unique_ptr<PrefsStore> OpenForReading(const std::filesystem::path& dataDir,
                                            std::ostream& err) {
     std::error_code ec;
-    if (!std::filesystem::exists(PrefsStore::FileIn(dataDir), ec)) {
+    if (!std::filesystem::exists(
+            std::filesystem::symlink_status(PrefsStore::FileIn(dataDir), ec))) {
         return PrefsStore::InMemory();
     }
     return OpenStore(dataDir, err);
@@ -83,8 +84,7 @@ int SetInt(const std::vector<std::string>& args, const std::filesystem::path& da
            std::ostream& err) {
     const std::optional<std::int32_t> value = ParseInt(args[2]);
     if (!value) {
-        err << "prefs: '" << args[2] << "' is not a 32-bit integer\n";
-        return Usage(err);
+        return Usage(err, "'" + PrintableText(args[2]) + "' is not a 32-bit integer");
     }
     const auto store = OpenStore(dataDir, err);
     store->SetInt(args[1], *value);
@@ -113,14 +113,22 @@ int RunVerb(const std::vector<std::string>& args, const std::filesystem::path& d
     if (verb == "set-text" && args.size() == 3) {
         return SetText(args, dataDir, err);
     }
-    return Usage(err);
+    static const std::map<std::string, std::string> forms = {{"list", "list"},
+                                                             {"get", "get KEY"},
+                                                             {"set", "set KEY INT"},
+                                                             {"set-text", "set-text KEY TEXT"}};
+    const auto form = forms.find(verb);
+    if (form == forms.end()) {
+        return Usage(err, "unknown verb '" + PrintableText(verb) + "'; " + kVerbs);
+    }
+    return Usage(err, "expected '" + form->second + "'");
 }
 } // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
                     std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        return Usage(err);
+        return Usage(err, kVerbs);
     }
     try {
         return RunVerb(args, dataDir, out, err);

@@ -1,10 +1,12 @@
 #include "assembly/GameSession.h"
 #include "commands/ArgList.h"
+#include "commands/CommandLog.h"
 #include "commands/Commands.h"
 #include "commands/UsageError.h"
 #include "content/ContentReader.h"
 #include "content/GameFont.h"
 #include "content/Paths.h"
+#include "media/LibraryMessages.h"
 #include "media/MediaModule.h"
 #include "media/SoundRecording.h"
 #include "platform/backend/headless/RealTimePacer.h"
@@ -34,6 +36,7 @@ struct RunOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> traceFile;
     std::optional<std::filesystem::path> audioOut;
+    CommandLog::Options log;
     float frameTime = 1.0f / 60.0f;
 };
 
@@ -108,7 +111,11 @@ RunOptions ParseOptions(const CommandContext& context) {
     if (run.audioOut && session.audio) {
         throw UsageError("--audio plays the sound and --audio-out records it; choose one");
     }
+    run.log = CommandLog::Take(args);
     args.ExpectEmpty();
+    if (run.log.file && run.traceFile && ArgList::SameFile(*run.log.file, *run.traceFile)) {
+        throw UsageError("--log and --trace must name different files");
+    }
     return run;
 }
 
@@ -116,11 +123,11 @@ std::string ReadScript(const std::optional<std::string>& file) {
     if (!file) {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
     }
-    // A directory reads as nothing and a pipe may never end: neither is a script.
+    // A directory reads as nothing. A pipe the user names (a FIFO, /dev/stdin) is read to its
+    // end, as standard input is.
     std::error_code ec;
-    const auto status = std::filesystem::status(*file, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        throw UsageError("the script " + PrintableText(*file) + " is not a regular file");
+    if (std::filesystem::is_directory(*file, ec)) {
+        throw UsageError("the script " + PrintableText(*file) + " is a directory");
     }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
@@ -193,6 +200,7 @@ int RunCommand(const CommandContext& context) {
             }
         }
         run.session.trace = run.traceFile ? static_cast<std::ostream*>(&traceFile) : &std::cout;
+        CommandLog log(run.log, run.session.localClockStart);
         // The font is checked before the run, so a broken one never costs a whole run.
         // So is the media module, which only these options load.
         std::optional<FontAtlas> font;
@@ -200,8 +208,15 @@ int RunCommand(const CommandContext& context) {
         if (!run.session.screenshot.empty()) {
             font = LoadGameFont(run.session.assetDir);
         }
+        std::unique_ptr<LibraryMessages> libraryMessages;
         if (font || run.session.audio || run.audioOut) {
+            if (!log.verbose()) {
+                MediaModule::QuietLibraries({});
+            }
             media = &MediaModule::Load(context.argv0);
+            if (!log.verbose()) {
+                libraryMessages = media->routeLibraryMessages(log.Sink());
+            }
         }
         const ContentReader content = ContentReader::Load(run.session.assetDir / "content.json");
         std::unique_ptr<SoundRecording> recording;
@@ -209,6 +224,7 @@ int RunCommand(const CommandContext& context) {
             recording = StartRecording(run, *media, content, context.argv0);
         }
         GameSession session(run.session, content);
+        log.Follow(session);
         ScriptRunner runner(session, run.frameTime);
         ConnectSound(run, recording.get(), media, content, session, runner, context.argv0);
         runner.Run(script);

@@ -51,6 +51,25 @@ std::filesystem::path SoundDirectory(const char* argv0) {
     return FindDataDirectories(argv0).sounds;
 }
 
+std::filesystem::path DefaultStateDirectory() {
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (stateHome != nullptr && std::filesystem::path(stateHome).is_absolute()) {
+        base = stateHome;
+    } else if (home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".local" / "state";
+    } else {
+        return {};
+    }
+    const std::filesystem::path dir = base / "skipstone";
+    std::error_code ec;
+    if (std::filesystem::create_directories(dir, ec)) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    return dir;
+}
+
 // The place SDL_GetPrefPath gives on this system, without loading SDL for it.
 std::filesystem::path DefaultDataDirectory() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");

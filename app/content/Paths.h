@@ -11,3 +11,7 @@ std::filesystem::path SoundDirectory(const char* argv0);
 std::filesystem::path ExecutableDirectory(const char* argv0);
 // The player's data directory.
 std::filesystem::path DefaultDataDirectory();
+// Where the window's log goes unless a data directory is named: skipstone/ in the XDG state
+// directory ($XDG_STATE_HOME when it is an absolute path, else ~/.local/state), made private
+// when it is made; empty when neither names a place.
+std::filesystem::path DefaultStateDirectory();

@@ -1,13 +1,16 @@
 #include "media/MediaModule.h"
 
-#include "commands/Commands.h"
 #include "content/Paths.h"
 #include "platform/log/PrintableText.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 constexpr const char* kFileName = "skipstone-media.so";
@@ -59,6 +62,24 @@ const MediaApi& MediaModule::Load(const char* argv0) {
     return api;
 }
 
-int PlayInWindow(const CommandContext& context) {
-    return MediaModule::Load(context.argv0).play(context);
+void MediaModule::QuietLibraries(const std::filesystem::path& openAlLog) {
+    if (std::getenv("ALSOFT_LOGFILE") != nullptr || std::getenv("ALSOFT_LOGLEVEL") != nullptr) {
+        return;
+    }
+    const int fd = openAlLog.empty()
+                       ? -1
+                       : open(openAlLog.c_str(),
+                              O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat info {};
+    const bool usable = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (usable) {
+        // Warnings too: the file is where to look when the game is silent.
+        setenv("ALSOFT_LOGFILE", openAlLog.c_str(), 1);
+        setenv("ALSOFT_LOGLEVEL", "2", 1);
+    } else {
+        setenv("ALSOFT_LOGLEVEL", "0", 1);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 using nlohmann::ordered_json;
@@ -44,6 +45,10 @@ int LaneOf(float x) {
 
 glm::vec2 Centre(const LevelPicture::Box& box) {
     return (box.min + box.max) * 0.5f;
+}
+
+TileMark Mark(Tile tile) {
+    return TileKind::Of(tile).mark;
 }
 } // namespace
 
@@ -92,33 +97,25 @@ LevelPicture::Row LevelPicture::ReadRow(const ordered_json& platform) {
     return row;
 }
 
-LevelPicture::Tile LevelPicture::ReadTile(const ordered_json& tile, int kind, float platformX) {
-    Tile out;
+// The start platforms' tiles are "End" tiles too, drawn plain: the flag marks the end.
+LevelPicture::Cell LevelPicture::ReadTile(const ordered_json& tile, int kind, float platformX) {
+    Cell out;
     out.lane = LaneOf(platformX + tile.at("x").get<float>());
     out.colour = ReadColour(tile.at("rgba"));
     out.dot = tile.at("dot").get<bool>();
-    const std::string tag = tile.at("tag").get<std::string>();
-    if (!tile.at("active").get<bool>()) {
-        out.look = Look::Hole;
-    } else if (tag == "Spike") {
-        out.look = Look::Spike;
-    } else if (tag == "Cracked") {
-        out.look = Look::Cracked;
-    } else if (tag == "Jumper") {
-        out.look = Look::Pad;
-    } else if (tag == "ColorChanger") {
-        out.look = Look::Tank;
-    } else if (kind == PlatformKind::kEnd) {
-        out.look = Look::End;
+    out.hole = !tile.at("active").get<bool>();
+    const std::optional<Tile> tileKind = TileKind::Tagged(tile.at("tag").get<std::string>());
+    if (tileKind && (*tileKind != Tile::End || kind == PlatformKind::kEnd)) {
+        out.mark = TileKind::Of(*tileKind).mark;
     }
     return out;
 }
 
 // The colours of this level's own tiles, so the legend reads in the level's theme.
-Color LevelPicture::FirstColour(Look look, Color fallback) const {
+Color LevelPicture::FirstColour(TileMark mark, Color fallback) const {
     for (const Row& row : rows_) {
-        for (const Tile& tile : row.tiles) {
-            if (tile.look == look) {
+        for (const Cell& tile : row.tiles) {
+            if (!tile.hole && tile.mark == mark) {
                 return tile.colour;
             }
         }
@@ -127,19 +124,22 @@ Color LevelPicture::FirstColour(Look look, Color fallback) const {
 }
 
 void LevelPicture::PlanLegend() {
-    const Color safe = FirstColour(Look::Safe, kInk);
-    const Color spike = FirstColour(Look::Spike, kFaint);
+    const Color safe = FirstColour(TileMark::None, kInk);
+    const Color spike = FirstColour(Mark(Tile::Spike), kFaint);
+    const auto sample = [](Tile tile, Color colour) {
+        return LegendItem{std::string(TileKind::Of(tile).legend), {0, Mark(tile), false, colour}};
+    };
     legend_ = {
-        {"safe", {0, Look::Safe, safe, false}},
-        {"spike", {0, Look::Spike, spike, false}},
-        {"cracked", {0, Look::Cracked, FirstColour(Look::Cracked, safe), false}},
-        {"hole", {0, Look::Hole, kLane, false}},
-        {"dot", {0, Look::Safe, safe, true}},
-        {"diamond", {0, Look::Safe, safe, false}, true},
-        {"jump pad", {0, Look::Pad, FirstColour(Look::Pad, safe), false}},
-        {"tank", {0, Look::Tank, FirstColour(Look::Tank, spike), false}},
-        {"sliding", {0, Look::Safe, safe, false}, false, true},
-        {"end", {0, Look::End, FirstColour(Look::End, kInk), false}},
+        sample(Tile::Base, safe),
+        sample(Tile::Spike, spike),
+        sample(Tile::Cracked, FirstColour(Mark(Tile::Cracked), safe)),
+        {"hole", {0, TileMark::None, true, kLane}},
+        {"dot", {0, TileMark::None, false, safe, true}},
+        {std::string(TileKind::Of(Tile::Diamond).legend), {0, TileMark::None, false, safe}, true},
+        sample(Tile::Jumper, FirstColour(Mark(Tile::Jumper), safe)),
+        sample(Tile::ColorChanger, FirstColour(Mark(Tile::ColorChanger), spike)),
+        {"sliding", {0, TileMark::None, false, safe}, false, true},
+        sample(Tile::End, FirstColour(Mark(Tile::End), kInk)),
     };
     glm::vec2 at{kMargin, legendTop_};
     for (LegendItem& item : legend_) {
@@ -195,7 +195,7 @@ void LevelPicture::DrawRow(Raster& raster, const Row& row) const {
         raster.Text(font_, label, {lanes.min.x - 5.0f - width, lanes.max.y - 4.0f}, 10.0f, kFaint);
     }
     DrawSweep(raster, lanes, row.sweepFrom, row.sweepTo);
-    for (const Tile& tile : row.tiles) {
+    for (const Cell& tile : row.tiles) {
         if (tile.lane >= 0 && tile.lane < kLanes) {
             DrawTile(raster, TileBox(row.step, tile.lane), tile);
             if (row.diamond && tile.dot) {
@@ -222,47 +222,47 @@ void LevelPicture::DrawSweep(Raster& raster, Box lanes, int from, int to) const 
                         kInk);
 }
 
-void LevelPicture::DrawTile(Raster& raster, Box box, const Tile& tile) const {
-    if (tile.look == Look::Hole) {
+void LevelPicture::DrawTile(Raster& raster, Box box, const Cell& tile) const {
+    if (tile.hole) {
         raster.FrameRect(box.min, box.max, kHoleEdge);
         return;
     }
     raster.FillRect(box.min, box.max, tile.colour);
-    DrawMarks(raster, box, tile.look);
+    DrawMarks(raster, box, tile.mark);
     if (tile.dot) {
         raster.FillDisc(Centre(box), 2.5f, Color::White());
     }
 }
 
 // The marks stay three pixels inside the tile, so its edge always shows the plain colour.
-void LevelPicture::DrawMarks(Raster& raster, Box box, Look look) const {
+void LevelPicture::DrawMarks(Raster& raster, Box box, TileMark mark) const {
     const glm::vec2 min = box.min + 3.0f;
     const glm::vec2 max = box.max - 3.0f;
     const glm::vec2 mid = Centre(box);
-    switch (look) {
-    case Look::Spike:
+    switch (mark) {
+    case TileMark::Spikes:
         raster.FillTriangle({min.x, max.y}, {mid.x - 1.0f, max.y}, {min.x + 2.0f, min.y}, kMark);
         raster.FillTriangle({mid.x + 1.0f, max.y}, {max.x, max.y}, {max.x - 2.0f, min.y}, kMark);
         break;
-    case Look::Cracked:
+    case TileMark::Crack:
         raster.Line({min.x, min.y}, {mid.x, mid.y - 1.0f}, 1.2f, kMark);
         raster.Line({mid.x, mid.y - 1.0f}, {mid.x - 1.0f, mid.y + 2.0f}, 1.2f, kMark);
         raster.Line({mid.x - 1.0f, mid.y + 2.0f}, {max.x, max.y}, 1.2f, kMark);
         break;
-    case Look::Pad:
+    case TileMark::Pad:
         raster.FillTriangle({mid.x, min.y}, {min.x, mid.y + 1.0f}, {max.x, mid.y + 1.0f},
                             Color::White());
         raster.FillRect({mid.x - 1.0f, mid.y + 1.0f}, {mid.x + 1.0f, max.y}, Color::White());
         break;
-    case Look::Tank:
+    case TileMark::Tank:
         raster.FillDisc(mid, 2.5f, kMark);
         break;
-    case Look::End:
+    case TileMark::Flag:
         raster.FillRect(min, min + 4.0f, kMark);
         raster.FillRect(min + 4.0f, min + 8.0f, kMark);
         break;
-    case Look::Safe:
-    case Look::Hole:
+    case TileMark::None:
+    case TileMark::Diamond:
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/TileKind.h"
 #include "platform/render/Color.h"
 #include "platform/render/Image.h"
 
@@ -30,16 +31,17 @@ public:
     Box TileBox(int step, int lane) const;
 
 private:
-    enum class Look { Safe, Spike, Cracked, Hole, Pad, Tank, End };
-    struct Tile {
+    // One tile as drawn: a hole is a tile that is not there, whatever its kind.
+    struct Cell {
         int lane = 0;
-        Look look = Look::Safe;
+        TileMark mark = TileMark::None;
+        bool hole = false;
         Color colour;
         bool dot = false;
     };
     struct Row {
         int step = 0;
-        std::vector<Tile> tiles;
+        std::vector<Cell> tiles;
         bool diamond = false;
         bool tank = false;
         // The lanes a sliding platform sweeps, or none.
@@ -48,24 +50,25 @@ private:
     };
     struct LegendItem {
         std::string label;
-        Tile sample;
+        Cell sample;
         bool diamond = false;
         bool sweep = false;
         glm::vec2 at{0.0f};
     };
 
     static Row ReadRow(const nlohmann::ordered_json& platform);
-    static Tile ReadTile(const nlohmann::ordered_json& tile, int kind, float platformX);
+    static Cell ReadTile(const nlohmann::ordered_json& tile, int kind, float platformX);
     void PlanLegend();
     Box LaneBox(int step) const;
     void DrawHeader(Raster& raster) const;
     void DrawRow(Raster& raster, const Row& row) const;
     void DrawSweep(Raster& raster, Box lanes, int from, int to) const;
-    void DrawTile(Raster& raster, Box box, const Tile& tile) const;
-    void DrawMarks(Raster& raster, Box box, Look look) const;
+    void DrawTile(Raster& raster, Box box, const Cell& tile) const;
+    void DrawMarks(Raster& raster, Box box, TileMark mark) const;
     void DrawDiamond(Raster& raster, glm::vec2 centre) const;
     void DrawLegend(Raster& raster) const;
-    Color FirstColour(Look look, Color fallback) const;
+    // The colour of the level's first tile drawn with that mark, holes aside.
+    Color FirstColour(TileMark mark, Color fallback) const;
 
     const FontAtlas& font_;
     int level_ = 0;

@@ -1,17 +1,15 @@
 #include "report/TrackMakeup.h"
 
 #include "level/PlatformKind.h"
+#include "level/TileKind.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 using nlohmann::ordered_json;
 
 namespace {
-bool HasObstacles(int kind) {
-    return kind != PlatformKind::kStart && kind != PlatformKind::kEnd &&
-           kind != PlatformKind::kColorTank;
-}
-
 double Rounded(double value) {
     return std::round(value * 10000.0) / 10000.0;
 }
@@ -23,21 +21,22 @@ TrackMakeup TrackMakeup::Of(const ordered_json& track) {
     int landingTiles = 0;
     int obstacles = 0;
     for (const ordered_json& platform : track.at("platforms")) {
-        const int kind = platform.at("kind").get<int>();
+        const int platformKind = platform.at("kind").get<int>();
         ++makeup.platforms;
-        makeup.tanks += kind == PlatformKind::kColorTank ? 1 : 0;
+        makeup.tanks += platformKind == PlatformKind::kColorTank ? 1 : 0;
         makeup.sliding += platform.at("moving").is_null() ? 0 : 1;
         makeup.diamonds += platform.at("diamond").get<bool>() ? 1 : 0;
         for (const ordered_json& tile : platform.at("tiles")) {
-            const std::string tag = tile.at("tag").get<std::string>();
+            const std::optional<Tile> tileKind =
+                TileKind::Tagged(tile.at("tag").get<std::string>());
             const bool hole = !tile.at("active").get<bool>();
             makeup.holes += hole ? 1 : 0;
-            makeup.spikes += !hole && tag == "Spike" ? 1 : 0;
-            makeup.cracked += !hole && tag == "Cracked" ? 1 : 0;
+            makeup.spikes += !hole && tileKind == Tile::Spike ? 1 : 0;
+            makeup.cracked += !hole && tileKind == Tile::Cracked ? 1 : 0;
             makeup.jumpPads += tile.at("pad").get<bool>() ? 1 : 0;
-            if (HasObstacles(kind)) {
+            if (!PlatformKind::EveryTileCarries(platformKind)) {
                 ++landingTiles;
-                obstacles += hole || tag == "Spike" || tag == "Cracked" ? 1 : 0;
+                obstacles += hole || (tileKind && TileKind::Of(*tileKind).obstacle) ? 1 : 0;
             }
         }
     }

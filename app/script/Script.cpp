@@ -212,6 +212,28 @@ Action RawFinger(const Line& line) {
     line.Fail("expected '" + usage + "', not '" + verb + "'");
 }
 
+// "key M", the sound key; "key NAME", a key pressed; "key NAME down|up", as a recording has it.
+Action KeyLine(const Line& line) {
+    const std::string usage = "key M | key NAME | key NAME down|up, NAME one of Left, Right, Up, "
+                              "Down, Enter, Tab, Shift+Tab, Escape";
+    line.ExpectAtLeast(2, usage);
+    if (line.size() == 2 && line.word(1) == "M") {
+        return command::SoundKey{};
+    }
+    const std::optional<Key> key = KeyInput::Named(line.word(1));
+    if (!key || line.size() > 3) {
+        line.Fail("expected '" + usage + "', not '" + line.RestFrom(1) + "'");
+    }
+    if (line.size() == 2) {
+        return command::KeyTap{*key};
+    }
+    const std::string verb = line.word(2);
+    if (verb != "down" && verb != "up") {
+        line.Fail("expected 'key " + line.word(1) + " down|up', not '" + verb + "'");
+    }
+    return command::KeyEvent{{verb == "down" ? KeyInput::Kind::Down : KeyInput::Kind::Up, *key}};
+}
+
 Action Country(const Line& line) {
     line.ExpectWords(2, "country CC");
     if (!Script::IsCountryCode(line.word(1))) {
@@ -397,14 +419,7 @@ const std::map<std::string, Parser>& Parsers() {
          }},
         {"screen", ScreenSize},
         {"finger", RawFinger},
-        {"key",
-         [](const Line& line) -> Action {
-             line.ExpectWords(2, "key M");
-             if (line.word(1) != "M") {
-                 line.Fail("the only key is M (sound off and on), not '" + line.word(1) + "'");
-             }
-             return command::SoundKey{};
-         }},
+        {"key", KeyLine},
         {"recording",
          [](const Line& line) -> Action {
              line.ExpectWords(1, "recording");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/headless/ServiceScript.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/sdk/DateTime.h"
 #include "platform/storage/PrefsStore.h"
@@ -85,6 +86,19 @@ struct Finger {
 struct SoundKey {
     bool operator==(const SoundKey&) const = default;
 };
+// A key going down or up as the window's keyboard or controller gave it, taken in by the next
+// frame with the others queued before it; it runs no frame of its own.
+struct KeyEvent {
+    KeyInput::RawEvent event;
+
+    bool operator==(const KeyEvent&) const = default;
+};
+// A key going down and up again before the next frame, which sees it pressed.
+struct KeyTap {
+    Key key;
+
+    bool operator==(const KeyTap&) const = default;
+};
 // Header lines: the script was written by a recording session; the device's country; one
 // key of the saved state the run starts from.
 struct Recording {
@@ -113,8 +127,8 @@ struct ScriptCommand {
     std::variant<command::Wait, command::Frames, command::Press, command::TouchDown,
                  command::TouchMove, command::TouchHold, command::TouchUp, command::Service,
                  command::Clock, command::FrameTime, command::Pause, command::Screen,
-                 command::Finger, command::SoundKey, command::Recording, command::Country,
-                 command::Saved, command::Dump, command::Quit>
+                 command::Finger, command::SoundKey, command::KeyEvent, command::KeyTap,
+                 command::Recording, command::Country, command::Saved, command::Dump, command::Quit>
         action;
 
     bool operator==(const ScriptCommand&) const = default;

@@ -101,6 +101,15 @@ void ScriptRunner::Do(const command::SoundKey&, int) {
     PressSoundKey();
 }
 
+void ScriptRunner::Do(const command::KeyEvent& key, int) {
+    session_.engine().keys().Queue(key.event);
+}
+
+void ScriptRunner::Do(const command::KeyTap& key, int) {
+    session_.engine().keys().Down(key.key);
+    session_.engine().keys().Up(key.key);
+}
+
 // Header lines are settled before the session starts.
 void ScriptRunner::Do(const command::Recording&, int) {}
 

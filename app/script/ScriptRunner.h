@@ -39,6 +39,8 @@ private:
     void Do(const command::Screen& screen, int line);
     void Do(const command::Finger& finger, int line);
     void Do(const command::SoundKey& key, int line);
+    void Do(const command::KeyEvent& key, int line);
+    void Do(const command::KeyTap& key, int line);
     void Do(const command::Recording& recording, int line);
     void Do(const command::Country& country, int line);
     void Do(const command::Saved& saved, int line);

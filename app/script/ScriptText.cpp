@@ -141,6 +141,13 @@ struct LineOf {
     }
     std::string operator()(const command::Finger& c) const { return FingerLine(c.event); }
     std::string operator()(const command::SoundKey&) const { return "key M"; }
+    std::string operator()(const command::KeyEvent& c) const {
+        return "key " + std::string(KeyInput::Name(c.event.key)) +
+               (c.event.kind == KeyInput::Kind::Down ? " down" : " up");
+    }
+    std::string operator()(const command::KeyTap& c) const {
+        return "key " + std::string(KeyInput::Name(c.key));
+    }
     std::string operator()(const command::Recording&) const { return "recording"; }
     std::string operator()(const command::Country& c) const { return "country " + c.code; }
     std::string operator()(const command::Saved& c) const { return SavedLine(c.entry); }

@@ -3,16 +3,22 @@
 #include "platform/log/PrintableText.h"
 #include "script/ScriptText.h"
 
-#include <iostream>
 #include <stdexcept>
 
-SessionRecorder::SessionRecorder(const std::filesystem::path& file, GameSession& session)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc), session_(session),
-      replayClockSet_(session.localClock().Now()),
-      replayClockSetAt_(session.engine().clock().time()) {
-    if (!out_) {
+std::ofstream SessionRecorder::OpenFile(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
         throw std::runtime_error("cannot write the recording to " + PrintableText(file.string()));
     }
+    return out;
+}
+
+SessionRecorder::SessionRecorder(std::ofstream out, const std::filesystem::path& file,
+                                 GameSession& session,
+                                 std::function<void(const std::string&)> stopped)
+    : file_(file), out_(std::move(out)), session_(session),
+      replayClockSet_(session.localClock().Now()),
+      replayClockSetAt_(session.engine().clock().time()), stopped_(std::move(stopped)) {
     Write(command::Recording{});
     Write(command::Country{session.options().country});
     for (const PrefsStore::Entry& entry : session.startPrefs()) {
@@ -36,6 +42,7 @@ void SessionRecorder::Frame(Engine& engine, float dt) {
     WriteClock(engine, dt);
     WriteInput(engine);
     inputWritten_ = 0;
+    keysWritten_ = 0;
     Write(command::Frames{1});
 }
 
@@ -53,6 +60,10 @@ void SessionRecorder::WriteInput(Engine& engine) {
     const auto& queued = engine.input().queued();
     for (; inputWritten_ < queued.size(); ++inputWritten_) {
         Write(command::Finger{queued[inputWritten_]});
+    }
+    const auto& keys = engine.keys().queued();
+    for (; keysWritten_ < keys.size(); ++keysWritten_) {
+        Write(command::KeyEvent{keys[keysWritten_]});
     }
 }
 
@@ -92,7 +103,6 @@ void SessionRecorder::Write(const decltype(ScriptCommand::action)& action) {
     out_.flush();
     if (!out_) {
         failed_ = true;
-        std::cerr << "skipstone: the recording stopped: cannot write to "
-                  << PrintableText(file_.string()) << '\n';
+        stopped_("the recording stopped: cannot write to " + PrintableText(file_.string()));
     }
 }

@@ -6,11 +6,13 @@
 #include "platform/ui/UIRoot.h"
 
 namespace {
-// Why no object of that name can be tapped, the most telling reason first: a control's own
-// reason, then an object that is no control, then nothing visible by that name.
+// Why no object of that name can be tapped, the most telling reason first: the reason of a
+// control that is up, then of one that is not (a screen's template), then an object that is
+// no control, then nothing visible by that name.
 struct Search {
     GameObject* tappable = nullptr;
     std::optional<std::string> controlReason;
+    bool reasonOfActive = false;
     bool visibleObject = false;
 
     void Visit(GameObject& object) {
@@ -25,8 +27,9 @@ struct Search {
         }
         if (!why) {
             tappable = tappable != nullptr ? tappable : &object;
-        } else if (!controlReason) {
+        } else if (!controlReason || (!reasonOfActive && object.activeInHierarchy())) {
             controlReason = why;
+            reasonOfActive = object.activeInHierarchy();
         }
     }
 

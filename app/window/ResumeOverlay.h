@@ -8,9 +8,9 @@ class GameObject;
 class Scene;
 
 // The "tap to continue" card over a game coming back from the background. The game stays
-// paused under it until a press that began while it was up is let go, and every touch and
-// mouse event until then is the card's, so the tap that dismisses it never steers the ball
-// or starts a run.
+// paused under it until a press that began while it was up is let go (a tap, a click, Space or
+// Enter, a controller's A), and every touch, mouse, key and controller event until then is the
+// card's, so the press that dismisses it never steers the ball or starts a run.
 class ResumeOverlay {
 public:
     // Built hidden under its own scene root and kept out of the trace; a bad layout is a
@@ -19,8 +19,8 @@ public:
 
     void Show();
     bool shown() const;
-    // True when the card takes the event (any touch or mouse event while it is up); the
-    // release that ends its press also hides it.
+    // True when the card takes the event (any touch, mouse, key or controller event while it
+    // is up); the release that ends its press also hides it.
     bool Take(const SDL_Event& event);
 
 private:

@@ -21,17 +21,20 @@
 #include <string>
 
 namespace {
-void Log(const std::string& line) {
-    Debug::Log(line);
+// One level of the window's log as the line-taking functions of its files and devices want it.
+std::function<void(const std::string&)> At(const Debug::Sink& log, Debug::Level level) {
+    return [log, level](const std::string& line) { log(level, Debug::Line(line)); };
 }
 
-WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver) {
+WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& driver,
+                           const Debug::Sink& log) {
     WindowOptions window;
     // Offscreen surfaces have no multisampling; asking first would only cost time.
     if (driver == "offscreen" || !WindowSettings::Multisampling(options.dataDir)) {
         window.samples = 0;
     }
-    std::optional<WindowPlacement> last = WindowSettings::Load(options.dataDir, Log);
+    std::optional<WindowPlacement> last =
+        WindowSettings::Load(options.dataDir, At(log, Debug::Level::Info));
     if (last) {
         window.size = last->size;
         window.position = last->position;
@@ -44,11 +47,11 @@ WindowOptions ChooseWindow(const WindowGameOptions& options, const std::string& 
 }
 
 SessionOptions SessionFor(const WindowGameOptions& options, bool online,
-                          const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener) {
+                          const std::unique_ptr<SdlRumble>& rumble, XdgOpen& opener,
+                          const Debug::Sink& log) {
     SessionOptions session;
     session.assetDir = options.assetDir;
     session.dataDir = options.dataDir;
-    session.echoLog = true;
     session.trace = options.trace;
     session.machineClock = options.localTime ? options.localTime : SystemLocalTime;
     session.offline = !online;
@@ -59,9 +62,9 @@ SessionOptions SessionFor(const WindowGameOptions& options, bool online,
         }
     };
     session.openUrl = [&opener](const std::string& url) { opener.Open(url); };
-    session.clipboard = [](const std::string& text) {
+    session.clipboard = [warn = At(log, Debug::Level::Warning)](const std::string& text) {
         if (SDL_SetClipboardText(text.c_str()) != 0) {
-            Log(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+            warn(std::string("cannot copy to the clipboard: ") + SDL_GetError());
         }
     };
     return session;
@@ -83,23 +86,26 @@ WindowGame::WindowGame(const WindowGameOptions& options)
 // slowest steps of starting. This thread logs nothing meanwhile, so the log has one writer
 // at a time. The game controller waits until the first frame is up.
 WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& content)
-    : options_(options), sounds_(SoundBank::Load(content, options.soundDir)),
+    : options_(options), log_(options.log ? options.log : Debug::TerminalSink()),
+      sounds_(SoundBank::Load(content, options.soundDir)),
       frameClock_(options.frameClock ? options.frameClock : PerformanceCounter()),
       online_(options.online ? options.online : [] { return MachineNetwork::IsReachable(); }) {
+    std::ofstream recording =
+        options.recordFile ? SessionRecorder::OpenFile(*options.recordFile) : std::ofstream();
     std::future<FontAtlas> font =
         std::async(std::launch::async, [bytes = ReadGameFont(options.assetDir)] {
             IconAtlas::BuiltIn();
             return FontAtlas::Bake(bytes);
         });
-    opener_ = std::make_unique<XdgOpen>(Log);
+    opener_ = std::make_unique<XdgOpen>(At(log_, Debug::Level::Warning));
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     video_ = std::make_unique<SdlVideo>(SdlVideo::Use::Window);
-    const WindowOptions window = ChooseWindow(options, video_->driver());
+    const WindowOptions window = ChooseWindow(options, video_->driver(), log_);
     const bool online = online_();
     std::future<std::unique_ptr<GameSession>> session = std::async(std::launch::async, [&] {
-        auto started =
-            std::make_unique<GameSession>(SessionFor(options, online, rumble_, *opener_), content);
+        auto started = std::make_unique<GameSession>(
+            SessionFor(options, online, rumble_, *opener_, log_), content);
         // The window's own card and devices are no part of the game: what they log or build
         // stays out of the trace, so a replay of a recording writes the same trace.
         started->engine().trace().SetOutput(nullptr);
@@ -110,11 +116,13 @@ WindowGame::WindowGame(const WindowGameOptions& options, const ContentReader& co
     device_ = std::make_unique<GlesRenderDevice>();
     session_ = session.get();
     if (options.recordFile) {
-        recorder_ = std::make_unique<SessionRecorder>(*options.recordFile, *session_);
+        recorder_ = std::make_unique<SessionRecorder>(std::move(recording), *options.recordFile,
+                                                      *session_, At(log_, Debug::Level::Warning));
     }
     overlay_ = std::make_unique<ResumeOverlay>(engine().scene(),
                                                content.Child("ui").Child("ResumeOverlay"));
     input_ = std::make_unique<SdlInputMapper>(engine().input());
+    keys_ = std::make_unique<SdlKeyMapper>(engine().keys());
     Resize();
     engine().trace().SetOutput(options.trace);
     font_.emplace(font.get());
@@ -129,9 +137,11 @@ WindowGame::~WindowGame() {
     engine().SetFrameReader(nullptr);
     Uint32 flags = SDL_GetWindowFlags(window_->handle());
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0) {
-        WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()}, Log);
+        WindowSettings::Save(options_.dataDir, {window_->size(), window_->position()},
+                             At(log_, Debug::Level::Warning));
     }
     engine().audio().SetDevice(nullptr);
+    keys_.reset();
     input_.reset();
     frames_.reset();
     device_.reset();
@@ -168,8 +178,7 @@ bool WindowGame::Frame() {
     }
     Step(TakeFrameTime());
     if (!rumble_) {
-        rumble_ =
-            std::make_unique<SdlRumble>([](const std::string& line) { std::cerr << line << '\n'; });
+        rumble_ = std::make_unique<SdlRumble>(At(log_, Debug::Level::Info));
     }
     WaitForNextFrame();
     return !quit_;
@@ -239,20 +248,34 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         ComeBack();
         break;
     case SDL_KEYDOWN:
-        HandleKey(event.key);
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (rumble_) {
+            rumble_->Handle(event);
+        }
         break;
     default:
-        if (away_) {
-            break;
-        }
-        if (overlay_->Take(event)) {
-            if (!overlay_->shown()) {
-                Resume();
-            }
-            break;
-        }
-        input_->Handle(event);
+        HandleInput(event);
         break;
+    }
+}
+
+// Touches, mouse, keys and controllers: the card's while it is up, else the game's.
+void WindowGame::HandleInput(const SDL_Event& event) {
+    if (away_) {
+        return;
+    }
+    if (overlay_->Take(event)) {
+        if (!overlay_->shown()) {
+            Resume();
+        }
+        return;
+    }
+    if (!input_->Handle(event)) {
+        keys_->Handle(event);
     }
 }
 
@@ -276,13 +299,21 @@ void WindowGame::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void WindowGame::HandleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat != 0) {
+// The window's own keys work whatever is up; the others are the game's.
+void WindowGame::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode sym = event.key.keysym.sym;
+    if (sym != SDLK_F11 && sym != SDLK_F12 && sym != SDLK_m) {
+        HandleInput(event);
         return;
     }
-    if (key.keysym.sym == SDLK_F12) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return;
+    }
+    if (sym == SDLK_F12) {
         screenshotWanted_ = true;
-    } else if (key.keysym.sym == SDLK_m) {
+    } else if (sym == SDLK_F11) {
+        window_->ToggleFullscreen();
+    } else {
         ToggleSound();
     }
 }
@@ -296,6 +327,7 @@ void WindowGame::GoAway() {
     away_ = true;
     if (!overlay_->shown()) {
         input_->CancelAll();
+        keys_->ReleaseAll();
         Pause(true);
     }
 }
@@ -345,7 +377,7 @@ std::optional<Image> WindowGame::ReadFrame() {
     try {
         return device_->ReadPixels();
     } catch (const RenderError& e) {
-        Debug::Log(e.what());
+        log_(Debug::Level::Warning, Debug::Line(e.what()));
         return std::nullopt;
     }
 }
@@ -361,9 +393,9 @@ void WindowGame::SaveScreenshot() {
     }
     try {
         device_->ReadPixels().WritePng(file);
-        std::cerr << "screenshot saved to " << file.string() << '\n';
+        log_(Debug::Level::Info, Debug::Line("screenshot saved to " + file.string()));
     } catch (const RenderError& e) {
-        std::cerr << e.what() << '\n';
+        log_(Debug::Level::Warning, Debug::Line(e.what()));
     }
 }
 

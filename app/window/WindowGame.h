@@ -4,6 +4,7 @@
 #include "content/SoundBank.h"
 #include "platform/backend/sdl/GlesRenderDevice.h"
 #include "platform/backend/sdl/SdlInputMapper.h"
+#include "platform/backend/sdl/SdlKeyMapper.h"
 #include "platform/backend/sdl/SdlRumble.h"
 #include "platform/backend/sdl/SdlVideo.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -43,6 +44,9 @@ struct WindowGameOptions {
     // Whether the machine reaches a network, asked at start and every few seconds of play;
     // none: its interfaces and routes.
     std::function<bool()> online;
+    // Where the window's own lines go (its settings, devices, screenshots and recording), which
+    // stay out of the game's trace; none: warnings and errors on stderr.
+    Debug::Sink log;
 };
 
 // The game in a portrait window: the frame loop that reads SDL's events, steps the engine
@@ -50,8 +54,10 @@ struct WindowGameOptions {
 // and plays what each frame produced. Losing focus or going to the background pauses the
 // game clock and raises the pause notification; coming back shows the "tap to continue"
 // card, and the game goes on only after that tap, so the ball never hops on before the
-// player's hand is back. F12 saves a screenshot into the data directory (its message goes to
-// standard error, not into the game's log); M switches sound as the HUD's sound button does. A
+// player's hand is back. The keyboard and a game controller steer and press controls as the
+// engine's keys (SdlKeyMapper). F12 saves a screenshot into the data directory (its line goes to
+// the window's log, not the game's), F11 fills the screen or goes back to a window, and M
+// switches sound as the HUD's sound button does. A
 // frame never counts less than the shortest frame a script can run, so a recording replays every
 // frame as it was. The local clock is the machine's, which runs on while game time stands still,
 // and so is the reachability, asked at start and every few seconds.
@@ -81,7 +87,8 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleKey(const SDL_Event& event);
+    void HandleInput(const SDL_Event& event);
     WindowGame(const WindowGameOptions& options, const ContentReader& content);
     void GoAway();
     void ComeBack();
@@ -98,6 +105,7 @@ private:
     void WaitForNextFrame() const;
 
     WindowGameOptions options_;
+    Debug::Sink log_;
     std::optional<FontAtlas> font_;
     SoundBank sounds_;
     std::unique_ptr<SdlRumble> rumble_;
@@ -110,6 +118,7 @@ private:
     std::unique_ptr<GlesRenderDevice> device_;
     std::unique_ptr<RenderFrameBuilder> frames_;
     std::unique_ptr<SdlInputMapper> input_;
+    std::unique_ptr<SdlKeyMapper> keys_;
     bool quit_ = false;
     bool away_ = false;
     bool screenshotWanted_ = false;

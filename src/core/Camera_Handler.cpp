@@ -7,6 +7,8 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 Camera_Handler* Camera_Handler::instance = nullptr;
 
@@ -29,6 +31,28 @@ void Camera_Handler::InitializeCamera() {
     xPos = 0.0f;
     yPos = 3.8f;
     zPos = 0.0f;
+    shakeLength_ = 0.0f;
+}
+
+void Camera_Handler::Shake(float seconds, float amplitude) {
+    shakeLength_ = seconds;
+    shakeTime_ = 0.0f;
+    shakeAmplitude_ = amplitude;
+    shakePhase_ = {shakeRandom_.Range(0.0f, 1.0f), shakeRandom_.Range(0.0f, 1.0f)};
+}
+
+// Two sines of unrelated frequencies from random phases: smooth at any frame rate, and
+// the same path for the same draws. The square of the time left fades it to nothing.
+glm::vec3 Camera_Handler::ShakeOffset(float dt) {
+    if (shakeTime_ >= shakeLength_) {
+        return glm::vec3(0.0f);
+    }
+    shakeTime_ += dt;
+    const float left = std::max(0.0f, 1.0f - shakeTime_ / shakeLength_);
+    const float reach = shakeAmplitude_ * left * left;
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    return {reach * std::sin(kTau * (23.0f * shakeTime_ + shakePhase_.x)),
+            reach * std::sin(kTau * (29.0f * shakeTime_ + shakePhase_.y)), 0.0f};
 }
 
 void Camera_Handler::LateUpdate() {
@@ -42,7 +66,7 @@ void Camera_Handler::LateUpdate() {
     xPos = SmoothDamp(xPos, std::clamp(0.5f * steering, -0.8f, 0.8f), xvelocity, 0.15f, dt);
     yPos = SmoothDamp(yPos, 3.8f + 0.25f * (z - 10.0f), yvelocity, 0.4f, dt);
     zPos = SmoothDamp(zPos, z - 10.0f, zvelocity, 0.4f, dt);
-    transform().SetPosition({xPos, yPos, zPos});
+    transform().SetPosition(glm::vec3(xPos, yPos, zPos) + ShakeOffset(dt));
 }
 
 float Camera_Handler::SmoothDamp(float current, float targetValue, float& velocity,

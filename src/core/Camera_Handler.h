@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/random/RandomStream.h"
 #include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
 
 class GameObject;
 
 // Keeps the camera behind and above the ball, each axis smoothed on its own: sideways it
 // follows half the steering offset, never more than 0.8; along the track it trails by 10
-// and climbs with the platforms. Only InitializeCamera resets the smoothed position.
+// and climbs with the platforms. Only InitializeCamera resets the smoothed position. A shake
+// moves the drawn camera about the followed position; the follow never sees it.
 class Camera_Handler : public Cloneable<Camera_Handler> {
 public:
     static Camera_Handler* instance;
@@ -27,9 +31,22 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Also ends a shake.
     void InitializeCamera();
+    // A shake of the given length and largest offset (world units, sideways and up), dying
+    // away; it draws from the camera's own generator, never the shared one.
+    void Shake(float seconds, float amplitude);
 
     // Critically damped smoothing with no speed limit; never overshoots the target.
     static float SmoothDamp(float current, float targetValue, float& velocity, float smoothTime,
                             float deltaTime);
+
+private:
+    glm::vec3 ShakeOffset(float dt);
+
+    RandomStream shakeRandom_{0x5eed5a4bu};
+    float shakeLength_ = 0.0f;
+    float shakeTime_ = 0.0f;
+    float shakeAmplitude_ = 0.0f;
+    glm::vec2 shakePhase_{0.0f};
 };

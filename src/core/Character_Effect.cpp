@@ -13,12 +13,16 @@ void Character_Effect::Start() {
     SquizScale = {s.x * (1.0f - f), s.y * (1.0f + f), s.z};
 }
 
+// Shown once the ball has started; the models are hidden while the scene is put together.
 void Character_Effect::OnEnable() {
-    reset_ =
-        Subscription(Player_Handler::OnPlayerReset, [this] { Player_Handler_OnPlayerReset(); });
-    colour_ = Subscription(Player_Handler::OnColorChange, [this](Color col) { ColorChange(col); });
-    up_ = Subscription(Player_Handler::OnPlayerMoveUp, [this] { MoveUp(); });
-    down_ = Subscription(Player_Handler::OnPlayerMoveDown, [this] { MoveDown(); });
+    Player_Handler* ball = Player_Handler::instance;
+    if (ball == nullptr) {
+        return;
+    }
+    reset_ = ball->OnPlayerReset().Subscribe([this] { Player_Handler_OnPlayerReset(); });
+    colour_ = ball->OnColorChange().Subscribe([this](Color col) { ColorChange(col); });
+    up_ = ball->OnPlayerMoveUp().Subscribe([this] { MoveUp(); });
+    down_ = ball->OnPlayerMoveDown().Subscribe([this] { MoveDown(); });
 }
 
 void Character_Effect::OnDisable() {

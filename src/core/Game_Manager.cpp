@@ -39,8 +39,10 @@ void Game_Manager::Start() {
 }
 
 void Game_Manager::OnEnable() {
-    fpsCheck_ = Subscription(Custom_Ostra::FPSCheckComplete,
-                             [this](float fps) { Custom_Ostra_FPSCheckComplete(fps); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        fpsCheck_ = services->FPSCheckComplete().Subscribe(
+            [this](float fps) { Custom_Ostra_FPSCheckComplete(fps); });
+    }
 }
 
 void Game_Manager::OnDisable() {

@@ -5,6 +5,7 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/GameHUD.h"
 
@@ -50,19 +51,32 @@ void PlayerParent_Handler::StartPlay() {
 
 void PlayerParent_Handler::StartInput() {}
 
+// Enter resumes as a new touch does.
 void PlayerParent_Handler::StartInput_Continue() {
-    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
+    if ((Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) ||
+        Input::GetKeyDown(Key::Enter)) {
         BeginRun();
     }
 }
 
+// With no finger on the screen, the keys steer.
 void PlayerParent_Handler::GetInput() {
     if (Input::touchCount() == 0) {
+        KeyHold();
         return;
     }
     Touch touch = Input::GetTouch(0);
     if (touch.phase == TouchPhase::Moved) {
         MouseHold(touch.deltaPosition.x);
+    }
+}
+
+// Left and Right held steer at kKeySpeed, through the step a drag of that many pixels takes.
+void PlayerParent_Handler::KeyHold() {
+    const float side =
+        (Input::GetKey(Key::Right) ? 1.0f : 0.0f) - (Input::GetKey(Key::Left) ? 1.0f : 0.0f);
+    if (side != 0.0f) {
+        MouseHold(side * kKeySpeed * Time::deltaTime() / moveFactor);
     }
 }
 

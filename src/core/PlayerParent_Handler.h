@@ -7,8 +7,9 @@
 
 class GameObject;
 
-// Steers the ball sideways under the player's drags; the ball itself only hops. The state
-// is the per-frame handler installed: none means steering is off.
+// Steers the ball sideways under the player's drags, or the Left and Right keys while no finger
+// is down; the ball itself only hops. The state is the per-frame handler installed: none means
+// steering is off.
 class PlayerParent_Handler : public Cloneable<PlayerParent_Handler> {
 public:
     using ThisUpdate = void (PlayerParent_Handler::*)();
@@ -16,6 +17,9 @@ public:
     static PlayerParent_Handler* instance;
     // How far sideways of the track's centre line the steering takes the ball.
     static constexpr float kLaneEdge = 2.5f;
+    // How fast the keys steer, in world units a second: one lane, a tile's width, in 0.12 s,
+    // as a quick drag does.
+    static constexpr float kKeySpeed = 1.0f / 0.12f;
 
     PlayerParent_Handler();
 
@@ -40,6 +44,7 @@ public:
     void StartInput_Continue();
     void GetInput();
     void MouseHold(float _currPos);
+    void KeyHold();
     void StartPlayerMovement();
     void StartPlayerMovement_Continue();
     void StopPlayerMovement();

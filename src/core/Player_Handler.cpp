@@ -2,37 +2,26 @@
 
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
-#include "fx/ColorThemeManager.h"
-#include "fx/Particle_Handler.h"
-#include "fx/PerfectEffectHandler.h"
-#include "fx/ScoreEffect_Handler.h"
-#include "fx/SplashOnScreen.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "level/SavedLevel.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "services/Custom_Ostra.h"
-#include "ui/AudioManager.h"
-#include "ui/AudioManager_Pitch.h"
-#include "ui/GameHUD.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
 Player_Handler* Player_Handler::instance = nullptr;
-Player_Handler::PlayerReset Player_Handler::OnPlayerReset;
-Player_Handler::PlayerColorChange Player_Handler::OnColorChange;
-Player_Handler::PlayerMoveUp Player_Handler::OnPlayerMoveUp;
-Player_Handler::PlayerMoveDown Player_Handler::OnPlayerMoveDown;
 
 namespace {
 Color MaterialColour(const GameObject& object) {
@@ -45,23 +34,14 @@ Color FirstTileColour() {
     return MaterialColour(*Platform_Manager::instance->PlatformList.at(0)->GetChild(0));
 }
 
-void Haptic(Custom_Ostra::TriggerType type) {
-    if (Custom_Ostra* services = Custom_Ostra::instance()) {
-        services->TriggerHaptic(type);
-    }
-}
-
 // Saved numbers can be edited up to the largest int, so sums stop there instead of wrapping.
 int SaturatingAdd(int value, long long amount) {
     long long sum = static_cast<long long>(value) + amount;
     return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
-// The pitched player is a scene object of its own; a scene without it plays no perfect sound.
-void PlayPerfectSound(int perfectCounter) {
-    if (AudioManager_Pitch::instance != nullptr) {
-        AudioManager_Pitch::instance->PlayPerfectSound(perfectCounter);
-    }
+Event<const Landing&>::Step At(LandingStep step, std::function<void()> run) {
+    return {static_cast<int>(step), std::move(run)};
 }
 
 std::string Decimal(float value) {
@@ -94,8 +74,8 @@ void Player_Handler::InitializePlayer() {
     isBoost = false;
     Color colour = FirstTileColour();
     SetBallColour(colour);
-    OnColorChange.Raise(colour);
-    OnPlayerReset.Raise();
+    OnColorChange_.Raise(colour);
+    OnPlayerReset_.Raise();
     yPos = 0.45f;
     Engine::Current().tweens().StopAll(gameObject());
     transform().SetLocalPosition({0.0f, 0.5f, 10.0f});
@@ -111,7 +91,7 @@ void Player_Handler::InitializePlayer_Continue() {
     isBoost = false;
     boostCounter = 0;
     ballSpeed = 9.0f;
-    OnPlayerReset.Raise();
+    OnPlayerReset_.Raise();
     Engine::Current().tweens().StopAll(gameObject());
     transform().SetLocalPosition({0.0f, yPos + 0.05f, transform().localPosition().z});
     transform().SetLocalScale(glm::vec3(0.5f));
@@ -127,8 +107,8 @@ void Player_Handler::AssignCharacter() {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         characters[i]->SetActive(static_cast<int>(i) == selected);
     }
-    OnColorChange.Raise(FirstTileColour());
-    OnPlayerReset.Raise();
+    OnColorChange_.Raise(FirstTileColour());
+    OnPlayerReset_.Raise();
 }
 
 void Player_Handler::StartMovement() {
@@ -145,28 +125,28 @@ void Player_Handler::Move(glm::vec3 delta, float speed, Ease ease) {
 
 void Player_Handler::MoveUp() {
     Move<&Player_Handler::MoveDown>({0.0f, 2.3f, 1.0f}, ballSpeed, Ease::OutSine);
-    OnPlayerMoveUp.Raise();
+    OnPlayerMoveUp_.Raise();
 }
 
 void Player_Handler::MoveDown() {
     yPos += 0.5f;
     Move<&Player_Handler::RaycastBelow>({0.0f, -1.8f, 1.0f}, ballSpeed, Ease::InSine);
-    OnPlayerMoveDown.Raise();
+    OnPlayerMoveDown_.Raise();
     currentStep += 1;
-    GameHUD::instance->UpdateProgressionBar();
+    OnStepChanged_.Raise();
 }
 
 void Player_Handler::MoveUp_High() {
     Move<&Player_Handler::MoveDown_High>({0.0f, 4.5f, 3.0f}, 1.5f * ballSpeed, Ease::OutSine);
-    OnPlayerMoveUp.Raise();
+    OnPlayerMoveUp_.Raise();
 }
 
 void Player_Handler::MoveDown_High() {
     yPos += 1.5f;
     Move<&Player_Handler::HighJumpComplete>({0.0f, -3.0f, 3.0f}, 1.5f * ballSpeed, Ease::InSine);
-    OnPlayerMoveDown.Raise();
+    OnPlayerMoveDown_.Raise();
     currentStep += 3;
-    GameHUD::instance->UpdateProgressionBar();
+    OnStepChanged_.Raise();
 }
 
 void Player_Handler::HighJumpComplete() {
@@ -193,45 +173,78 @@ void Player_Handler::RaycastBelow() {
         RaycastDetected(m_hit->collider->transform());
         return;
     }
-    landing_ = Landing{nullptr, 0.0f, false};
-    PerfectEffectHandler::instance->NormalEffect();
+    Landing landing;
+    landing.combo = perfectCounter;
+    landing.score = score;
+    landing.outcome = LandingOutcome::Drop;
+    Land(landing);
     MoveDownStaright();
-    RecordLanding();
+    RecordLanding(landing);
 }
 
 // Every branch either starts the next movement or ends the run: a descent that ends on
 // something the ball cannot stand on is a miss, so the ball never freezes mid-level.
 void Player_Handler::RaycastDetected(Transform& other) {
-    GameObject& node = other.gameObject();
-    float d = LateralDistance(other);
-    bool dotted = node.CompareTag("Base") && node.childCount() > 0;
-    landing_ = Landing{&other, d, dotted};
-    if (node.CompareTag("Spike")) {
-        OnSpike(other, d);
-    } else if (node.CompareTag("Cracked")) {
-        OnCracked(other);
-    } else if (node.CompareTag("Diamond")) {
-        // Collecting hides the diamond from the ray, so the second look finds what is under it.
-        CollectDiamond(node);
-        RaycastBelow();
+    const std::optional<Tile> tile = TileKind::Of(other.gameObject());
+    Landing landing = Meet(other, tile);
+    if (!tile) {
+        FallFrom(landing);
         return;
-    } else if (node.CompareTag("Jumper")) {
-        OnJumper(other);
-    } else if (node.CompareTag("Base")) {
-        OnBase(other, d);
-    } else if (node.CompareTag("ColorChanger")) {
-        OnColorChanger(other);
-    } else if (node.CompareTag("End")) {
-        OnEnd(other);
-    } else {
-        LevelFail();
     }
-    RecordLanding();
+    switch (*tile) {
+    case Tile::Spike:
+        OnSpike(other, landing);
+        break;
+    case Tile::Cracked:
+        OnCracked(other, landing);
+        break;
+    case Tile::Diamond:
+        // Collecting hides the diamond from the ray, so the second look finds what is under it.
+        CollectDiamond(other.gameObject());
+        RaycastBelow();
+        break;
+    case Tile::Jumper:
+        OnJumper(other, landing);
+        break;
+    case Tile::Base:
+        OnBase(other, landing);
+        break;
+    case Tile::ColorChanger:
+        OnColorChanger(other, landing);
+        break;
+    case Tile::End:
+        OnEnd(other, landing);
+        break;
+    }
 }
 
-void Player_Handler::OnSpike(Transform& tile, float d) {
-    if (d >= 0.52f) {
-        LevelFail();
+Landing Player_Handler::Meet(const Transform& hit, std::optional<Tile> tile) const {
+    Landing landing;
+    landing.tile = tile;
+    landing.hit = &hit;
+    landing.colour = MaterialColour(hit.gameObject());
+    landing.offset = LateralDistance(hit);
+    landing.dotted = tile == Tile::Base && hit.gameObject().childCount() > 0;
+    landing.combo = perfectCounter;
+    landing.score = score;
+    return landing;
+}
+
+void Player_Handler::Land(Landing& landing, LandingSteps steps) {
+    landing.ball = transform().position();
+    OnLanding_.Raise(steps, landing);
+}
+
+void Player_Handler::FallFrom(Landing& landing) {
+    landing.outcome = LandingOutcome::Fall;
+    Land(landing);
+    LevelFail();
+    RecordLanding(landing);
+}
+
+void Player_Handler::OnSpike(Transform& tile, Landing& landing) {
+    if (landing.offset >= 0.52f) {
+        FallFrom(landing);
         return;
     }
     if (GameObject* platform = tile.gameObject().parent()) {
@@ -239,99 +252,105 @@ void Player_Handler::OnSpike(Transform& tile, float d) {
             element->StopMoveableObj();
         }
     }
-    SplashOn(tile, false);
-    Settle(tile);
-    GameHUD::instance->UpdateComboLevel(perfectCounter, false);
-    RecordLanding();
+    landing.outcome = LandingOutcome::Lost;
+    Land(landing, {At(LandingStep::ComboOff, [this, &tile] { Settle(tile); })});
+    RecordLanding(landing);
+    OnLost_.Raise(transform().position(), MaterialColour(gameObject()));
     DelayedGameOver();
 }
 
-void Player_Handler::OnCracked(Transform& tile) {
-    Particle_Handler::instance->PlayCrackParticle(Below(0.5f), MaterialColour(tile.gameObject()));
-    tile.gameObject().SetActive(false);
-    LevelFail();
-    AudioManager::instance->PlayBrickBreakSound();
+void Player_Handler::OnCracked(Transform& tile, Landing& landing) {
+    landing.outcome = LandingOutcome::Fall;
+    Land(landing, {At(LandingStep::BreakSound, [this, &tile] {
+             tile.gameObject().SetActive(false);
+             LevelFail();
+         })});
+    RecordLanding(landing);
 }
 
-void Player_Handler::OnJumper(Transform& tile) {
+// The reactions follow the ball's take-off, from the tile it settled on.
+void Player_Handler::OnJumper(Transform& tile, Landing& landing) {
     Settle(tile);
     PlayerParent_Handler::instance->LockPlayerMovement();
     Platform_Manager::instance->SetPlatformsForHighJump(currentStep, transform().position().x);
     MoveUp_High();
-    Particle_Handler::instance->PlayPerfectParticle(Below(0.25f), 8);
-    score = SaturatingAdd(score, 5LL * LevelFactor());
-    GameHUD::instance->UpdateScore(score);
-    ShowPoints(5);
-    Haptic(Custom_Ostra::TriggerType::Heavy);
-    AudioManager::instance->PlayHighJumpSound();
+    landing.factor = 5;
+    landing.points = 5LL * LevelFactor();
+    score = SaturatingAdd(score, landing.points);
+    landing.score = score;
+    landing.outcome = LandingOutcome::HighJump;
+    Land(landing);
+    RecordLanding(landing);
 }
 
-void Player_Handler::OnBase(Transform& tile, float d) {
-    if (d > 0.6f) {
+void Player_Handler::OnBase(Transform& tile, Landing& landing) {
+    if (landing.offset > 0.6f) {
         Debug::Log("Return Due to out range " + Decimal(tile.parent()->position().z));
-        LevelFail();
+        FallFrom(landing);
         return;
     }
     if (transform().position().y - tile.position().y < 0.0f) {
-        LevelFail();
+        FallFrom(landing);
         return;
     }
     GameObject& node = tile.gameObject();
-    bool perfect = node.childCount() > 0 && (d < 0.2f || isBoost);
-    SplashOn(tile, perfect);
+    const bool perfect = node.childCount() > 0 && (landing.offset < 0.2f || isBoost);
+    Score(landing, perfect, tile.position().x);
+    landing.outcome = LandingOutcome::Hop;
+    Land(landing);
     if (perfect) {
-        Particle_Handler::instance->PlayPerfectParticle(Below(0.25f), perfectCounter);
-        IncreaseScore(true, tile.position().x);
         gameObject().scene().Destroy(*node.GetChild(0));
-    } else {
-        IncreaseScore(false, tile.position().x);
     }
     Settle(tile);
     MoveUp();
+    RecordLanding(landing);
 }
 
-void Player_Handler::OnColorChanger(Transform& tile) {
-    Color colour = MaterialColour(tile.gameObject());
-    Particle_Handler::instance->PlayColorParticle(Below(0.5f), colour);
-    SetBallColour(colour);
-    OnColorChange.Raise(colour);
-    SplashOnScreen::instance->ActivateSplash(colour);
-    Settle(tile);
-    if (isBoost) {
-        MoveUp();
-        PlayPerfectSound(perfectCounter);
+// The ball takes the changer's colour between the burst and the splash over the screen, and
+// moves on before the sound.
+void Player_Handler::OnColorChanger(Transform& tile, Landing& landing) {
+    const Color colour = landing.colour;
+    const bool boosting = isBoost;
+    landing.outcome = boosting ? LandingOutcome::Hop : LandingOutcome::Dip;
+    if (boosting) {
         perfectCounter += 1;
         boostCounter -= 1;
-    } else {
-        DeepInColor();
-        AudioManager::instance->PlayWaterSplashSound();
     }
+    Land(landing, {At(LandingStep::ScreenSplash,
+                      [this, colour] {
+                          SetBallColour(colour);
+                          OnColorChange_.Raise(colour);
+                      }),
+                   At(LandingStep::Chime, [this, &tile, boosting] {
+                       Settle(tile);
+                       if (boosting) {
+                           MoveUp();
+                       } else {
+                           DeepInColor();
+                       }
+                   })});
+    RecordLanding(landing);
 }
 
-void Player_Handler::OnEnd(Transform& tile) {
-    glm::vec3 at = tile.position();
-    Particle_Handler::instance->PlayLevelClearParticle({0.0f, at.y, at.z + 1.1f});
-    SplashOn(tile, false);
-    IncreaseScore(false, at.x);
-    GameHUD::instance->UpdateComboLevel(perfectCounter, false);
+void Player_Handler::OnEnd(Transform& tile, Landing& landing) {
+    Score(landing, false, tile.position().x);
+    landing.outcome = LandingOutcome::Clear;
+    Land(landing);
     Settle(tile);
-    RecordLanding();
+    RecordLanding(landing);
     Game_Manager::instance->LevelClear();
 }
 
-void Player_Handler::IncreaseScore(bool isPerfect, float colpos) {
-    if (isPerfect) {
-        PlayPerfectSound(perfectCounter);
-        PerfectEffectHandler::instance->HighlightEffect();
-        perfectCounter += 1;
-        GameHUD::instance->UpdateComboLevel(perfectCounter, true);
-    } else {
-        PerfectEffectHandler::instance->NormalEffect();
-        perfectCounter = 1;
-        GameHUD::instance->UpdateComboLevel(1, false);
-        AudioManager::instance->PlayTouchSpike();
-    }
-    Haptic(Custom_Ostra::TriggerType::Light);
+void Player_Handler::Score(Landing& landing, bool isPerfect, float colpos) {
+    landing.scored = true;
+    landing.perfect = isPerfect;
+    landing.factor = IncreaseScore(isPerfect, colpos);
+    landing.points = static_cast<std::int64_t>(landing.factor) * LevelFactor();
+    landing.score = score;
+}
+
+int Player_Handler::IncreaseScore(bool isPerfect, float colpos) {
+    perfectCounter = isPerfect ? perfectCounter + 1 : 1;
     if (perfectCounter >= 5) {
         if (isBoost) {
             boostCounter -= 1;
@@ -352,41 +371,22 @@ void Player_Handler::IncreaseScore(bool isPerfect, float colpos) {
             Platform_Manager::instance->SetPlatformsForPerfect(currentStep, colpos);
         }
     }
-    score = SaturatingAdd(score, static_cast<long long>(perfectCounter) * LevelFactor());
-    GameHUD::instance->UpdateScore(score);
-    ShowPoints(perfectCounter);
+    const int factor = perfectCounter;
+    score = SaturatingAdd(score, static_cast<long long>(factor) * LevelFactor());
     if (isBoostFinish) {
         isBoostFinish = false;
         perfectCounter = 0;
     }
-}
-
-void Player_Handler::GenerateSplashEffect(Transform& parent, glm::vec3 pos, bool isPerfect) {
-    Scene& scene = gameObject().scene();
-    GameObject& mark = scene.Instantiate(*SplashEffectObj, &parent.gameObject());
-    mark.transform().SetPosition(pos - glm::vec3(0.0f, 0.25f, 0.0f));
-    mark.transform().SetLocalEulerAngles(
-        {90.0f, 0.0f, 10.0f * static_cast<float>(Random::Range(0, 36))});
-    if (isPerfect) {
-        const std::vector<Color>& colours = ColorThemeManager::instance->currentTheme.SplashColors;
-        if (!colours.empty()) {
-            Color colour = colours[static_cast<std::size_t>(
-                Random::Range(0, static_cast<int>(colours.size())))];
-            if (auto* renderer = mark.GetComponent<MeshRenderer>()) {
-                renderer->material().SetColor(colour);
-            }
-        }
-    }
-    scene.Destroy(mark, 4.0f);
-    Particle_Handler::instance->PlayBallSplashParticle();
+    return factor;
 }
 
 void Player_Handler::LevelFail() {
     TweenSystem& tweens = Engine::Current().tweens();
     tweens.StopAll(gameObject());
     tweens.MoveLocal(gameObject(), {0.0f, -10.0f, 0.0f}, 2.0f * ballSpeed, Ease::Linear);
-    GameHUD::instance->UpdateComboLevel(perfectCounter, false);
+    OnFall_.Raise(perfectCounter);
     Invoke("DelayedGameOver", 1.0f);
+    OnLost_.Raise(transform().position(), MaterialColour(gameObject()));
 }
 
 void Player_Handler::DelayedGameOver() {
@@ -394,16 +394,20 @@ void Player_Handler::DelayedGameOver() {
 }
 
 void Player_Handler::OnTriggerEnter(BoxCollider& other) {
-    if (other.gameObject().CompareTag("Diamond")) {
+    if (TileKind::Of(other.gameObject()) == Tile::Diamond) {
         CollectDiamond(other.gameObject());
     }
 }
 
+// The diamond goes and the balance grows between the sparkle and the sound.
 void Player_Handler::CollectDiamond(GameObject& diamond) {
-    Particle_Handler::instance->PlayDiamondParticle(Below(0.5f));
-    diamond.SetActive(false);
-    PlayerPrefs::SetInt("Diamonds", SaturatingAdd(PlayerPrefs::GetInt("Diamonds", 0), 1));
-    AudioManager::instance->PlayDiamondCollectSound();
+    OnDiamondCollected_.Raise(
+        {{static_cast<int>(DiamondStep::Sound),
+          [&diamond] {
+              diamond.SetActive(false);
+              PlayerPrefs::SetInt("Diamonds", SaturatingAdd(PlayerPrefs::GetInt("Diamonds", 0), 1));
+          }}},
+        transform().position());
 }
 
 void Player_Handler::Settle(const Transform& tile) {
@@ -421,34 +425,17 @@ float Player_Handler::LateralDistance(const Transform& tile) const {
     return std::abs(gameObject().parent()->transform().position().x - tile.position().x);
 }
 
-// The floating text shows what the landing just scored, above the ball.
-void Player_Handler::ShowPoints(int factor) const {
-    ScoreEffect_Handler::instance->ShowScore(transform().position() + glm::vec3(0.0f, 1.2f, 0.0f),
-                                             factor);
-}
-
-glm::vec3 Player_Handler::Below(float h) const {
-    return transform().position() - glm::vec3(0.0f, h, 0.0f);
-}
-
-void Player_Handler::SplashOn(const Transform& tile, bool isPerfect) {
-    glm::vec3 at = tile.position();
-    GenerateSplashEffect(*tile.parent(), {transform().position().x, at.y + 0.505f, at.z},
-                         isPerfect);
-}
-
-void Player_Handler::RecordLanding() {
-    const std::optional<Landing> landing = std::exchange(landing_, std::nullopt);
+void Player_Handler::RecordLanding(const Landing& landing) const {
     Trace& trace = Engine::Current().trace();
-    if (!landing || !trace.enabled()) {
+    if (!trace.enabled()) {
         return;
     }
-    const Transform* tile = landing->tile;
+    const Transform* tile = landing.hit;
     Trace::Fields tag = tile != nullptr ? Trace::Fields(tile->gameObject().tag()) : nullptr;
-    Trace::Fields distance = tile != nullptr ? Trace::Fields(Trace::Num(landing->d)) : nullptr;
+    Trace::Fields distance = tile != nullptr ? Trace::Fields(Trace::Num(landing.offset)) : nullptr;
     trace.Record("landing", {{"tag", tag},
                              {"d", distance},
-                             {"dotted", landing->dotted},
+                             {"dotted", landing.dotted},
                              {"level", LevelFactor()},
                              {"currentStep", currentStep},
                              {"score", score},

@@ -5,7 +5,6 @@
 #include "platform/scene/InstanceSlot.h"
 
 ColorThemeManager* ColorThemeManager::instance = nullptr;
-ColorThemeManager::ChangeThemeAction ColorThemeManager::OnThemeChanged;
 
 void ColorThemeManager::Start() {
     InstanceSlot::Claim(instance, *this);
@@ -20,6 +19,15 @@ void ColorThemeManager::ChangeTheme() {
     SetTheme();
 }
 
+// Each set's first material is the one its safe tiles wear at a level's start.
+Material& ColorThemeManager::MaterialOf(TileFinish finish, TileShade shade) const {
+    const bool first = shade == TileShade::Safe;
+    if (finish == TileFinish::Cracked) {
+        return first ? *Cracked1Mat : *Cracked2Mat;
+    }
+    return first ? *Block1Mat : *Block2Mat;
+}
+
 std::size_t ColorThemeManager::ThemeIndex(std::int64_t level, std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
     const std::int64_t index = ((level - 1) % n + n) % n;
@@ -31,10 +39,11 @@ void ColorThemeManager::SetTheme() {
         return;
     }
     currentTheme = themes[ThemeIndex(SavedLevel::Current(), themes.size())];
-    Block1Mat->SetColor(currentTheme.color1);
-    Cracked1Mat->SetColor(currentTheme.color1);
-    Block2Mat->SetColor(currentTheme.color2);
-    Cracked2Mat->SetColor(currentTheme.color2);
+    for (TileShade shade : {TileShade::Safe, TileShade::Other}) {
+        for (TileFinish finish : TileKind::kFinishes) {
+            MaterialOf(finish, shade).SetColor(currentTheme.ColourOf(shade));
+        }
+    }
     TankMat->SetColor(currentTheme.TankColor);
-    OnThemeChanged.Raise();
+    OnThemeChanged_.Raise();
 }

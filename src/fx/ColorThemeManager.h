@@ -2,6 +2,7 @@
 
 #include "fx/ThemeElement.h"
 #include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -16,8 +17,6 @@ public:
     using ChangeThemeAction = Event<>;
 
     static ColorThemeManager* instance;
-    // Raised after every theme selection.
-    static ChangeThemeAction OnThemeChanged;
 
     std::vector<ThemeElement> themes;
     std::shared_ptr<Material> Block1Mat;
@@ -26,6 +25,9 @@ public:
     std::shared_ptr<Material> Cracked2Mat;
     std::shared_ptr<Material> TankMat;
     ThemeElement currentTheme;
+
+    // Raised after every theme selection.
+    EventSink<> OnThemeChanged() { return OnThemeChanged_.sink(); }
 
     void Start() override;
     void OnDestroy() override;
@@ -37,4 +39,9 @@ public:
     // bits, so a stored level of 0, a negative one or one near the integer limits still
     // lands on a theme.
     static std::size_t ThemeIndex(std::int64_t level, std::size_t count);
+
+private:
+    Material& MaterialOf(TileFinish finish, TileShade shade) const;
+
+    ChangeThemeAction OnThemeChanged_;
 };

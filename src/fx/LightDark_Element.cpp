@@ -17,7 +17,10 @@ void LightDark_Element::OnEnable() {
     if (ownWidget == nullptr) {
         ownWidget = gameObject().GetComponent<Widget>();
     }
-    darkModeChanged_ = Subscription(GameHUD::OnDarkModeChanged, [this] { ChangeColor(); });
+    GameHUD* owner = GameHUD::instance != nullptr ? GameHUD::instance : hud;
+    if (owner != nullptr) {
+        darkModeChanged_ = owner->OnDarkModeChanged().Subscribe([this] { ChangeColor(); });
+    }
 }
 
 void LightDark_Element::OnDisable() {

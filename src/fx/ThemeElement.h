@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/TileKind.h"
 #include "platform/render/Color.h"
 
 #include <string>
@@ -13,4 +14,7 @@ struct ThemeElement {
     Color color2;
     Color TankColor;
     std::vector<Color> SplashColors;
+
+    // The first colour is the safe tiles' at a level's start, the second the others'.
+    Color ColourOf(TileShade shade) const { return shade == TileShade::Safe ? color1 : color2; }
 };

@@ -2,6 +2,7 @@
 
 #include "level/PlatformKind.h"
 #include "level/Platform_Manager.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
@@ -21,14 +22,17 @@ const glm::vec3 kDotOffset{0.0f, 0.505f, 0.0f};
 const glm::vec3 kPadOffset{0.0f, 0.605f, 0.0f};
 const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
 
-void Dress(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag) {
+void Dress(GameObject& tile, Tile kind, const std::shared_ptr<Material>& material) {
     tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    tile.SetTag(tag);
+    tile.SetTag(TileKind::TagOf(kind));
 }
 
-void SetUp(GameObject& tile, const std::shared_ptr<Material>& material, std::string_view tag,
-           glm::vec3 colliderCenter) {
-    Dress(tile, material, tag);
+void Dress(GameObject& tile, Tile kind) {
+    Dress(tile, kind, Platform_Manager::instance->MaterialFor(kind));
+}
+
+void SetUp(GameObject& tile, Tile kind, glm::vec3 colliderCenter) {
+    Dress(tile, kind);
     tile.GetComponent<BoxCollider>()->center = colliderCenter;
 }
 
@@ -54,27 +58,27 @@ void Platform_Element::Begin(int _stepNo, int _type) {
     stepNo = _stepNo;
 }
 
-void Platform_Element::DressAll(const std::shared_ptr<Material>& material, std::string_view tag) {
+void Platform_Element::DressAll(Tile kind, const std::shared_ptr<Material>& material) {
     for (GameObject* tile : childs) {
-        Dress(*tile, material, tag);
+        Dress(*tile, kind, material);
     }
 }
 
 void Platform_Element::GenerateStart(int _stepNo, int _type) {
     Begin(_stepNo, _type);
-    DressAll(Platform_Manager::instance->correctMat, "End");
+    DressAll(Tile::End, Platform_Manager::instance->MaterialFor(Tile::End));
 }
 
 void Platform_Element::GenerateEnd(int _stepNo, int _type) {
     Begin(_stepNo, _type);
-    DressAll(Platform_Manager::instance->endMat, "End");
+    DressAll(Tile::End, Platform_Manager::instance->endMat);
 }
 
 // The tank shows the safe colour of what lies ahead, which the ball takes on in it.
 void Platform_Element::GenerateColorChanger(int _stepNo, int _type) {
     Begin(_stepNo, _type);
     Platform_Manager::instance->SetMaterials();
-    DressAll(Platform_Manager::instance->correctMat, "ColorChanger");
+    DressAll(Tile::ColorChanger, Platform_Manager::instance->MaterialFor(Tile::ColorChanger));
 }
 
 void Platform_Element::GenerateInital(int _stepNo, int _type) {
@@ -135,10 +139,10 @@ void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) 
     for (std::size_t k = 0; k < childs.size(); ++k) {
         GameObject& tile = *childs[k];
         if (Contains(spikes, static_cast<int>(k))) {
-            SetUp(tile, manager.incorrectMat, "Spike", kSpikeCenter);
+            SetUp(tile, Tile::Spike, kSpikeCenter);
             continue;
         }
-        SetUp(tile, manager.correctMat, "Base", kSafeCenter);
+        SetUp(tile, Tile::Base, kSafeCenter);
         if (static_cast<int>(k) == perfectPos) {
             Place(*manager.perfectObj, tile, kDotOffset);
             if (isdiamond) {
@@ -161,7 +165,7 @@ void Platform_Element::PlaceJumper() {
     const int at = Random::Range(0, static_cast<int>(candidates.size()));
     GameObject& tile = *childs[static_cast<std::size_t>(candidates[static_cast<std::size_t>(at)])];
     Place(*Platform_Manager::instance->jumperObj, tile, kPadOffset);
-    Dress(tile, Platform_Manager::instance->correctMat, "Jumper");
+    Dress(tile, Tile::Jumper);
 }
 
 void Platform_Element::PlaceObstacle(std::vector<int> spikes) {
@@ -171,13 +175,13 @@ void Platform_Element::PlaceObstacle(std::vector<int> spikes) {
     if (Random::Range(0, 3) == 0) {
         tile.SetActive(false);
     } else {
-        Dress(tile, Platform_Manager::instance->Cracked1Mat, "Cracked");
+        Dress(tile, Tile::Cracked);
     }
 }
 
 // Kind 8 is stopped too, though no schedule generates it.
 void Platform_Element::StopMoveableObj() {
-    if (type >= 5 && type <= 8) {
+    if (PlatformKind::Slides(type) || type == PlatformKind::kSliding3 + 1) {
         gameObject().GetComponent<TweenPosition>()->SetEnabled(false);
     }
 }
@@ -198,8 +202,7 @@ void Platform_Element::StartSliding() {
 
 void Platform_Element::SetForPerfect(float centerpos) {
     StopMoveableObj();
-    if (type == PlatformKind::kStart || type == PlatformKind::kEnd ||
-        type == PlatformKind::kColorTank) {
+    if (PlatformKind::EveryTileCarries(type)) {
         return;
     }
     // A newer alignment replaces one still under way rather than fighting it.
@@ -217,14 +220,14 @@ void Platform_Element::SetForInitialContinue(float centerpos) {
     Scene& scene = gameObject().scene();
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         GameObject& child = *gameObject().GetChild(i);
-        if (child.CompareTag("Diamond")) {
+        if (TileKind::Of(child) == Tile::Diamond) {
             scene.Destroy(child);
         }
     }
     for (GameObject* tile : childs) {
         if (tile->childCount() > 0) {
             scene.Destroy(*tile->GetChild(0));
-            tile->SetTag("Base");
+            tile->SetTag(TileKind::TagOf(Tile::Base));
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "level/TileKind.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 class Material;
@@ -46,7 +46,7 @@ public:
 
 private:
     void Begin(int _stepNo, int _type);
-    void DressAll(const std::shared_ptr<Material>& material, std::string_view tag);
+    void DressAll(Tile kind, const std::shared_ptr<Material>& material);
     void LayTiles(const std::vector<int>& spikes, bool isdiamond);
     void PlaceJumper();
     void PlaceObstacle(std::vector<int> spikes);

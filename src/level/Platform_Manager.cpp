@@ -53,11 +53,11 @@ void Platform_Manager::GeneratePlatform(int level) {
 
 GameObject& Platform_Manager::TemplateFor(int kind) const {
     switch (kind) {
-    case 5:
+    case PlatformKind::kSliding1:
         return *MoveablePlatform1;
-    case 6:
+    case PlatformKind::kSliding2:
         return *MoveablePlatform2;
-    case 7:
+    case PlatformKind::kSliding3:
         return *MoveablePlatform3;
     case PlatformKind::kColorTank:
         return *ColorTankTemplate;
@@ -81,13 +81,12 @@ void Platform_Manager::Fill(Platform_Element& platform, int step, int kind, bool
     case PlatformKind::kInitial:
         platform.GenerateInital(step, kind);
         break;
-    case 5:
-    case 6:
-    case 7:
-        platform.GenerateMoveable1(step, kind, isdiamond, isJumper);
-        break;
     default:
-        platform.GenerateCommon(step, kind, isdiamond, isJumper);
+        if (PlatformKind::Slides(kind)) {
+            platform.GenerateMoveable1(step, kind, isdiamond, isJumper);
+        } else {
+            platform.GenerateCommon(step, kind, isdiamond, isJumper);
+        }
         break;
     }
 }
@@ -96,10 +95,11 @@ void Platform_Manager::Fill(Platform_Element& platform, int step, int kind, bool
 // platforms go last first, which lets the engine take each off the end of the child list.
 void Platform_Manager::clearPlatforms() {
     const ThemeElement& theme = ColorThemeManager::instance->currentTheme;
-    correctMat->SetColor(theme.color1);
-    Cracked1Mat->SetColor(theme.color1);
-    incorrectMat->SetColor(theme.color2);
-    Cracked2Mat->SetColor(theme.color2);
+    for (TileShade shade : {TileShade::Safe, TileShade::Other}) {
+        for (TileFinish finish : TileKind::kFinishes) {
+            MaterialOf(finish, shade)->SetColor(theme.ColourOf(shade));
+        }
+    }
     Scene& scene = gameObject().scene();
     for (std::size_t i = gameObject().childCount(); i > 0; --i) {
         scene.Destroy(*gameObject().GetChild(i - 1));
@@ -221,6 +221,20 @@ std::vector<int> Platform_Manager::GetCoinPositions(int listLength) {
 void Platform_Manager::SetMaterials() {
     std::swap(correctMat, incorrectMat);
     std::swap(Cracked1Mat, Cracked2Mat);
+}
+
+const std::shared_ptr<Material>& Platform_Manager::MaterialOf(TileFinish finish,
+                                                              TileShade shade) const {
+    const bool safe = shade == TileShade::Safe;
+    if (finish == TileFinish::Cracked) {
+        return safe ? Cracked1Mat : Cracked2Mat;
+    }
+    return safe ? correctMat : incorrectMat;
+}
+
+std::shared_ptr<Material> Platform_Manager::MaterialFor(Tile tile) const {
+    const TileKind& kind = TileKind::Of(tile);
+    return kind.finish == TileFinish::None ? nullptr : MaterialOf(kind.finish, kind.shade);
 }
 
 Platform_Element* Platform_Manager::PlatformAt(int stepNo) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/TileKind.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -58,6 +59,9 @@ public:
                                         const std::vector<int>& tankList);
     std::vector<int> GetCoinPositions(int listLength);
     void SetMaterials();
+    // The shared material a kind is dressed in as the track stands: a tank has swapped the
+    // roles within each set for what follows it. Null for what is not a tile.
+    std::shared_ptr<Material> MaterialFor(Tile tile) const;
 
     void SetPlatformsForPerfect(int stepNo, float _centerPos);
     void SetPlatformsForHighJump(int stepNo, float _centerPos);
@@ -67,6 +71,7 @@ private:
     // The platform at that step, or null past either end of the track.
     Platform_Element* PlatformAt(int stepNo) const;
     GameObject& TemplateFor(int kind) const;
+    const std::shared_ptr<Material>& MaterialOf(TileFinish finish, TileShade shade) const;
     void Fill(Platform_Element& platform, int step, int kind, bool isdiamond, bool isJumper);
     int PickFromBand(int band);
 };

@@ -13,10 +13,6 @@
 
 #include <sstream>
 
-Event<bool> Custom_Ostra::isShowGDPRButton;
-Event<Custom_Ostra::RewardedVideoAdResult, Custom_Ostra::RewardedVideoAdPurpose>
-    Custom_Ostra::RewardedVideoAdComplete;
-Event<float> Custom_Ostra::FPSCheckComplete;
 Custom_Ostra* Custom_Ostra::cached_ = nullptr;
 
 namespace {
@@ -57,9 +53,10 @@ Custom_Ostra::Custom_Ostra() {
 void Custom_Ostra::Awake() {
     AddServices();
     CreateConsentDialog();
-    remoteSettings_ = Subscription(RemoteSettings::Completed, [this](bool a, bool b, int c) {
-        RemoteSettings_Completed(a, b, c);
-    });
+    if (Engine::Current().hasServices()) {
+        remoteSettings_ = Engine::Current().services().remote().Completed().Subscribe(
+            [this](bool a, bool b, int c) { RemoteSettings_Completed(a, b, c); });
+    }
     if (isCheckFPSAtStart) {
         StartCheckingFPS(FPSCheckDelay, FPSCheckTime);
     }
@@ -189,7 +186,7 @@ void Custom_Ostra::RequestRewardedVideo() {
 }
 
 void Custom_Ostra::RewardedVideoComplete(RewardedVideoAdResult _rewardedVideoResult) {
-    RewardedVideoAdComplete.Raise(_rewardedVideoResult, rewardVideoPurpose);
+    RewardedVideoAdComplete_.Raise(_rewardedVideoResult, rewardVideoPurpose);
 }
 
 void Custom_Ostra::TriggerHaptic(TriggerType _type) {
@@ -220,7 +217,7 @@ void Custom_Ostra::FPSCheckCompleted(float _fps) {
     std::ostringstream line;
     line << "FPS ============ " << _fps;
     Debug::Log(line.str());
-    FPSCheckComplete.Raise(_fps);
+    FPSCheckComplete_.Raise(_fps);
 }
 
 void Custom_Ostra::GDPRGiven(bool _isGDPRtrue) {
@@ -260,7 +257,7 @@ void Custom_Ostra::SetAnalytics(bool consent) {
 void Custom_Ostra::FireGDPREvent() {
     GDPR* consent = GDPR::instance();
     isGDPRCountry = consent != nullptr && consent->isInGDPRCountry();
-    isShowGDPRButton.Raise(isGDPRCountry);
+    isShowGDPRButton_.Raise(isGDPRCountry);
 }
 
 void Custom_Ostra::ShowGDPRMenu() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
 #include "services/AdNetworkIDs.h"
@@ -25,14 +26,19 @@ public:
         Gift = 4
     };
 
-    static Event<bool> isShowGDPRButton;
-    static Event<RewardedVideoAdResult, RewardedVideoAdPurpose> RewardedVideoAdComplete;
-    static Event<float> FPSCheckComplete;
-
     // The cached live facade, looked up in the scene when none is cached; null if absent.
     static Custom_Ostra* instance();
 
     Custom_Ostra();
+
+    // Raised a second after a consent decision: whether the privacy control is shown.
+    EventSink<bool> isShowGDPRButton() { return isShowGDPRButton_.sink(); }
+    // Raised when a rewarded video ends, with what it was shown for.
+    EventSink<RewardedVideoAdResult, RewardedVideoAdPurpose> RewardedVideoAdComplete() {
+        return RewardedVideoAdComplete_.sink();
+    }
+    // Raised with the mean frame rate once the check is done.
+    EventSink<float> FPSCheckComplete() { return FPSCheckComplete_.sink(); }
 
     bool isGDPRtrue = false;
     bool isGDPRCountry = false;
@@ -84,5 +90,8 @@ private:
     void CreateConsentDialog();
     bool IsOnline();
 
+    Event<bool> isShowGDPRButton_;
+    Event<RewardedVideoAdResult, RewardedVideoAdPurpose> RewardedVideoAdComplete_;
+    Event<float> FPSCheckComplete_;
     Subscription remoteSettings_;
 };

@@ -3,21 +3,17 @@
 #include "platform/storage/PlayerPrefs.h"
 
 #include <md5.h>
-
-std::string EncryptedPlayerPrefs::privateKey_;
-std::vector<std::string> EncryptedPlayerPrefs::keys_;
-RandomStream EncryptedPlayerPrefs::random_;
+#include <utility>
 
 namespace {
 // Any fixed start will do: the index only spreads the records over the keys.
 constexpr std::uint32_t kSeed = 0x5eedf00du;
 } // namespace
 
-void EncryptedPlayerPrefs::Configure(std::string privateKey, std::vector<std::string> keys) {
-    privateKey_ = std::move(privateKey);
-    keys_ = std::move(keys);
-    random_.Seed(kSeed);
-}
+EncryptedPlayerPrefs::EncryptedPlayerPrefs() : random_(kSeed) {}
+
+EncryptedPlayerPrefs::EncryptedPlayerPrefs(std::string privateKey, std::vector<std::string> keys)
+    : privateKey_(std::move(privateKey)), keys_(std::move(keys)), random_(kSeed) {}
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) {
     PlayerPrefs::SetInt(key, value);

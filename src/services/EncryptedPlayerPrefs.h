@@ -10,18 +10,21 @@
 // player's machine, so the record only shows up casual edits of the store.
 class EncryptedPlayerPrefs {
 public:
+    // With the record off: only plain values are stored.
+    EncryptedPlayerPrefs();
     // The record is written only while both secrets are set; keys must hold an entry. The
     // chosen key comes from a generator of its own, so the shared one never moves.
-    static void Configure(std::string privateKey, std::vector<std::string> keys);
-    static bool recordOn() { return !privateKey_.empty() && !keys_.empty(); }
+    EncryptedPlayerPrefs(std::string privateKey, std::vector<std::string> keys);
+
+    bool recordOn() const { return !privateKey_.empty() && !keys_.empty(); }
 
     // K holds the value; K "_encryption_check" the digest, K "_used_key" the key's index.
-    static void SetInt(const std::string& key, int value);
+    void SetInt(const std::string& key, int value);
     // 32 lower-case hexadecimal digits.
     static std::string Md5(const std::string& text);
 
 private:
-    static std::string privateKey_;
-    static std::vector<std::string> keys_;
-    static RandomStream random_;
+    std::string privateKey_;
+    std::vector<std::string> keys_;
+    RandomStream random_;
 };

@@ -5,6 +5,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIEntrance.h"
 #include "platform/ui/UILabel.h"
 #include "services/Custom_Ostra.h"
 
@@ -83,8 +84,12 @@ int GDPR::StoredAnswer() {
     return 0;
 }
 
+// Asked again from the settings, at the player's own tap: it answers at once.
 void GDPR::EnablePopup() {
     gameObject().SetActive(true);
+    if (UIEntrance* entrance = gameObject().GetComponent<UIEntrance>()) {
+        entrance->ShownByPlayer();
+    }
 }
 
 void GDPR::AcceptBtnClick() {

@@ -5,7 +5,6 @@
 #include "platform/log/PrintableText.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/sdk/DeviceServices.h"
-#include "services/EncryptedPlayerPrefs.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +34,7 @@ constexpr std::array<Threshold, 4> kByGamePlay = {{{200, "Played_200_Times"},
                                                    {10, "Played_10_Times"}}};
 
 // What the game stores of its own; "Char_" starts a family.
-constexpr std::array<std::string_view, 17> kGameKeys = {"CurrentLevelNumber",
+constexpr std::array<std::string_view, 20> kGameKeys = {"CurrentLevelNumber",
                                                         "BestScore",
                                                         "Diamonds",
                                                         "CurrentSelectedChar",
@@ -44,6 +43,7 @@ constexpr std::array<std::string_view, 17> kGameKeys = {"CurrentLevelNumber",
                                                         "Sound",
                                                         "Haptic",
                                                         "DayMode",
+                                                        "ColourBlindPattern",
                                                         "PitchType",
                                                         "SplashType",
                                                         "PerfectType",
@@ -51,7 +51,9 @@ constexpr std::array<std::string_view, 17> kGameKeys = {"CurrentLevelNumber",
                                                         "SplashVolume",
                                                         "PerfectVolume",
                                                         "GDPR_Consent",
-                                                        "ReviewPopupOpen"};
+                                                        "ReviewPopupOpen",
+                                                        "HintSteerDone",
+                                                        "HintTankDone"};
 
 template <std::size_t N> std::string Highest(const std::array<Threshold, N>& table, int number) {
     for (const auto& [threshold, id] : table) {
@@ -153,6 +155,6 @@ void Leaderboard::AchievementsLoaded(const std::vector<SocialPlatform::Achieveme
                        "' refused: not one of the game's achievements");
             continue;
         }
-        EncryptedPlayerPrefs::SetInt(achievement.id, 1);
+        records.SetInt(achievement.id, 1);
     }
 }

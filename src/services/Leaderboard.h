@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/sdk/SocialPlatform.h"
+#include "services/EncryptedPlayerPrefs.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // The games service's identifiers of achievements 1 to 30, from the publisher's settings;
     // empty when none are set.
     std::vector<std::string> AndroidAchievementIDs;
+    // Where a completed achievement is kept, with its tamper-evident record; set up by the
+    // scene from the publisher's secrets.
+    EncryptedPlayerPrefs records;
 
     void Start() override;
 

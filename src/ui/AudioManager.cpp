@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIRoot.h"
 #include "ui/SoundSelector.h"
 
 AudioManager* AudioManager::instance = nullptr;
@@ -10,6 +11,19 @@ AudioManager* AudioManager::instance = nullptr;
 void AudioManager::Awake() {
     InstanceSlot::Claim(instance, *this);
     audioSource = gameObject().GetComponent<AudioSource>();
+}
+
+// The click follows the tap's handler, so the sound button turned on clicks and turned off
+// is silent.
+void AudioManager::OnEnable() {
+    if (UIRoot::instance != nullptr) {
+        tapped_ =
+            UIRoot::instance->OnTapped().Subscribe([this](GameObject&) { PlayButtonClick(); });
+    }
+}
+
+void AudioManager::OnDisable() {
+    tapped_.Reset();
 }
 
 void AudioManager::OnDestroy() {
@@ -49,4 +63,8 @@ void AudioManager::PlayHighJumpSound() {
 
 void AudioManager::PlayBrickBreakSound() {
     PlayEffect(brickBreakClip, 0.25f);
+}
+
+void AudioManager::PlayButtonClick() {
+    PlayEffect(buttonClickClip, 1.0f);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/event/Subscription.h"
 #include "ui/SoundPlayer.h"
 
 // Plays the game's general sound effects through the audio source on its object, each at
-// its own volume scale and only while "Sound" is on.
+// its own volume scale and only while "Sound" is on; and a click for every tap on a control.
 class AudioManager : public Cloneable<AudioManager, SoundPlayer> {
 public:
     static AudioManager* instance;
@@ -15,8 +16,11 @@ public:
     Clip diamonCollectClip;
     Clip highJumpClip;
     Clip brickBreakClip;
+    Clip buttonClickClip;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void PlayTouchSpike();
@@ -26,7 +30,10 @@ public:
     void PlayDiamondCollectSound();
     void PlayHighJumpSound();
     void PlayBrickBreakSound();
+    void PlayButtonClick();
 
 private:
     void PlayEffect(const Clip& clip, float volumeScale);
+
+    Subscription tapped_;
 };

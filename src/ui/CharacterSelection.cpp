@@ -33,10 +33,13 @@ CharacterSelection::~CharacterSelection() {
 void CharacterSelection::OnEnable() {
     centerOnChildObj->onCenter = [this](GameObject* cell) { CenteredObj(cell); };
     ReadyButtons();
-    videoComplete_ = Subscription(
-        Custom_Ostra::RewardedVideoAdComplete,
-        [this](Custom_Ostra::RewardedVideoAdResult result,
-               Custom_Ostra::RewardedVideoAdPurpose purpose) { VideoSuccess(result, purpose); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        videoComplete_ = services->RewardedVideoAdComplete().Subscribe(
+            [this](Custom_Ostra::RewardedVideoAdResult result,
+                   Custom_Ostra::RewardedVideoAdPurpose purpose) {
+                VideoSuccess(result, purpose);
+            });
+    }
 }
 
 void CharacterSelection::OnDisable() {

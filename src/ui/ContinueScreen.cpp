@@ -17,11 +17,13 @@ ContinueScreen::ContinueScreen() {
 }
 
 void ContinueScreen::OnEnable() {
-    adComplete_ = Subscription(Custom_Ostra::RewardedVideoAdComplete,
-                               [this](Custom_Ostra::RewardedVideoAdResult result,
-                                      Custom_Ostra::RewardedVideoAdPurpose purpose) {
-                                   ShowAdSuccessful(result, purpose);
-                               });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        adComplete_ = services->RewardedVideoAdComplete().Subscribe(
+            [this](Custom_Ostra::RewardedVideoAdResult result,
+                   Custom_Ostra::RewardedVideoAdPurpose purpose) {
+                ShowAdSuccessful(result, purpose);
+            });
+    }
 }
 
 void ContinueScreen::Update() {

@@ -22,10 +22,13 @@ DailyGift::~DailyGift() {
 }
 
 void DailyGift::OnEnable() {
-    videoComplete_ = Subscription(
-        Custom_Ostra::RewardedVideoAdComplete,
-        [this](Custom_Ostra::RewardedVideoAdResult result,
-               Custom_Ostra::RewardedVideoAdPurpose purpose) { VideoAdSuccess(result, purpose); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        videoComplete_ = services->RewardedVideoAdComplete().Subscribe(
+            [this](Custom_Ostra::RewardedVideoAdResult result,
+                   Custom_Ostra::RewardedVideoAdPurpose purpose) {
+                VideoAdSuccess(result, purpose);
+            });
+    }
 }
 
 void DailyGift::OnDisable() {

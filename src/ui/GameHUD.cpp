@@ -4,6 +4,7 @@
 #include "fx/ColorThemeManager.h"
 #include "level/Platform_Manager.h"
 #include "level/SavedLevel.h"
+#include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/Custom_Ostra.h"
+#include "ui/AudioManager.h"
+#include "ui/AudioManager_Pitch.h"
 #include "ui/CharacterSelection.h"
 #include "ui/DailyGift.h"
 #include "ui/MainMenu_Handler.h"
@@ -26,12 +29,18 @@
 #include <string>
 
 GameHUD* GameHUD::instance = nullptr;
-GameHUD::ChangeDarkModeActiom GameHUD::OnDarkModeChanged;
+
+namespace {
+std::string ClipNumber(const char* key, const SoundSelector::Clips& clips) {
+    return std::to_string(SoundSelector::Index(PlayerPrefs::GetInt(key, 0), clips.size()) + 1);
+}
+} // namespace
 
 GameHUD::GameHUD() {
     Define("SoundBtn", &GameHUD::SoundBtn);
     Define("HapticBtn", &GameHUD::HapticBtn);
     Define("DarkModeBtn", &GameHUD::DarkModeBtn);
+    Define("ColourBlindBtn", &GameHUD::ColourBlindBtn);
     Define("SettingsBtn", &GameHUD::SettingsBtn);
     Define("CharacterBtn", &GameHUD::CharacterBtn);
     Define("GDPR", &GameHUD::GDPR);
@@ -56,6 +65,7 @@ void GameHUD::Start() {
     SetHapticBtn();
     SetSoundBtn();
     SetDarkBtn();
+    SetColourBlindBtn();
     SetBtnsForSounds();
     comboLabelTweenScale = comboLabel->gameObject().GetComponent<TweenScale>();
     comboLabelTweenAlpha = comboLabel->gameObject().GetComponent<TweenAlpha>();
@@ -65,10 +75,16 @@ void GameHUD::Start() {
 }
 
 void GameHUD::OnEnable() {
-    themeChanged_ = Subscription(ColorThemeManager::OnThemeChanged, [this] { SetThemeColors(); });
+    ColorThemeManager* owner =
+        ColorThemeManager::instance != nullptr ? ColorThemeManager::instance : themes;
+    if (owner != nullptr) {
+        themeChanged_ = owner->OnThemeChanged().Subscribe([this] { SetThemeColors(); });
+    }
     ActivateSettingsBtn(false);
-    showGDPRButton_ = Subscription(Custom_Ostra::isShowGDPRButton,
-                                   [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    if (Custom_Ostra* services = Custom_Ostra::instance()) {
+        showGDPRButton_ = services->isShowGDPRButton().Subscribe(
+            [this](bool show) { Custom_Ostra_IsShowGDPRButton(show); });
+    }
 }
 
 void GameHUD::OnDisable() {
@@ -195,7 +211,24 @@ void GameHUD::SetDarkBtn() {
     if (Camera* camera = Engine::Current().scene().FindObjectOfType<Camera>()) {
         camera->SetBackgroundColor(look);
     }
-    OnDarkModeChanged.Raise();
+    OnDarkModeChanged_.Raise();
+}
+
+void GameHUD::ColourBlindBtn() {
+    PlayerPrefs::SetInt("ColourBlindPattern",
+                        PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1 ? 0 : 1);
+    SetColourBlindBtn();
+}
+
+void GameHUD::SetColourBlindBtn() {
+    const bool on = PlayerPrefs::GetInt("ColourBlindPattern", 0) == 1;
+    colourBlindCrossSprite->gameObject().SetActive(!on);
+    for (const TileKind& kind : TileKind::All()) {
+        if (kind.finish != TileFinish::None && kind.shade == TileShade::Other) {
+            RenderSettings::SetTagPattern(kind.tag,
+                                          on ? SurfacePattern::Stripes : SurfacePattern::None);
+        }
+    }
 }
 
 // Whether the panel is open is told only by the sound button's scale, so a press while
@@ -205,8 +238,8 @@ void GameHUD::SettingsBtn() {
 }
 
 void GameHUD::ActivateSettingsBtn(bool open) {
-    for (TweenScale* tween :
-         {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale, privacyPolicyTweenScale}) {
+    for (TweenScale* tween : {soundBtnTweenScale, hapticBtnTweenScale, darkModeTweenScale,
+                              colourBlindTweenScale, privacyPolicyTweenScale}) {
         if (open) {
             tween->SetTweenFactor(0.0f);
             tween->SetEnabled(true);
@@ -236,26 +269,31 @@ void GameHUD::CheckForDailyGift() {
     DailyGift::instance->CheckForDailyGift();
 }
 
-// No sample of the new clip is played.
 void GameHUD::ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)()) {
     PlayerPrefs::SetInt(key, SoundSelector::NextIndex(PlayerPrefs::GetInt(key, 0), count));
     (SoundSelector::instance->*setter)();
     SetBtnsForSounds();
 }
 
+// The new clip is heard at once, at the volume it plays at in a run, so the player knows
+// what they picked.
 void GameHUD::ChangePitchClip() {
     ChangeClip("PitchType", SoundSelector::instance->pitchClips.size(),
                &SoundSelector::SetPitchClip);
+    AudioManager::instance->PlayTouchSpike();
 }
 
 void GameHUD::ChangeSplashClip() {
     ChangeClip("SplashType", SoundSelector::instance->splashClips.size(),
                &SoundSelector::SetSplashClip);
+    AudioManager::instance->PlayWaterSplashSound();
 }
 
+// At the pitch of a first perfect landing, as the streak's next one sets its own.
 void GameHUD::ChangePerfectClip() {
     ChangeClip("PerfectType", SoundSelector::instance->perfectClips.size(),
                &SoundSelector::SetPerfectClip);
+    AudioManager_Pitch::instance->PlayPerfectSound(1);
 }
 
 void GameHUD::IncreasePitchVolume() {
@@ -288,11 +326,14 @@ void GameHUD::UpdateBtnVolume(int factor, const std::string& type) {
     SoundSelector::instance->UpdateVolumes();
 }
 
-// Shown as stored, even out of range: the next press brings a volume back into 0..100.
+// A clip shows its number in the list from 1, the clip a stored index outside the list
+// plays as the first; a volume is shown as stored, even out of range: the next press brings
+// it back into 0..100.
 void GameHUD::SetBtnsForSounds() {
-    pitchTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchType", 0)));
-    splashTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashType", 0)));
-    perfectTypeLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectType", 0)));
+    const SoundSelector& selector = *SoundSelector::instance;
+    pitchTypeLable->SetText(ClipNumber("PitchType", selector.pitchClips));
+    splashTypeLable->SetText(ClipNumber("SplashType", selector.splashClips));
+    perfectTypeLable->SetText(ClipNumber("PerfectType", selector.perfectClips));
     pitchVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PitchVolume", 30)));
     splashVolLable->SetText(std::to_string(PlayerPrefs::GetInt("SplashVolume", 30)));
     perfectVolLable->SetText(std::to_string(PlayerPrefs::GetInt("PerfectVolume", 30)));

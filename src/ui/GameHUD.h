@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/event/Event.h"
+#include "platform/event/EventSink.h"
 #include "platform/event/Subscription.h"
 #include "platform/scene/Component.h"
 
 #include <cstddef>
 #include <string>
 
+class ColorThemeManager;
 class GameObject;
 class SoundSelector;
 class TweenAlpha;
@@ -21,10 +23,15 @@ public:
     using ChangeDarkModeActiom = Event<>;
 
     static GameHUD* instance;
-    // Raised once the day or night look is applied; listeners read "DayMode" themselves.
-    static ChangeDarkModeActiom OnDarkModeChanged;
 
     GameHUD();
+
+    // Raised once the day or night look is applied; listeners read "DayMode" themselves.
+    EventSink<> OnDarkModeChanged() { return OnDarkModeChanged_.sink(); }
+
+    // Set up by the scene: the theme manager whose changes recolour the HUD, for the HUD's
+    // first enabling, which comes before the manager has started and registered.
+    ColorThemeManager* themes = nullptr;
 
     UILabel* BestScoreLabel = nullptr;
     UILabel* ScoreLabel = nullptr;
@@ -37,12 +44,14 @@ public:
     UISprite* rightCircleSprite = nullptr;
     UISprite* soundCrossSprite = nullptr;
     UISprite* hapticCrossSprite = nullptr;
+    UISprite* colourBlindCrossSprite = nullptr;
     // Found on comboLabel at start-up.
     TweenScale* comboLabelTweenScale = nullptr;
     TweenAlpha* comboLabelTweenAlpha = nullptr;
     TweenScale* soundBtnTweenScale = nullptr;
     TweenScale* hapticBtnTweenScale = nullptr;
     TweenScale* darkModeTweenScale = nullptr;
+    TweenScale* colourBlindTweenScale = nullptr;
     TweenScale* privacyPolicyTweenScale = nullptr;
     UISprite* darkModeSprite = nullptr;
     UILabel* DiamondLable = nullptr;
@@ -76,6 +85,10 @@ public:
     void SoundBtn();
     void HapticBtn();
     void DarkModeBtn();
+    // Stripes on the tiles of the spike role ("ColourBlindPattern"), for players who cannot
+    // tell the theme's two colours apart; the tiles' tags carry the role, so the stripes
+    // follow it past a tank.
+    void ColourBlindBtn();
     void SettingsBtn();
     void CharacterBtn();
     void GDPR();
@@ -97,6 +110,7 @@ public:
     void SetSoundBtn();
     void SetHapticBtn();
     void SetDarkBtn();
+    void SetColourBlindBtn();
     void ActivateSettingsBtn(bool open);
     void Custom_Ostra_IsShowGDPRButton(bool show);
 
@@ -104,6 +118,7 @@ private:
     void FirstStart();
     void ChangeClip(const char* key, std::size_t count, void (SoundSelector::*setter)());
 
+    ChangeDarkModeActiom OnDarkModeChanged_;
     Subscription themeChanged_;
     Subscription showGDPRButton_;
 };

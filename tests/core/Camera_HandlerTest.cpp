@@ -2,13 +2,18 @@
 
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
+#include "fx/LossEffect.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "support/RowName.h"
 #include "support/TracedSession.h"
 
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 namespace {
 nlohmann::json RealContent() {
@@ -158,5 +163,70 @@ TEST(Camera_HandlerFollow, InitializeCameraSnapsBackButKeepsTheVelocities) {
     EXPECT_EQ(camera.yPos, 3.8f);
     EXPECT_EQ(camera.zPos, 0.0f);
     EXPECT_EQ(camera.zvelocity, zvelocity);
+}
+// One frame of the camera: what the follow keeps and where the camera is drawn.
+struct CameraFrame {
+    std::vector<float> follow;
+    glm::vec3 drawn;
+};
+
+struct ShakenRun {
+    std::vector<CameraFrame> frames;
+    std::uint32_t nextSharedDraw;
+};
+
+// A high jump's catch-up, so the follow is moving, with the shake given started as it begins.
+ShakenRun FollowAHighJump(std::optional<float> shakeSeconds) {
+    TracedSession game;
+    game.RunFrames(3);
+    Player_Handler::instance->transform().SetLocalPosition({0.0f, 1.95f, 16.0f});
+    Camera_Handler& camera = *Camera_Handler::instance;
+    if (shakeSeconds) {
+        camera.Shake(*shakeSeconds, LossEffect::kShakeAmplitude);
+    }
+    ShakenRun run;
+    for (int i = 0; i < 30; ++i) {
+        game.RunFrames(1);
+        run.frames.push_back({{camera.xPos, camera.yPos, camera.zPos, camera.xvelocity,
+                               camera.yvelocity, camera.zvelocity},
+                              CameraAt()});
+    }
+    run.nextSharedDraw = Random::NextBits();
+    return run;
+}
+
+// The loss beat's shake, frame by frame against the same run unshaken.
+TEST(Camera_HandlerShake, MovesOnlyTheDrawnCameraALittleForAQuarterSecondAtMost) {
+    const ShakenRun plain = FollowAHighJump(std::nullopt);
+    const ShakenRun shaken = FollowAHighJump(LossEffect::kShakeSeconds);
+
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < plain.frames.size(); ++i) {
+        EXPECT_EQ(shaken.frames[i].follow, plain.frames[i].follow) << "frame " << i;
+        const glm::vec3 offset = shaken.frames[i].drawn - plain.frames[i].drawn;
+        EXPECT_LE(glm::length(offset), LossEffect::kShakeAmplitude * 1.5f) << "frame " << i;
+        EXPECT_NEAR(offset.z, 0.0f, 1e-5f) << "frame " << i;
+        largest = std::max(largest, glm::length(offset));
+        if (static_cast<float>(i + 1) / 60.0f >= 0.25f) {
+            EXPECT_EQ(offset, glm::vec3(0.0f)) << "still shaking at frame " << i;
+        }
+    }
+    EXPECT_LE(LossEffect::kShakeSeconds, 0.25f);
+    EXPECT_GT(largest, LossEffect::kShakeAmplitude * 0.3f) << "no visible shake";
+    EXPECT_EQ(shaken.nextSharedDraw, plain.nextSharedDraw)
+        << "the shake drew from the rules' generator";
+}
+
+TEST(Camera_HandlerShake, InitializeCameraEndsAShake) {
+    TracedSession game;
+    game.RunFrames(3);
+    Camera_Handler& camera = *Camera_Handler::instance;
+    camera.Shake(1.0f, 0.5f);
+    game.RunFrames(2);
+
+    camera.InitializeCamera();
+    game.RunFrames(1);
+
+    EXPECT_EQ(CameraAt(), glm::vec3(camera.xPos, camera.yPos, camera.zPos));
 }
 } // namespace

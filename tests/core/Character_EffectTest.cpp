@@ -26,6 +26,25 @@ protected:
     }
     void RunFor(float seconds) { game_.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+    // The ball's own movements raise its events; the ball is held where it is, so that only
+    // the model moves.
+    Player_Handler& Ball() { return *Player_Handler::instance; }
+    void Hold() { game_.engine().tweens().StopAll(Ball().gameObject()); }
+    void BallMovesUp() {
+        Ball().MoveUp();
+        Hold();
+    }
+    void BallMovesDown() {
+        Ball().MoveDown();
+        Hold();
+    }
+    // The ball takes the colour of the track's first tile, then resets.
+    void BallTakesColour(Color colour) {
+        GameObject& firstTile = *Platform_Manager::instance->PlatformList.at(0)->GetChild(0);
+        firstTile.GetComponent<MeshRenderer>()->sharedMaterial()->SetColor(colour);
+        Ball().AssignCharacter();
+    }
+
     TracedSession game_;
 };
 
@@ -48,7 +67,7 @@ TEST_P(Character_EffectSpin, EachMovementIsAHalfTurnAboutTheLastAxisSet) {
     const Axes& c = GetParam();
     SetFlags(false, c.x, c.y, c.z);
 
-    Player_Handler::OnPlayerMoveUp.Raise();
+    BallMovesUp();
     EXPECT_TRUE(Spin().enabled());
     EXPECT_EQ(Spin().from, glm::vec3(0.0f));
     EXPECT_EQ(Spin().to, c.up);
@@ -56,7 +75,7 @@ TEST_P(Character_EffectSpin, EachMovementIsAHalfTurnAboutTheLastAxisSet) {
     EXPECT_EQ(Model().transform().localEulerAngles(), c.up);
     EXPECT_FALSE(Spin().enabled());
 
-    Player_Handler::OnPlayerMoveDown.Raise();
+    BallMovesDown();
     EXPECT_EQ(Spin().from, c.downFrom);
     EXPECT_EQ(Spin().to, c.downTo);
     RunFor(0.4f);
@@ -89,9 +108,9 @@ class Character_EffectSpeed : public Character_EffectTest,
 TEST_P(Character_EffectSpeed, AHalfTurnLastsRotSpeedOverTheBallsSpeed) {
     SetFlags(false, false, true, false);
     Effect().rotSpeed = GetParam().rotSpeed;
-    Player_Handler::instance->ballSpeed = GetParam().ballSpeed;
+    Ball().ballSpeed = GetParam().ballSpeed;
 
-    Player_Handler::OnPlayerMoveUp.Raise();
+    BallMovesUp();
 
     EXPECT_FLOAT_EQ(Spin().duration, GetParam().duration);
 }
@@ -107,12 +126,12 @@ TEST_F(Character_EffectTest, StretchesUpAndSquashesDownByATenth) {
     EXPECT_EQ(Effect().SquizScale, glm::vec3(0.9f, 1.1f, 1.0f));
     EXPECT_EQ(Effect().transformScale, glm::vec3(1.1f, 0.9f, 1.0f));
 
-    Player_Handler::OnPlayerMoveUp.Raise();
+    BallMovesUp();
     RunFor(0.1f);
     glm::vec3 partWay = Model().transform().localScale();
     RunFor(0.3f);
     glm::vec3 stretched = Model().transform().localScale();
-    Player_Handler::OnPlayerMoveDown.Raise();
+    BallMovesDown();
     RunFor(0.6f);
 
     EXPECT_LT(partWay.x, 1.0f);
@@ -127,13 +146,12 @@ TEST_F(Character_EffectTest, AModelWithNoEffectsOnlyTakesTheColourAndResets) {
     Model().transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     Color tank{0.9f, 0.2f, 0.1f, 1.0f};
 
-    Player_Handler::OnPlayerMoveUp.Raise();
-    Player_Handler::OnPlayerMoveDown.Raise();
+    BallMovesUp();
+    BallMovesDown();
     RunFor(0.4f);
     EXPECT_EQ(Model().transform().localScale(), glm::vec3(1.3f, 0.7f, 1.0f));
     EXPECT_FALSE(Spin().enabled());
-    Player_Handler::OnColorChange.Raise(tank);
-    Player_Handler::OnPlayerReset.Raise();
+    BallTakesColour(tank);
 
     EXPECT_EQ(Model().GetComponent<MeshRenderer>()->material().color(), tank);
     EXPECT_EQ(Model().transform().localScale(), glm::vec3(1.0f));
@@ -142,10 +160,10 @@ TEST_F(Character_EffectTest, AModelWithNoEffectsOnlyTakesTheColourAndResets) {
 
 TEST_F(Character_EffectTest, AResetStopsASpinAndASquashUnderWay) {
     SetFlags(true, true, false, false);
-    Player_Handler::OnPlayerMoveDown.Raise();
+    BallMovesDown();
     RunFor(0.1f);
 
-    Player_Handler::OnPlayerReset.Raise();
+    Ball().InitializePlayer_Continue();
     RunFor(0.4f);
 
     EXPECT_EQ(Model().transform().localScale(), glm::vec3(1.0f));
@@ -166,8 +184,8 @@ TEST_F(Character_EffectTest, OnlyTheShownCharacterListens) {
     hidden.GetComponent<Character_Effect>()->isScale = true;
     ASSERT_FALSE(hidden.activeSelf());
 
-    Player_Handler::OnPlayerMoveUp.Raise();
-    Player_Handler::OnColorChange.Raise(Color::Black());
+    BallMovesUp();
+    BallTakesColour(Color::Black());
     RunFor(0.4f);
 
     EXPECT_EQ(hidden.transform().localScale(), glm::vec3(1.0f));

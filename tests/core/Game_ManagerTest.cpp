@@ -117,7 +117,7 @@ TEST_P(Game_ManagerFrameRate, SlowDevicesLoseHapticsAndQuality) {
     game_.RunFrames(3);
     Watch();
 
-    Custom_Ostra::FPSCheckComplete.Raise(GetParam().fps);
+    Custom_Ostra::instance()->FPSCheckCompleted(GetParam().fps);
 
     std::vector<json> reaction;
     for (const json& record : Since({"pref", "quality"})) {
@@ -146,7 +146,7 @@ TEST_F(Game_ManagerTest, DisabledControllerDoesNotReactToTheFrameRate) {
     Game_Manager::instance->gameObject().SetActive(false);
     Watch();
 
-    Custom_Ostra::FPSCheckComplete.Raise(30.0f);
+    Custom_Ostra::instance()->FPSCheckCompleted(30.0f);
 
     EXPECT_TRUE(Since({"quality"}).empty());
     EXPECT_FALSE(game_.engine().prefs().HasKey("Haptic"));

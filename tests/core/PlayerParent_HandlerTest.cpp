@@ -178,6 +178,65 @@ TEST_F(PlayerParent_HandlerTest, AfterAContinueOnlyAFreshTouchResumes) {
     EXPECT_GT(ball().transform().localPosition().z, 18.0f);
     EXPECT_GT(ball().transform().localPosition().y, 2.45f);
 }
+// Left and Right steer at a fixed speed: one lane, a tile's width, in 0.12 s, whatever the
+// frame length, through the drag's own step, so its clamp holds.
+TEST_F(PlayerParent_HandlerTest, HeldKeysSteerOneLaneInAbout012Seconds) {
+    steering().StartPlay();
+    KeyInput& keys = game_.engine().keys();
+    keys.Down(Key::Right);
+    Frames(6);
+    keys.Up(Key::Right);
+    Frames(1);
+    const float afterRight = SteerX();
+    keys.Down(Key::Left);
+    Frames(30);
+    const float atTheEdge = SteerX();
+    keys.Up(Key::Left);
+    keys.Down(Key::Right);
+    keys.Down(Key::Left);
+    Frames(5);
+
+    // Held for six frames of a sixtieth: a tenth of a second, five sixths of a lane.
+    EXPECT_NEAR(afterRight, (6.0f / 60.0f) / 0.12f, 1e-4f);
+    EXPECT_EQ(atTheEdge, -PlayerParent_Handler::kLaneEdge);
+    EXPECT_EQ(SteerX(), -PlayerParent_Handler::kLaneEdge) << "both keys at once steer neither way";
+}
+
+// A hand on the screen steers alone: while any finger or the mouse is down the keys are still.
+TEST_F(PlayerParent_HandlerTest, KeysSteerOnlyWhileNoFingerIsDownAndOnlyWhileSteeringIsOn) {
+    KeyInput& keys = game_.engine().keys();
+    keys.Down(Key::Right);
+    Frames(3);
+    EXPECT_EQ(SteerX(), 0.0f) << "before the run";
+    steering().StartPlay();
+    fingers().Down(1, {200.0f, 900.0f});
+    Frames(3);
+    EXPECT_EQ(SteerX(), 0.0f) << "with a finger down";
+    fingers().Up(1);
+    Frames(2);
+    const float released = SteerX();
+    steering().StopPlayerMovement();
+    Frames(3);
+
+    EXPECT_GT(released, 0.0f);
+    EXPECT_EQ(SteerX(), released);
+}
+
+TEST_F(PlayerParent_HandlerTest, AfterAContinueEnterResumesAsAFreshTouchDoes) {
+    ball().yPos = 2.45f;
+    ball().transform().SetLocalPosition({0.0f, -3.0f, 18.0f});
+    steering().StartPlayerMovement_Continue();
+    game_.engine().keys().Down(Key::Right);
+    Frames(3);
+    EXPECT_EQ(steering().thisUpdate, &PlayerParent_Handler::StartInput_Continue);
+
+    game_.engine().keys().Down(Key::Enter);
+    Frames(1);
+
+    EXPECT_EQ(steering().thisUpdate, &PlayerParent_Handler::GetInput);
+    EXPECT_TRUE(game_.engine().tweens().IsTweening(ball().gameObject()));
+}
+
 struct LatestHit {
     const char* control;
     bool starts;

@@ -1,10 +1,12 @@
 #include "core/Player_Handler.h"
 
+#include "core/Camera_Handler.h"
 #include "core/Game_Manager.h"
 #include "core/PlayerParent_Handler.h"
 #include "level/Platform_Element.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,9 +282,9 @@ TEST_F(Player_HandlerTest, HighJumpFromKEndsOverKPlus3) {
     CentrePerfectTile(k + 3);
     std::vector<int> stepsSeenGoingDown;
     std::vector<float> zGoingUp;
-    Subscription down(Player_Handler::OnPlayerMoveDown,
-                      [&] { stepsSeenGoingDown.push_back(ball().currentStep); });
-    Subscription up(Player_Handler::OnPlayerMoveUp, [&] { zGoingUp.push_back(BallAt().z); });
+    Subscription down = ball().OnPlayerMoveDown().Subscribe(
+        [&] { stepsSeenGoingDown.push_back(ball().currentStep); });
+    Subscription up = ball().OnPlayerMoveUp().Subscribe([&] { zGoingUp.push_back(BallAt().z); });
 
     DescendOnto(k, 0.0f);
     float restHeight = ball().yPos;
@@ -305,10 +308,10 @@ TEST_F(Player_HandlerTest, HighJumpFromKEndsOverKPlus3) {
 TEST_F(Player_HandlerTest, FirstHopRisesToItsTopAndComesDownOverPlatform2) {
     std::vector<std::pair<glm::vec3, int>> downs;
     std::vector<glm::vec3> ups;
-    Subscription down(Player_Handler::OnPlayerMoveDown, [&] {
+    Subscription down = ball().OnPlayerMoveDown().Subscribe([&] {
         downs.push_back({BallAt(), ball().currentStep});
     });
-    Subscription up(Player_Handler::OnPlayerMoveUp, [&] { ups.push_back(BallAt()); });
+    Subscription up = ball().OnPlayerMoveUp().Subscribe([&] { ups.push_back(BallAt()); });
     EXPECT_EQ(BallAt(), glm::vec3(0.0f, 0.5f, 10.0f));
 
     steering().StartPlay();
@@ -349,7 +352,8 @@ TEST_P(Player_HandlerColourChanger, TakesTheColourAndDipsOrHopsOnInABoost) {
     ball().perfectCounter = c.perfectCounter;
     ball().score = 12;
     std::vector<Color> colours;
-    Subscription watch(Player_Handler::OnColorChange, [&](Color col) { colours.push_back(col); });
+    Subscription watch =
+        ball().OnColorChange().Subscribe([&](Color col) { colours.push_back(col); });
     Color tank = Tile(step, k).GetComponent<MeshRenderer>()->sharedMaterial()->color();
 
     DescendOnto(step, TileX(step, k));
@@ -403,6 +407,8 @@ struct LossTiming {
     Loss loss;
     float offerAfter;
     bool ballStays;
+    // When the fall begins, or 0 for a loss on the landing itself.
+    float beatAfter;
 };
 
 void PrintTo(const LossTiming& r, std::ostream* out) {
@@ -440,10 +446,63 @@ TEST_P(Player_HandlerLoss, SpikeOffersTheContinueAtOnceAFallOneSecondLater) {
     EXPECT_EQ(Tile(step, k).activeSelf(), c.loss == Loss::Spike);
 }
 
+bool CameraShaken() {
+    const Camera_Handler& camera = *Camera_Handler::instance;
+    return camera.transform().position() != glm::vec3(camera.xPos, camera.yPos, camera.zPos);
+}
+
+// The burst in the ball's colour from where it is, and a short shake, once.
+TEST_P(Player_HandlerLoss, ABurstFromTheBallAndAShortShakeMarkTheLossOrTheStartOfItsFall) {
+    const LossTiming c = GetParam();
+    auto [step, k] = TileTagged(c.loss == Loss::Spike ? "Spike" : "Base");
+    if (c.loss == Loss::Cracked) {
+        Tile(step, k).SetTag("Cracked");
+    }
+    if (c.loss == Loss::Gap) {
+        for (GameObject* tile : Element(step).childs) {
+            tile->SetActive(false);
+        }
+    }
+    const auto bursts = [this] {
+        std::vector<json> found;
+        for (const json& r : game_.Records("particle")) {
+            if (r["name"] == "lossParticle") {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+
+    DescendOnto(step, TileX(step, k));
+    if (c.beatAfter > 0.0f) {
+        RunFor(c.beatAfter - 0.05f);
+        EXPECT_TRUE(bursts().empty()) << "before the fall";
+        EXPECT_FALSE(CameraShaken()) << "before the fall";
+        RunFor(0.1f);
+    }
+    const glm::vec3 ballAt = ball().transform().position();
+    const std::vector<json> burst = bursts();
+    Frames(1);
+    const bool shaken = CameraShaken();
+    RunFor(0.25f);
+
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_NEAR(burst[0]["pos"][1].get<float>(), ballAt.y, 1.0f) << "the fall's first moment";
+    EXPECT_NEAR(burst[0]["pos"][2].get<float>(), ballAt.z, 1e-3f);
+    const Color colour =
+        ball().gameObject().GetComponent<MeshRenderer>()->sharedMaterial()->color();
+    EXPECT_NEAR(burst[0]["rgba"][0].get<float>(), colour.r, 1e-3f);
+    EXPECT_NEAR(burst[0]["rgba"][2].get<float>(), colour.b, 1e-3f);
+    EXPECT_TRUE(shaken);
+    EXPECT_FALSE(CameraShaken()) << "still shaking after a quarter second";
+    EXPECT_EQ(bursts().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Losses, Player_HandlerLoss,
-                         ::testing::Values(LossTiming{Loss::Spike, 0.0f, true},
-                                           LossTiming{Loss::Cracked, 1.0f, false},
-                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false}),
+                         ::testing::Values(LossTiming{Loss::Spike, 0.0f, true, 0.0f},
+                                           LossTiming{Loss::Cracked, 1.0f, false, 0.0f},
+                                           LossTiming{Loss::Gap, 2.0f / 9.0f + 1.0f, false,
+                                                      2.0f / 9.0f}),
                          ::testing::PrintToStringParamName());
 
 struct Stray {
@@ -489,6 +548,191 @@ INSTANTIATE_TEST_SUITE_P(Hits, Player_HandlerStray,
                                            Stray{"Untagged", 1.0f, 0.0f, ""},
                                            Stray{"Splash", 1.0f, 0.1f, ""}),
                          ::testing::PrintToStringParamName());
+
+enum class Met { Perfect, Plain, NearSpike, FarSpike, Pad, Tank, TankInABoost, Cracked, Gap, End };
+
+// What a landing on it comes to, as the ball raises it.
+struct Raised {
+    Met met;
+    std::optional<Tile> tile;
+    LandingOutcome outcome;
+    bool scored;
+    bool perfect;
+    int factor;
+};
+
+void PrintTo(const Raised& r, std::ostream* out) {
+    const char* names[] = {"Perfect", "Plain",   "NearSpike", "FarSpike", "Pad",
+                           "Tank",    "Boosted", "Cracked",   "Gap",      "End"};
+    *out << names[static_cast<int>(r.met)];
+}
+
+class Player_HandlerLanding : public Player_HandlerTest {
+protected:
+    // Sets the track up for the landing and comes down on it.
+    void LandOn(Met met) {
+        switch (met) {
+        case Met::Perfect:
+            CentrePerfectTile(3);
+            return DescendOnto(3, 0.0f);
+        case Met::Plain: {
+            auto [step, k] = UndottedSafeTile();
+            return DescendOnto(step, TileX(step, k));
+        }
+        case Met::NearSpike: {
+            auto [step, k] = TileTagged("Spike");
+            return DescendOnto(step, TileX(step, k));
+        }
+        case Met::FarSpike:
+            IsolatePerfectTile(3, 1.2f);
+            PerfectTile(3).SetTag("Spike");
+            return DescendOnto(3, 0.55f);
+        case Met::Pad:
+        case Met::Cracked: {
+            auto [step, k] = UndottedSafeTile();
+            Tile(step, k).SetTag(met == Met::Pad ? "Jumper" : "Cracked");
+            return DescendOnto(step, TileX(step, k));
+        }
+        case Met::TankInABoost:
+            ball().isBoost = true;
+            ball().boostCounter = 4;
+            [[fallthrough]];
+        case Met::Tank: {
+            auto [step, k] = TileTagged("ColorChanger");
+            return DescendOnto(step, TileX(step, k));
+        }
+        case Met::Gap:
+            for (GameObject* tile : Element(3).childs) {
+                tile->SetActive(false);
+            }
+            return DescendOnto(3, 0.0f);
+        case Met::End:
+            return DescendOnto(
+                static_cast<int>(Platform_Manager::instance->PlatformList.size()) - 1, 0.0f);
+        }
+    }
+};
+
+class Player_HandlerRaised : public Player_HandlerLanding,
+                             public ::testing::WithParamInterface<Raised> {};
+
+TEST_P(Player_HandlerRaised, EachLandingIsRaisedOnceWithWhatItCameTo) {
+    const Raised c = GetParam();
+    ball().perfectCounter = 2;
+    ball().score = 100;
+    std::vector<Landing> raised;
+    Subscription listener =
+        ball().OnLanding().Subscribe([&](const Landing& landing) { raised.push_back(landing); });
+
+    LandOn(c.met);
+
+    ASSERT_EQ(raised.size(), 1u);
+    const Landing& landing = raised[0];
+    EXPECT_EQ(landing.tile, c.tile);
+    EXPECT_EQ(landing.hit == nullptr, !c.tile);
+    EXPECT_EQ(landing.outcome, c.outcome);
+    EXPECT_EQ(landing.scored, c.scored);
+    EXPECT_EQ(landing.perfect, c.perfect);
+    EXPECT_EQ(landing.combo, 2) << "as the ball came down";
+    EXPECT_EQ(landing.factor, c.factor);
+    EXPECT_EQ(landing.points, 3 * c.factor) << "level 3";
+    EXPECT_EQ(landing.score, 100 + 3 * c.factor);
+    EXPECT_EQ(game_.Records("landing").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, Player_HandlerRaised,
+    ::testing::Values(Raised{Met::Perfect, Tile::Base, LandingOutcome::Hop, true, true, 3},
+                      Raised{Met::Plain, Tile::Base, LandingOutcome::Hop, true, false, 1},
+                      Raised{Met::NearSpike, Tile::Spike, LandingOutcome::Lost, false, false, 0},
+                      Raised{Met::FarSpike, Tile::Spike, LandingOutcome::Fall, false, false, 0},
+                      Raised{Met::Pad, Tile::Jumper, LandingOutcome::HighJump, false, false, 5},
+                      Raised{Met::Tank, Tile::ColorChanger, LandingOutcome::Dip, false, false, 0},
+                      Raised{Met::TankInABoost, Tile::ColorChanger, LandingOutcome::Hop, false,
+                             false, 0},
+                      Raised{Met::Cracked, Tile::Cracked, LandingOutcome::Fall, false, false, 0},
+                      Raised{Met::Gap, std::nullopt, LandingOutcome::Drop, false, false, 0},
+                      Raised{Met::End, Tile::End, LandingOutcome::Clear, true, false, 1}),
+    ::testing::PrintToStringParamName());
+
+// The ball's own steps keep their places among the reactions: the trace shows them between.
+struct InOrder {
+    const char* name;
+    Met met;
+    std::vector<std::string> records;
+};
+
+void PrintTo(const InOrder& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class Player_HandlerOrder : public Player_HandlerLanding,
+                            public ::testing::WithParamInterface<InOrder> {};
+
+// A record by what it is and whose: its name, sound source or key.
+std::string Key(const json& record) {
+    std::string key = record["ev"];
+    for (const char* field : {"name", "source", "key"}) {
+        if (record.contains(field)) {
+            key += " " + record[field].get<std::string>();
+        }
+    }
+    return key;
+}
+
+// The keys of the records since the first `from`, the paint over the screen left out: how
+// much of it there is was drawn at start-up.
+std::vector<std::string> KeysSince(const std::vector<json>& records, std::size_t from) {
+    std::vector<std::string> keys;
+    for (std::size_t i = from; i < records.size(); ++i) {
+        const std::string key = Key(records[i]);
+        if (key.find("splashTexArr") == std::string::npos) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+TEST_P(Player_HandlerOrder, ALandingsReactionsAndTheBallsOwnStepsComeInTheRulesOrder) {
+    const InOrder& c = GetParam();
+    Frames(10);
+    const std::size_t before = game_.Records().size();
+
+    LandOn(c.met);
+
+    EXPECT_EQ(KeysSince(game_.Records(), before), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, Player_HandlerOrder,
+    ::testing::Values(
+        InOrder{"Perfect",
+                Met::Perfect,
+                {"colour SplashEffectObj(Clone)/SplashMat", "particle splashList[1]",
+                 "particle perfectList[1]", "sound AudioManager_Pitch", "label comboLabel",
+                 "vibrate", "label ScoreLabel", "label scoreTextList[1]", "landing"}},
+        InOrder{"Tank",
+                Met::Tank,
+                {"colour colorParticleMat", "particle colorParticle", "colour Player/BallMat",
+                 "colour Pebble/PebbleMat", "sound AudioManager", "landing"}}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(Player_HandlerTest, ADiamondsBalanceGrowsBetweenItsSparkleAndItsSound) {
+    CentrePerfectTile(3);
+    GameObject& diamond = PlaceDiamond(3);
+    diamond.transform().SetLocalPosition(PerfectTile(3).transform().localPosition() +
+                                         glm::vec3(0.0f, 0.05f, 0.0f));
+    Frames(10);
+    const std::size_t before = game_.Records().size();
+
+    DescendOnto(3, 0.0f);
+
+    const std::vector<std::string> keys = KeysSince(game_.Records(), before);
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 3),
+              (std::vector<std::string>{"particle diamondParticle", "pref Diamonds",
+                                        "sound AudioManager"}));
+}
 
 TEST_F(Player_HandlerTest, DiamondMetByTheRayIsCollectedAndTheTileBelowDecides) {
     CentrePerfectTile(3);
@@ -610,8 +854,11 @@ TEST_F(Player_HandlerTest, AContinueRestartsAboveTheLostPlatformWithTheRunKept) 
 TEST(Player_HandlerLevelStart, BallRestsOnPlatform1InTheColourOfTheSafeTiles) {
     TracedSession game;
     std::vector<std::string> events;
-    Subscription colour(Player_Handler::OnColorChange, [&](Color) { events.push_back("colour"); });
-    Subscription reset(Player_Handler::OnPlayerReset, [&] { events.push_back("reset"); });
+    // Listening from before the ball has started, as the scene's own listeners may.
+    Player_Handler& unstarted = *game.engine().scene().FindObjectOfType<Player_Handler>();
+    Subscription colour =
+        unstarted.OnColorChange().Subscribe([&](Color) { events.push_back("colour"); });
+    Subscription reset = unstarted.OnPlayerReset().Subscribe([&] { events.push_back("reset"); });
 
     game.RunFrames(3);
 
@@ -647,7 +894,9 @@ TEST_P(Player_HandlerCharacters, ShowsOnlyTheSavedCharacter) {
     game.engine().prefs().SetInt("FirstTime", 1);
     game.engine().prefs().SetInt("CurrentSelectedChar", GetParam().saved);
     int resets = 0;
-    Subscription reset(Player_Handler::OnPlayerReset, [&] { ++resets; });
+    Subscription reset =
+        game.engine().scene().FindObjectOfType<Player_Handler>()->OnPlayerReset().Subscribe(
+            [&] { ++resets; });
 
     game.RunFrames(3);
 

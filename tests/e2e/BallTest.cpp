@@ -90,12 +90,12 @@ void PrintTo(const BadWords& r, std::ostream* out) {
 
 class BotUsage : public ::testing::TestWithParam<BadWords> {};
 
-TEST_P(BotUsage, BadWordsPrintUsageAndExit2) {
+TEST_P(BotUsage, BadWordsPointToTheUsageAndExit2) {
     const E2eRun run = E2eRunner::Run(GetParam().args);
 
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'skipstone bot --help'."), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "e2e/E2eRunner.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -36,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--help"},
                  {"usage: skipstone", "play", "run", "level", "bot", "report", "prefs"}},
         HelpCase{
-            "Play", {"play", "--help"}, {"usage: skipstone [play]", "--window", "--fullscreen"}},
+            "Play",
+            {"play", "--help"},
+            {"usage: skipstone [play]", "--window", "--fullscreen", "--verbose", "skipstone.log"}},
         HelpCase{"Run",
                  {"run", "--help"},
                  {"usage: skipstone run",
@@ -61,11 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "quit",
                   "ad ready",
                   "network",
-                  "remote"}},
+                  "remote",
+                  "--log FILE",
+                  "--verbose",
+                  "key NAME down|up"}},
         HelpCase{"RunHelpAfterOptions", {"run", "--dt", "0.02", "-h"}, {"usage: skipstone run"}},
         HelpCase{"Level", {"level", "--help"}, {"usage: skipstone level N", "--png FILE"}},
         HelpCase{
-            "Bot", {"bot", "--help"}, {"usage: skipstone bot", "--levels", "--from", "--trace"}},
+            "Bot",
+            {"bot", "--help"},
+            {"usage: skipstone bot", "--levels", "--from", "--trace", "--log FILE", "--verbose"}},
         HelpCase{"Report",
                  {"report", "--help"},
                  {"usage: skipstone report", "--levels A..B", "--out DIR", "--attempts",
@@ -73,12 +81,39 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Prefs", {"prefs", "--help"}, {"usage: skipstone prefs", "set-text"}}),
     ::testing::PrintToStringParamName());
 
-TEST(CommandLine, BadWordsOfACommandPrintThatCommandsUsageAndExit2) {
-    const E2eRun run = E2eRunner::Run({"bot", "--levels", "1", "--bogus"});
+struct BadCommandLine {
+    std::vector<std::string> words;
+    // The whole error output: what was wrong, then where the usage is.
+    std::string err;
+};
 
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("unexpected argument: --bogus"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: skipstone bot"), std::string::npos) << run.err;
+// As GNU programs do: one line that says what was wrong and the way to the whole usage, not
+// the usage itself.
+TEST(CommandLine, ABadWordIsOneLineAndThePointerToThatCommandsHelp) {
+    const TempDir data;
+    const std::vector<BadCommandLine> cases = {
+        {{"bot", "--levels", "1", "--bogus"},
+         "skipstone: unexpected argument: --bogus\nTry 'skipstone bot --help'.\n"},
+        {{"run", "--dt"}, "skipstone: --dt needs a value\nTry 'skipstone run --help'.\n"},
+        {{"--window", "wide"},
+         "skipstone: --window must look like WIDTHxHEIGHT, not 'wide'\n"
+         "Try 'skipstone play --help'.\n"},
+        {{"level", "0"},
+         "skipstone: the level number must be a whole number from 1 to 2147483647, not '0'\n"
+         "Try 'skipstone level --help'.\n"},
+        {{"fly"}, "skipstone: unknown command: fly\nTry 'skipstone --help'.\n"},
+        {{"prefs", "--data-dir", data.Path().string(), "delete", "BestScore"},
+         "prefs: unknown verb 'delete'; expected list, get KEY, set KEY INT or set-text KEY "
+         "TEXT\nTry 'skipstone prefs --help'.\n"},
+    };
+    for (const BadCommandLine& c : cases) {
+        SCOPED_TRACE(c.words.front());
+        const E2eRun run = E2eRunner::Run(c.words);
+
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 struct EmptyDataDir {
@@ -108,11 +143,4 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyDataDir{"Prefs", {"prefs", "--data-dir", "", "set", "Diamonds", "5"}}),
     ::testing::PrintToStringParamName());
 
-TEST(CommandLine, UnknownCommandPrintsTheProgramsUsageAndExits2) {
-    const E2eRun run = E2eRunner::Run({"fly"});
-
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("unknown command: fly"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: skipstone [COMMAND]"), std::string::npos) << run.err;
-}
 } // namespace

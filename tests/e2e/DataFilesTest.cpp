@@ -64,7 +64,9 @@ Reading ByARun(const fs::path& file) {
 // The debug log's lines while it lives.
 class LogLines {
 public:
-    LogLines() : previous_(Debug::SetSink([this](const std::string& s) { lines.push_back(s); })) {}
+    LogLines()
+        : previous_(
+              Debug::SetSink([this](Debug::Level, const std::string& s) { lines.push_back(s); })) {}
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
     ~LogLines() { Debug::SetSink(std::move(previous_)); }

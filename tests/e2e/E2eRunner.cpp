@@ -8,8 +8,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,13 +46,22 @@ std::string ReadFile(const std::filesystem::path& file) {
     _exit(127);
 }
 
-pid_t Start(const std::vector<std::string>& args, const TempDir& dir, const std::string& input) {
+// The limit is set in the child only; the signal a write beyond it would raise is ignored,
+// so that the write fails instead.
+pid_t Start(const std::vector<std::string>& args, const TempDir& dir, const std::string& input,
+            std::optional<std::size_t> fileSizeLimit = std::nullopt) {
     std::ofstream(dir.Path() / "in", std::ios::binary) << input;
     const pid_t child = fork();
     if (child < 0) {
         throw std::runtime_error("cannot start " SKIPSTONE_BINARY);
     }
     if (child == 0) {
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(127);
+            }
+        }
         Exec(args, dir.Path());
     }
     return child;
@@ -87,6 +98,12 @@ std::vector<nlohmann::json> E2eRun::Records(std::string_view ev) const {
 E2eRun E2eRunner::Run(const std::vector<std::string>& args, const std::string& input) {
     TempDir dir;
     const pid_t child = Start(args, dir, input);
+    return Finished(WaitFor(child, 0), dir);
+}
+
+E2eRun E2eRunner::RunWithFileSizeLimit(const std::vector<std::string>& args, std::size_t bytes) {
+    TempDir dir;
+    const pid_t child = Start(args, dir, "", bytes);
     return Finished(WaitFor(child, 0), dir);
 }
 

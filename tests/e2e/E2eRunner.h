@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,9 @@ public:
     // The words after the program name; input is fed on standard input. A run killed by a
     // signal reports 128 plus the signal number, as a shell does.
     static E2eRun Run(const std::vector<std::string>& args, const std::string& input = "");
+    // With no file allowed to grow past `bytes`, as on a disk that is full from there on: a
+    // write beyond fails with EFBIG.
+    static E2eRun RunWithFileSizeLimit(const std::vector<std::string>& args, std::size_t bytes);
     // Kills the run with SIGKILL as soon as `due` holds, asked again every few milliseconds
     // with what the run has written to standard output so far; a run that ends first is
     // reported as it ended.

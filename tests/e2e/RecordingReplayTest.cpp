@@ -1,6 +1,10 @@
 #include "e2e/E2eRunner.h"
+#include "support/FifoPeer.h"
+#include "support/OpenAlTestOutput.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -107,15 +112,13 @@ std::size_t FrameLines(const std::string& script) {
 TEST_F(RecordingReplay, RecordingOfAKilledGameIsWholeLinesThatReplay) {
     TempDir dir;
     const fs::path recording = dir.Path() / "session.script";
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    const std::optional<std::string> previous =
-        old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const E2eRun play = E2eRunner::RunUntilKilled(
-        {"play", "--window", "270x480", "--data-dir", (dir.Path() / "data").string(), "--record",
-         recording.string()},
-        [&](const std::string&) { return FrameLines(ReadFile(recording)) >= 40; });
-    previous ? setenv("SDL_VIDEODRIVER", previous->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    const E2eRun play = [&] {
+        const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+        return E2eRunner::RunUntilKilled(
+            {"play", "--window", "270x480", "--data-dir", (dir.Path() / "data").string(),
+             "--record", recording.string()},
+            [&](const std::string&) { return FrameLines(ReadFile(recording)) >= 40; });
+    }();
     if (play.exitCode == 1) {
         GTEST_SKIP() << "no window on the offscreen driver: " << play.err;
     }
@@ -127,6 +130,40 @@ TEST_F(RecordingReplay, RecordingOfAKilledGameIsWholeLinesThatReplay) {
     const E2eRun replay = Run({}, text + "dump\n");
     EXPECT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_EQ(replay.Records("state").size(), 1u);
+}
+
+// As `cat pipe >file` reads one: from the moment the game opens it to the first time it closes
+// it. The recording is opened once, so that reader gets all of it and the game ends on its own.
+TEST_F(RecordingReplay, RecordingIntoANamedPipeReachesItsReaderWhole) {
+    TempDir dir;
+    const fs::path pipe = dir.Path() / "session.script";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    FifoReader reader(pipe);
+    std::optional<std::chrono::steady_clock::time_point> readerDone;
+    const E2eRun play = [&] {
+        const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+        const ScopedEnv frames("SKIPSTONE_QUIT_AFTER_FRAMES", "30");
+        OpenAlTestOutput::Configure();
+        // A game that waits for a second reader that never comes is stopped, long after.
+        return E2eRunner::RunUntilKilled(
+            {"play", "--window", "270x480", "--data-dir", (dir.Path() / "data").string(),
+             "--record", pipe.string()},
+            [&](const std::string&) {
+                if (!readerDone && reader.done()) {
+                    readerDone = std::chrono::steady_clock::now();
+                }
+                return readerDone &&
+                       std::chrono::steady_clock::now() - *readerDone > std::chrono::seconds(60);
+            });
+    }();
+    if (play.exitCode == 1) {
+        GTEST_SKIP() << "no window on the offscreen driver: " << play.err;
+    }
+    const std::string text = reader.Take();
+
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    EXPECT_EQ(text.rfind("recording\ncountry ", 0), 0u) << text;
+    EXPECT_EQ(FrameLines(text), 30u) << text;
 }
 
 // Both files are opened before any window, so a bad path costs no session.

@@ -1,5 +1,6 @@
 #include "e2e/E2eRunner.h"
 #include "platform/log/PrintableText.h"
+#include "support/FifoPeer.h"
 #include "support/RowName.h"
 #include "support/TempDir.h"
 
@@ -138,11 +139,11 @@ TEST_F(RunCommand, ControlThatIsNotThereStopsTheRunWithExit2AfterWhatRan) {
 class RunCommandBadOption : public RunCommand,
                             public ::testing::WithParamInterface<std::vector<std::string>> {};
 
-TEST_P(RunCommandBadOption, PrintsUsageAndExits2) {
+TEST_P(RunCommandBadOption, PointsToTheUsageAndExits2) {
     const E2eRun run = E2eRunner::Run(Args(GetParam()), "dump\n");
 
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'skipstone run --help'."), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
@@ -185,10 +186,34 @@ TEST_F(RunCommand, ScriptThatIsADirectoryIsRefusedWithExit2) {
     const E2eRun run = E2eRunner::Run(Args({"--script", dir.Path().string()}));
 
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("the script " + dir.Path().string() + " is not a regular file"),
+    EXPECT_NE(run.err.find("the script " + dir.Path().string() + " is a directory"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+// A pipe the user names is theirs to give: the script is read from it to its end and the trace
+// written into it, as from standard input and to standard output.
+TEST_F(RunCommand, ScriptAndTraceMayBeNamedPipes) {
+    TempDir dir;
+    const fs::path script = dir.Path() / "script";
+    const fs::path trace = dir.Path() / "trace";
+    ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(trace.c_str(), 0600), 0);
+    const std::string text = ReadFile(E2eRunner::Script("steer-right.script"));
+    const E2eRun plain = E2eRunner::Run(Args(), text);
+    FifoWriter writer(script, text);
+    FifoReader reader(trace);
+
+    const E2eRun piped =
+        E2eRunner::Run(Args({"--script", script.string(), "--trace", trace.string()}));
+
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, "");
+    const std::string through = reader.Take();
+    EXPECT_TRUE(through == plain.out) << through.size() << " bytes through the pipe, "
+                                      << plain.out.size() << " to standard output";
 }
 
 TEST_F(RunCommand, ScreenshotOntoAPipeIsRefusedWithoutWaitingForAReader) {

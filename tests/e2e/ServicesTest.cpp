@@ -85,6 +85,26 @@ protected:
 
     static std::string Script(const std::string& name) { return ReadFile(E2eRunner::Script(name)); }
 
+    // Stores a consent answer, then starts the game in that country for half a second.
+    E2eRun StartWithConsent(int stored, const std::string& country) {
+        if (stored != 0) {
+            EXPECT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set",
+                                      "GDPR_Consent", std::to_string(stored)})
+                          .exitCode,
+                      0);
+        }
+        return Run({"--country", country}, "wait 0.5\ndump\n");
+    }
+
+    // The consent flags handed to the ads, in order.
+    static std::vector<bool> ConsentDecisions(const E2eRun& run) {
+        std::vector<bool> decisions;
+        for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
+            decisions.push_back(record["flag"]);
+        }
+        return decisions;
+    }
+
 private:
     TempDir dir_;
 };
@@ -120,9 +140,9 @@ TEST_F(Services, InAListedCountryNothingIsSentUntilTheAnswerAndARefusalAsksForPl
 }
 
 TEST_F(Services, TheHudsConsentButtonAsksAgainAndALaterRefusalStopsAnalytics) {
-    const E2eRun run =
-        Run({"--country", "DE"}, "press AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
-                                 "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
+    const E2eRun run = Run({"--country", "DE"},
+                           "wait 0.35\npress AcceptBtn\nwait 1.5\npress SettingsBtn\nwait 0.5\n"
+                           "press GDPRBtn\ndump\npress RejectBtn\nwait 2\ndump\n");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> states = run.Records("state");
@@ -173,6 +193,21 @@ TEST_F(Services, AControlUnderTheConsentDialogCannotBeTapped) {
     EXPECT_NE(run.err.find("cannot tap PlayBtn: it lies under the modal screen GDPRShade"),
               std::string::npos)
         << run.err;
+}
+
+TEST_F(Services, TheConsentDialogAtStartTakesTapsOnlyAMomentAfterItComesUp) {
+    const E2eRun early = Run({"--country", "GB"}, "wait 0.1\npress AcceptBtn\n");
+
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_NE(early.err.find("cannot tap AcceptBtn: it has just come up and takes taps in 0.25 s"),
+              std::string::npos)
+        << early.err;
+    EXPECT_TRUE(Of(early.Records(), "pref", "key", "GDPR_Consent").empty());
+
+    const E2eRun later = Run({"--country", "GB"}, "wait 0.35\npress AcceptBtn\n");
+
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_EQ(Of(later.Records(), "pref", "key", "GDPR_Consent").back()["int"], 2);
 }
 
 TEST_F(Services, InAnUnlistedCountryConsentIsStoredWithoutAsking) {
@@ -315,8 +350,8 @@ TEST_F(Services, PublisherIdsNeverLeaveTheSettings) {
         << json{{"ads", {{"appId", appId}, {"rewardedVideoId", unitId}, {"testDeviceId", device}}}}
                .dump();
 
-    const E2eRun run = Run({"--country", "DE"},
-                           "press AcceptBtn\nad reward\n" + Script("continue-by-video.script"));
+    const E2eRun run = Run({"--country", "DE"}, "wait 0.35\npress AcceptBtn\nad reward\n" +
+                                                    Script("continue-by-video.script"));
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> requests = Of(run.Records(), "ads", "op", "request");
@@ -378,21 +413,10 @@ class StoredAnswers : public Services, public ::testing::WithParamInterface<Stor
 // every country.
 TEST_P(StoredAnswers, DecideTheStartAndAreKeptInEveryCountry) {
     const StoredAnswer& c = GetParam();
-    if (c.stored != 0) {
-        ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
-                                  std::to_string(c.stored)})
-                      .exitCode,
-                  0);
-    }
-
-    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+    const E2eRun run = StartWithConsent(c.stored, c.country);
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<bool> decisions;
-    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
-        decisions.push_back(record["flag"]);
-    }
-    EXPECT_EQ(decisions, c.decisions);
+    EXPECT_EQ(ConsentDecisions(run), c.decisions);
     const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
     EXPECT_EQ(writes.empty() ? c.stored : writes.back()["int"].get<int>(), c.storedAfter);
     EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", c.dialogUp);
@@ -425,19 +449,10 @@ class UnknownAnswers : public Services, public ::testing::WithParamInterface<Unk
 TEST_P(UnknownAnswers, CountAsUnansweredWithOneLogLine) {
     const UnknownAnswer& c = GetParam();
     const bool listed = std::string(c.country) == "DE";
-    ASSERT_EQ(E2eRunner::Run({"prefs", "--data-dir", DataDir().string(), "set", "GDPR_Consent",
-                              std::to_string(c.stored)})
-                  .exitCode,
-              0);
-
-    const E2eRun run = Run({"--country", c.country}, "wait 0.5\ndump\n");
+    const E2eRun run = StartWithConsent(c.stored, c.country);
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::vector<bool> decisions;
-    for (const json& record : Of(run.Records(), "ads", "op", "consent")) {
-        decisions.push_back(record["flag"]);
-    }
-    EXPECT_EQ(decisions, listed ? std::vector<bool>{} : std::vector<bool>{true});
+    EXPECT_EQ(ConsentDecisions(run), listed ? std::vector<bool>{} : std::vector<bool>{true});
     const std::vector<json> writes = Of(run.Records(), "pref", "key", "GDPR_Consent");
     EXPECT_EQ(writes.size(), listed ? 0u : 1u);
     EXPECT_EQ(run.Records("state")[0]["screen"] == "GDPR", listed);

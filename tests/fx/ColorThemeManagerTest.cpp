@@ -113,7 +113,7 @@ TEST_F(ThemeColours, StartUpColoursTilesCracksAndTankWithTheLevelsTheme) {
 TEST_F(ThemeColours, ChangeThemeTakesTheNextLevelsThemeAndTellsTheListeners) {
     Start(4);
     int told = 0;
-    Subscription listener(ColorThemeManager::OnThemeChanged, [&] { ++told; });
+    Subscription listener = themes().OnThemeChanged().Subscribe([&] { ++told; });
     themes().ChangeTheme();
     EXPECT_EQ(themes().currentTheme.themeName, themes().themes.at(3).themeName);
     PlayerPrefs::SetInt("CurrentLevelNumber", 5);

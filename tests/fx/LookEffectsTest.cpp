@@ -88,6 +88,45 @@ TEST(ScoreEffect_HandlerTest, TextsRotateFromEntryOneAndRiseWhereTheyWereShown) 
     EXPECT_GT(first.GetComponent<TextMesh>()->alpha, 0.0f);
 }
 
+float Alpha(const GameObject& text) {
+    return text.GetComponent<TextMesh>()->alpha;
+}
+
+TEST(ScoreEffect_HandlerTest, ATextIsSeenWholeFromTheFrameItIsShownThroughItsDelay) {
+    TracedSession game;
+    game.RunFrames(2);
+    ScoreEffect_Handler& texts = *ScoreEffect_Handler::instance;
+    texts.ShowScore({0, 2, 14}, 1);
+    const GameObject& shown = *texts.scoreTextList[1];
+    EXPECT_EQ(Alpha(shown), 1.0f);
+    game.RunFrames(20);
+    EXPECT_EQ(Alpha(shown), 1.0f);
+}
+
+TEST(ScoreEffect_HandlerTest, AThirdTextRetiresTheOldestWithinATenthOfASecondAndTopsTheStack) {
+    TracedSession game;
+    game.RunFrames(2);
+    ScoreEffect_Handler& texts = *ScoreEffect_Handler::instance;
+    texts.ShowScore({0, 2, 14}, 3);
+    game.RunFrames(3);
+    texts.ShowScore({0, 2, 14}, 4);
+    game.RunFrames(3);
+    texts.ShowScore({0, 2, 14}, 5);
+    const GameObject& oldest = *texts.scoreTextList[1];
+    const GameObject& middle = *texts.scoreTextList[2];
+    const GameObject& newest = *texts.scoreTextList[3];
+    EXPECT_GT(Alpha(oldest), 0.0f) << "gone at once rather than faded";
+    game.RunFrames(6);
+
+    EXPECT_EQ(Alpha(oldest), 0.0f);
+    EXPECT_EQ(Alpha(middle), 1.0f);
+    EXPECT_EQ(Alpha(newest), 1.0f);
+    const float line = 1.15f * newest.GetComponent<TextMesh>()->characterSize;
+    EXPECT_GT(middle.transform().position().y - newest.transform().position().y, 2 * line)
+        << "the older text was not lifted above the newer one's two lines";
+    EXPECT_GT(oldest.transform().position().y, middle.transform().position().y);
+}
+
 TEST(SplashOnScreenTest, MarksShowInTheColourWithItsAlphaAndHideASecondLater) {
     TracedSession game;
     game.RunFrames(2);

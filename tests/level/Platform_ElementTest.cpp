@@ -1,6 +1,7 @@
 #include "level/Platform_Element.h"
 
 #include "core/Player_Handler.h"
+#include "fx/LandingEffects.h"
 #include "level/Platform_Manager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
@@ -595,7 +596,8 @@ TEST_F(Platform_ElementTest, AContinueClearsDotDiamondAndPadButKeepsSpikesAndMar
         for (const GameObject* tile : element.childs) {
             tags.push_back(tile->tag());
         }
-        game.scene().Instantiate(*Player_Handler::instance->SplashEffectObj, &element.gameObject());
+        game.scene().Instantiate(*game.scene().FindObjectOfType<LandingEffects>()->SplashEffectObj,
+                                 &element.gameObject());
 
         element.SetForInitialContinue(0.0f);
         game.Step(30);

@@ -1,8 +1,13 @@
 #include "level/SavedLevel.h"
 
 #include "core/Game_Manager.h"
+#include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "fx/ColorThemeManager.h"
+#include "level/Platform_Element.h"
+#include "level/Platform_Manager.h"
+#include "level/TileKind.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "support/ScreensSession.h"
 #include "ui/GameHUD.h"
@@ -57,6 +62,27 @@ void PrintTo(const LowLanding& r, std::ostream* out) {
 
 class SavedLevelFloatingText : public ::testing::TestWithParam<LowLanding> {};
 
+// The ball comes down on the centre of a safe tile of platform 3, with or without its dot.
+void LandOnASafeTile(bool dotted) {
+    Player_Handler& ball = *Player_Handler::instance;
+    const Platform_Element& platform =
+        *Platform_Manager::instance->PlatformList.at(3)->GetComponent<Platform_Element>();
+    const GameObject* tile = nullptr;
+    for (const GameObject* candidate : platform.childs) {
+        if (TileKind::Of(*candidate) == Tile::Base && (candidate->childCount() > 0) == dotted) {
+            tile = candidate;
+        }
+    }
+    ASSERT_NE(tile, nullptr);
+    const glm::vec3 at = platform.transform().localPosition();
+    PlayerParent_Handler::instance->transform().SetLocalPosition(
+        {tile->transform().position().x, 0.0f, 0.0f});
+    ball.yPos = at.y + 0.45f;
+    ball.currentStep = 4;
+    ball.transform().SetLocalPosition({0.0f, ball.yPos, at.z});
+    ball.RaycastBelow();
+}
+
 // The number above the ball is what the landing added to the score.
 TEST_P(SavedLevelFloatingText, ShowsThePointsTheLandingScored) {
     ScreensSession game({{"CurrentLevelNumber", GetParam().stored}});
@@ -65,7 +91,7 @@ TEST_P(SavedLevelFloatingText, ShowsThePointsTheLandingScored) {
     const long long before = ball.score;
     game.Mark();
 
-    ball.IncreaseScore(GetParam().perfect, 0.0f);
+    LandOnASafeTile(GetParam().perfect);
 
     std::string shown;
     for (const nlohmann::json& record : game.Since("label")) {

@@ -87,6 +87,7 @@ TEST_F(RateBoxTest, OpensAtTheRemoteFrequencyOverTheGameAndYesLeadsToTheStore) {
     ASSERT_TRUE(covered.has_value()) << "the play button was tappable under the box";
     EXPECT_NE(covered->find("RateShade"), std::string::npos) << *covered;
 
+    game.Seconds(0.35);
     game.Press("YesBtn");
     game.Frames(1);
 
@@ -101,6 +102,7 @@ TEST_F(RateBoxTest, NoClosesItAndItNeverOpensAgainOnThisInstall) {
     {
         ScreensSession game({}, Stored());
         ClearLevels(game, 4);
+        game.Seconds(0.35);
         game.Press("NoBtn");
         game.Frames(1);
         EXPECT_TRUE(game.Since("url").empty());

@@ -36,12 +36,12 @@ protected:
         DesktopDeviceOptions options;
         options.achievementsFile = dir_.Path() / "achievements.json";
         device_ = std::make_unique<DesktopDevice>(engine_, options);
-        engine_.SetLogEcho([this](const std::string& line) { logs_.push_back(line); });
+        engine_.SetLogEcho(
+            [this](Debug::Level, const std::string& line) { logs_.push_back(line); });
         board_ = &engine_.scene().CreateObject("Leaderboard").AddComponent<Leaderboard>();
         board_->AndroidAchievementIDs = AndroidIds();
-        EncryptedPlayerPrefs::Configure(kPrivateKey, {"k1"});
+        board_->records = EncryptedPlayerPrefs(kPrivateKey, {"k1"});
     }
-    ~LeaderboardTest() override { EncryptedPlayerPrefs::Configure({}, {}); }
 
     void WriteAchievements(const std::string& text) {
         std::ofstream(dir_.Path() / "achievements.json") << text;
@@ -126,9 +126,9 @@ class EncryptedPlayerPrefsDigests : public LeaderboardTest,
 
 TEST_P(EncryptedPlayerPrefsDigests, TheRecordHoldsTheValueItsDigestAndTheKeyUsed) {
     const DigestRow row = GetParam();
-    EncryptedPlayerPrefs::Configure(kPrivateKey, {row.secretKey});
+    EncryptedPlayerPrefs records(kPrivateKey, {row.secretKey});
 
-    EncryptedPlayerPrefs::SetInt(row.key, row.value);
+    records.SetInt(row.key, row.value);
 
     EXPECT_EQ(PlayerPrefs::GetInt(row.key, 99), row.value);
     EXPECT_EQ(PlayerPrefs::GetString(row.key + "_encryption_check"), row.md5);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST_F(LeaderboardTest, TheKeyIsDrawnFromAGeneratorOfItsOwnNeverTheSharedOne) {
-    EncryptedPlayerPrefs::Configure(kPrivateKey, {"k1", "k2", "k3"});
+    EncryptedPlayerPrefs records(kPrivateKey, {"k1", "k2", "k3"});
     Random::InitState(7);
     const std::uint32_t expected = [] {
         Random::InitState(7);
@@ -155,7 +155,7 @@ TEST_F(LeaderboardTest, TheKeyIsDrawnFromAGeneratorOfItsOwnNeverTheSharedOne) {
     std::set<int> used;
     std::set<std::string> digests;
     for (int i = 0; i < 40; ++i) {
-        EncryptedPlayerPrefs::SetInt("Tandril_10", 1);
+        records.SetInt("Tandril_10", 1);
         used.insert(PlayerPrefs::GetInt("Tandril_10_used_key", -1));
         digests.insert(PlayerPrefs::GetString("Tandril_10_encryption_check"));
     }
@@ -166,9 +166,9 @@ TEST_F(LeaderboardTest, TheKeyIsDrawnFromAGeneratorOfItsOwnNeverTheSharedOne) {
 }
 
 TEST_F(LeaderboardTest, WithTheRecordOffOnlyThePlainValueIsStored) {
-    EncryptedPlayerPrefs::Configure({}, {});
+    EncryptedPlayerPrefs records;
 
-    EncryptedPlayerPrefs::SetInt("Tandril_10", 1);
+    records.SetInt("Tandril_10", 1);
 
     EXPECT_EQ(PlayerPrefs::GetInt("Tandril_10", 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("Tandril_10_encryption_check"));

@@ -24,11 +24,10 @@ protected:
         DesktopDeviceOptions options;
         options.motor = [this](int ms) { vibrations_.push_back(ms); };
         device_ = std::make_unique<DesktopDevice>(engine_, options);
-        report_ = Custom_Ostra::FPSCheckComplete.Subscribe(
-            [this](float fps) { reports_.push_back(fps); });
         engine_.scene().CreateObject("Custom_Ostra").AddComponent<Custom_Ostra>();
+        report_ =
+            facade().FPSCheckComplete().Subscribe([this](float fps) { reports_.push_back(fps); });
     }
-    ~FacadeTest() override { Custom_Ostra::FPSCheckComplete.Unsubscribe(report_); }
 
     Custom_Ostra& facade() { return *Custom_Ostra::instance(); }
 
@@ -53,7 +52,7 @@ protected:
     // Outlives the engine, as a session's does.
     std::unique_ptr<DesktopDevice> device_;
     Engine engine_{PrefsStore::InMemory()};
-    EventToken report_ = 0;
+    Subscription report_;
 };
 
 TEST_F(FacadeTest, HapticsVibrateByStrengthUnlessSwitchedOffAtTheMomentOfTheCall) {
@@ -81,6 +80,19 @@ TEST_F(FacadeTest, TheFrameRateIsTheMeanOfTheSampledFramesAndFramesOfNoLengthAre
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_NEAR(reports_[0], 60.0f, 0.5f);
     EXPECT_FALSE(FPSChecker::instance()->enabled());
+}
+
+// The facade listens through the recording services that stand in front of the device's.
+TEST_F(FacadeTest, DeliveredRemoteSettingsReachTheFacadeAtTheNextFrame) {
+    device_->remote().Deliver("RateFrequency", "2");
+    device_->remote().Deliver("IsAds", "false");
+    const int before = facade().RateFrequency;
+    engine_.Step(0.05f);
+
+    EXPECT_EQ(before, 4);
+    EXPECT_EQ(facade().RateFrequency, 2);
+    EXPECT_FALSE(facade().isRemoteAds);
+    EXPECT_EQ(Lines("Remote updated"), 1);
 }
 
 TEST_F(FacadeTest, TheRatingPromptCountsClearsWithoutConsentAndOpensOnlyAtTheFrequency) {

@@ -1,6 +1,11 @@
 #include "support/ScreensSession.h"
 
+#include "platform/input/Screen.h"
+#include "platform/scene/GameObject.h"
 #include "platform/storage/PrefsStore.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/Widget.h"
 #include "script/TapControl.h"
 
 #include <cmath>
@@ -22,6 +27,26 @@ void ScreensSession::Press(const std::string& control) {
     if (auto failure = TapControl(engine(), control)) {
         ADD_FAILURE() << *failure;
     }
+}
+
+glm::vec2 ScreensSession::PixelOf(const std::string& control) {
+    GameObject* object = engine().scene().Find(control);
+    if (object == nullptr) {
+        ADD_FAILURE() << control << " is not shown";
+        return {};
+    }
+    const glm::vec2 screen(static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height()));
+    const glm::vec2 canvas = object->GetComponent<UIButton>()->widget()->worldRect().center;
+    return (canvas / UICanvas::SizeFor(Screen::width(), Screen::height()) + 0.5f) * screen;
+}
+
+void ScreensSession::Hold(const std::string& control, double seconds) {
+    engine().input().Down(0, PixelOf(control));
+    Frames(1);
+    Seconds(seconds);
+    engine().input().Up(0);
+    Frames(1);
 }
 
 void ScreensSession::OpenSettings() {
@@ -65,4 +90,14 @@ std::vector<nlohmann::json> ScreensSession::WritesSince(std::string_view key) co
         }
     }
     return writes;
+}
+
+std::optional<double> ScreensSession::LastShownAt(std::string_view name) const {
+    std::optional<double> at;
+    for (const nlohmann::json& record : game_.Records("active")) {
+        if (record["name"] == name && record["value"] == true) {
+            at = record["t"].get<double>();
+        }
+    }
+    return at;
 }

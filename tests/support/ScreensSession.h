@@ -2,7 +2,9 @@
 
 #include "support/TracedSession.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,10 @@ public:
     void Seconds(double seconds, float frameTime = kDt);
     // Taps the control; fails the test when it cannot be tapped.
     void Press(const std::string& control);
+    // The screen pixel at the middle of a control, where a finger would tap it.
+    glm::vec2 PixelOf(const std::string& control);
+    // A finger down on the control, kept there for that long, then lifted.
+    void Hold(const std::string& control, double seconds);
     // Opens the settings panel and lets its buttons grow to full size.
     void OpenSettings();
 
@@ -37,6 +43,8 @@ public:
     std::vector<bool> ShownSince(std::string_view name) const;
     // Of those, the "pref" records of one key.
     std::vector<nlohmann::json> WritesSince(std::string_view key) const;
+    // The game time the object was last shown at, from the whole trace; nothing if never.
+    std::optional<double> LastShownAt(std::string_view name) const;
 
 private:
     TracedSession game_;

@@ -3,10 +3,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/ScreensSession.h"
 #include "support/TraceRecords.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 class AudioManagerTest : public ::testing::Test {
@@ -22,6 +25,7 @@ protected:
         manager->diamonCollectClip = AudioClip::Named("diamond");
         manager->highJumpClip = AudioClip::Named("highJump");
         manager->brickBreakClip = AudioClip::Named("brickBreak");
+        manager->buttonClickClip = AudioClip::Named("click");
         engine.trace().SetOutput(&trace);
     }
 
@@ -44,6 +48,7 @@ const Effect kEffects[] = {
     {[](AudioManager& m) { m.PlayDiamondCollectSound(); }, "diamond", 0.2},
     {[](AudioManager& m) { m.PlayHighJumpSound(); }, "highJump", 1.4},
     {[](AudioManager& m) { m.PlayBrickBreakSound(); }, "brickBreak", 0.25},
+    {[](AudioManager& m) { m.PlayButtonClick(); }, "click", 1.0},
 };
 
 TEST_F(AudioManagerTest, EachEffectPlaysItsClipAtItsVolumeScale) {
@@ -97,6 +102,55 @@ TEST_F(AudioManagerTest, PlainPlaybackIgnoresSoundSwitch) {
     EXPECT_EQ(sounds[0]["volume"], 1);
     EXPECT_EQ(sounds[1]["volume"], 0.5);
     EXPECT_EQ(sounds[2]["clip"], "levelClear");
+}
+
+std::vector<std::string> Clips(const ScreensSession& game) {
+    std::vector<std::string> clips;
+    for (const nlohmann::json& sound : game.Since("sound")) {
+        clips.push_back(sound["clip"]);
+    }
+    return clips;
+}
+
+using ClipNames = std::vector<std::string>;
+
+TEST(AudioManagerClickTest, EveryTapOnAControlClicksOnceAfterWhatItsHandlerPlays) {
+    ScreensSession game;
+    game.Mark();
+    game.Press("SettingsBtn");
+    game.Seconds(1.0);
+    EXPECT_EQ(Clips(game), ClipNames{"click"});
+
+    game.Mark();
+    game.Press("PitchClipBtn");
+    EXPECT_EQ(Clips(game), (ClipNames{"pitch1", "click"}));
+
+    game.Mark();
+    game.Hold("PitchVolUpBtn", 0.5);
+    EXPECT_EQ(Clips(game), (ClipNames{"click", "click"})) << "one for each step of the hold";
+}
+
+TEST(AudioManagerClickTest, TheSoundButtonTurnedOffIsSilentAndTurnedOnClicks) {
+    ScreensSession game;
+    game.OpenSettings();
+    game.Mark();
+    game.Press("SoundBtn");
+    EXPECT_EQ(Clips(game), ClipNames{});
+    game.Press("SoundBtn");
+    EXPECT_EQ(Clips(game), ClipNames{"click"});
+}
+
+TEST(AudioManagerClickTest, ATouchThatTapsNothingDoesNotClick) {
+    ScreensSession game;
+    game.OpenSettings();
+    game.Mark();
+    const glm::vec2 plus = game.PixelOf("PitchVolUpBtn");
+    game.engine().input().Down(0, plus);
+    game.Frames(1);
+    game.engine().input().MoveTo(0, plus + glm::vec2(0.0f, 400.0f));
+    game.engine().input().Up(0);
+    game.Frames(1);
+    EXPECT_EQ(Clips(game), ClipNames{});
 }
 
 TEST_F(AudioManagerTest, FirstManagerKeepsTheInstance) {

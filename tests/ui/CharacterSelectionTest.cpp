@@ -28,6 +28,13 @@ using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
+
 CharacterSelection& Screen() {
     return *CharacterSelection::instance;
 }
@@ -262,7 +269,7 @@ TEST_P(CharacterSelectionVideo, OnlyAWatchedCharacterVideoUnlocksAndSelects) {
     Opened open({}, 5);
     open.game.Press("VideoAdBtn");
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(row.result, row.purpose);
+    VideoEnds(row.result, row.purpose);
 
     EXPECT_EQ(open.game.WritesSince("Char_5").size(), row.unlocks ? 1u : 0u);
     EXPECT_EQ(ScreenShown(), !row.unlocks);
@@ -284,7 +291,7 @@ TEST(CharacterSelectionTest, AVideoFinishingAfterTheScreenClosedUnlocksNothing) 
     Opened open({}, 5);
     open.game.Press("BackBtn");
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::Character);
+    VideoEnds(Result::Success, Purpose::Character);
 
     EXPECT_FALSE(ScreenShown());
     EXPECT_TRUE(open.game.Since("pref").empty());

@@ -4,14 +4,10 @@
 #include "core/PlayerParent_Handler.h"
 #include "core/Player_Handler.h"
 #include "level/Platform_Manager.h"
-#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopAds.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UICanvas.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/Widget.h"
 #include "services/Custom_Ostra.h"
 #include "support/RowName.h"
 #include "support/ScreensSession.h"
@@ -25,6 +21,13 @@
 namespace {
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
+
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
 
 ContinueScreen& Screen() {
     return *ContinueScreen::instance;
@@ -132,7 +135,7 @@ TEST_P(ContinueScreenVideo, OnlyARewardedContinueVideoResumesTheRun) {
     Offer();
     game_.Mark();
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(GetParam().result, GetParam().purpose);
+    VideoEnds(GetParam().result, GetParam().purpose);
     game_.Frames(1);
 
     EXPECT_EQ(Up(), !GetParam().continues);
@@ -153,8 +156,9 @@ TEST_F(ContinueScreenTest, DecliningEndsTheRunAndALateVideoChangesNothing) {
     Offer();
     game_.Mark();
 
+    game_.Seconds(0.35);
     game_.Press("ContinueCancelBtn");
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::CountinueGame);
+    VideoEnds(Result::Success, Purpose::CountinueGame);
     game_.Seconds(5.0);
 
     EXPECT_FALSE(Up());
@@ -174,19 +178,6 @@ TEST_F(ContinueScreenTest, AskingForAVideoKeepsTheCountdownRunning) {
     EXPECT_TRUE(upAfterThePress);
     EXPECT_FALSE(Up());
     EXPECT_EQ(game_.ShownSince("LevelFailScreen"), std::vector<bool>{true});
-}
-
-// The screen pixel at the middle of a control, where a finger would tap it.
-glm::vec2 PixelOf(Engine& engine, const std::string& control) {
-    GameObject* object = engine.scene().Find(control);
-    if (object == nullptr) {
-        ADD_FAILURE() << control << " is not shown";
-        return {};
-    }
-    const glm::vec2 screen(static_cast<float>(Screen::width()),
-                           static_cast<float>(Screen::height()));
-    const glm::vec2 canvas = object->GetComponent<UIButton>()->widget()->worldRect().center;
-    return (canvas / UICanvas::SizeFor(Screen::width(), Screen::height()) + 0.5f) * screen;
 }
 
 // As a run that is lost with a video to be had.
@@ -228,7 +219,7 @@ protected:
 TEST_P(ContinueScreenLateTap, ATapOnTheVideoWinsTheContinueEvenInTheCountdownsLastFrames) {
     OfferWithAVideo(game_);
     game_.Mark();
-    const glm::vec2 at = PixelOf(game_.engine(), "ContinueAdBtn");
+    const glm::vec2 at = game_.PixelOf("ContinueAdBtn");
     TouchInput& finger = game_.engine().input();
 
     game_.Frames(countdownFrames_ - GetParam() - 2);

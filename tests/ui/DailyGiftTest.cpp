@@ -23,6 +23,13 @@ using nlohmann::json;
 using Result = Custom_Ostra::RewardedVideoAdResult;
 using Purpose = Custom_Ostra::RewardedVideoAdPurpose;
 
+// A video shown for that purpose ends so, as the ads service reports it to the facade.
+void VideoEnds(Result result, Purpose purpose) {
+    Custom_Ostra& facade = *Custom_Ostra::instance();
+    facade.rewardVideoPurpose = purpose;
+    facade.RewardedVideoComplete(result);
+}
+
 bool GiftShown() {
     return DailyGift::instance->gameObject().activeInHierarchy();
 }
@@ -40,7 +47,8 @@ struct GiftGame {
         : game(WithFirstStartDone(std::move(saved)), At(now)) {
         game.engine().prefs().SetText("LastSavedDateTime", stored);
         game.Mark();
-        game.Seconds(1.1);
+        // The gift comes up a second in and takes taps a moment later.
+        game.Seconds(1.4);
     }
 
     static ScreensSession::SavedInts WithFirstStartDone(ScreensSession::SavedInts saved) {
@@ -98,28 +106,28 @@ void PrintTo(const LongDate& r, std::ostream* out) {
 
 class DailyGiftLongDate : public ::testing::TestWithParam<LongDate> {};
 
-// A stored text is outside input: its log line is cut, in the trace as on stderr.
+// A stored text is outside input: its log line is cut, in the trace as in the log beyond it.
 TEST_P(DailyGiftLongDate, IsLoggedOnABoundedLine) {
     const std::string whole = "LastSavedDateTime is no date: " + GetParam().stored;
     const std::string words = PrintableText(whole);
     const std::string expected =
         words.size() > Debug::kMaxLine ? words.substr(0, Debug::kMaxLine) + "\u2026" : words;
-    SessionOptions options = At("2026-04-06T08:00:00");
-    options.echoLog = true;
     std::vector<json> logged;
-    ::testing::internal::CaptureStderr();
+    std::vector<std::string> echoed;
+    Debug::Sink previous = Debug::SetSink(
+        [&echoed](Debug::Level, const std::string& line) { echoed.push_back(line); });
     {
-        ScreensSession game({{"FirstTime", 1}}, options);
+        ScreensSession game({{"FirstTime", 1}}, At("2026-04-06T08:00:00"));
         game.engine().prefs().SetText("LastSavedDateTime", GetParam().stored);
         game.Mark();
         game.Seconds(1.1);
         logged = game.Since("log");
         EXPECT_FALSE(GiftShown());
     }
-    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    Debug::SetSink(std::move(previous));
 
     EXPECT_NE(std::find(logged.begin(), logged.end(), json{{"text", expected}}), logged.end());
-    EXPECT_NE(echoed.find(expected + "\n"), std::string::npos);
+    EXPECT_NE(std::find(echoed.begin(), echoed.end(), expected), echoed.end());
 }
 
 std::string SpacedDate(std::size_t length) {
@@ -170,7 +178,7 @@ TEST_P(DailyGiftTaking, AddsItsDiamondsOnceStoresTheDayAndCloses) {
     } else {
         game.Press("DoubleBtn");
         for (auto [result, purpose] : row.videos) {
-            Custom_Ostra::RewardedVideoAdComplete.Raise(result, purpose);
+            VideoEnds(result, purpose);
         }
     }
 
@@ -211,7 +219,7 @@ TEST(DailyGiftTest, AVideoFinishingWhileNoGiftIsShownAddsNothing) {
     GiftGame gift("2026-03-05T08:00:00", "2026-03-05T09:30:00", {{"Diamonds", 10}});
     gift.game.Mark();
 
-    Custom_Ostra::RewardedVideoAdComplete.Raise(Result::Success, Purpose::Gift);
+    VideoEnds(Result::Success, Purpose::Gift);
 
     EXPECT_TRUE(gift.game.Since("pref").empty());
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/Widget.h"
 #include "script/TapControl.h"
 #include "services/Custom_Ostra.h"
 #include "support/RowName.h"
@@ -166,14 +167,13 @@ class GameHUDDayNight : public ::testing::TestWithParam<DayNight> {};
 
 TEST_P(GameHUDDayNight, ThePressStoresTheOtherModeRecoloursAndNotifiesOnce) {
     const DayNight c = GetParam();
-    int notifications = 0;
-    Subscription counter(GameHUD::OnDarkModeChanged, [&] { ++notifications; });
     ScreensSession::SavedInts saved;
     if (c.stored) {
         saved.push_back({"DayMode", *c.stored});
     }
     ScreensSession game(saved);
-    EXPECT_EQ(notifications, 1) << "at start-up";
+    int notifications = 0;
+    Subscription counter = Hud().OnDarkModeChanged().Subscribe([&] { ++notifications; });
     game.OpenSettings();
     game.Mark();
 
@@ -184,7 +184,7 @@ TEST_P(GameHUDDayNight, ThePressStoresTheOtherModeRecoloursAndNotifiesOnce) {
     EXPECT_EQ(Hud().darkModeSprite->spriteName(), c.icon);
     EXPECT_EQ(RenderSettings::fogColor(), c.look);
     EXPECT_EQ(game.engine().scene().FindObjectOfType<Camera>()->backgroundColor(), c.look);
-    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(notifications, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameHUDDayNight,
@@ -193,11 +193,59 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameHUDDayNight,
                                            DayNight{5, 1, "sun", Color::White()}),
                          ::testing::PrintToStringParamName());
 
+// The menu's buttons listen from before the HUD has started; its start-up notice reaches
+// them, grey backgrounds by day and white ones by night.
+TEST(GameHUDTest, TheMenusDayAndNightWidgetsTakeTheStoredLookAtStartUp) {
+    const std::pair<int, Color> looks[] = {{1, Color::FromBytes(83, 83, 83)}, {0, Color::White()}};
+    for (const auto& [dayMode, background] : looks) {
+        ScreensSession game({{"DayMode", dayMode}});
+        GameObject* button = game.engine().scene().Find("SettingsBtn");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponent<Widget>()->color(), background) << "DayMode " << dayMode;
+        EXPECT_EQ(button->Find("GearIcon")->GetComponent<Widget>()->color(),
+                  dayMode == 1 ? Color::White() : Color::FromBytes(83, 83, 83))
+            << "DayMode " << dayMode;
+    }
+}
+
 TEST(GameHUDTest, NightStoredShowsTheNightLookAtStartUp) {
     ScreensSession game({{"DayMode", 0}});
 
     EXPECT_EQ(Hud().darkModeSprite->spriteName(), "night");
     EXPECT_EQ(RenderSettings::fogColor(), Color::Black());
+}
+
+// Off on a fresh install; a press stripes the tiles of the spike role and hides the cross,
+// a second takes the stripes away again.
+TEST(GameHUDTest, TheColourBlindSwitchStartsOffAndTurnsTheSpikeStripesOnAndOff) {
+    ScreensSession game;
+    game.OpenSettings();
+    GameObject& cross = Hud().colourBlindCrossSprite->gameObject();
+    EXPECT_TRUE(Shown(&cross));
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
+    game.Mark();
+
+    game.Press("ColourBlindBtn");
+    const bool crossWhileOn = Shown(&cross);
+    const SurfacePattern whileOn = RenderSettings::tagPattern("Spike");
+    game.Press("ColourBlindBtn");
+
+    EXPECT_EQ(game.WritesSince("ColourBlindPattern"),
+              (std::vector<json>{{{"key", "ColourBlindPattern"}, {"int", 1}},
+                                 {{"key", "ColourBlindPattern"}, {"int", 0}}}));
+    EXPECT_FALSE(crossWhileOn);
+    EXPECT_EQ(whileOn, SurfacePattern::Stripes);
+    EXPECT_TRUE(Shown(&cross));
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::None);
+    EXPECT_EQ(game.Since("pattern"), (std::vector<json>{{{"tag", "Spike"}, {"value", "stripes"}},
+                                                        {{"tag", "Spike"}, {"value", "none"}}}));
+}
+
+TEST(GameHUDTest, AStoredColourBlindSwitchStripesTheSpikesFromStartUp) {
+    ScreensSession game({{"ColourBlindPattern", 1}});
+
+    EXPECT_EQ(RenderSettings::tagPattern("Spike"), SurfacePattern::Stripes);
+    EXPECT_FALSE(Shown(&Hud().colourBlindCrossSprite->gameObject()));
 }
 
 TEST(GameHUDTest, TheSettingsButtonPressedTwiceOpensAndClosesThePanel) {
@@ -208,8 +256,9 @@ TEST(GameHUDTest, TheSettingsButtonPressedTwiceOpensAndClosesThePanel) {
     game.Press("SettingsBtn");
 
     EXPECT_EQ(opened, 1.0f);
-    for (TweenScale* tween : {Hud().soundBtnTweenScale, Hud().hapticBtnTweenScale,
-                              Hud().darkModeTweenScale, Hud().privacyPolicyTweenScale}) {
+    for (TweenScale* tween :
+         {Hud().soundBtnTweenScale, Hud().hapticBtnTweenScale, Hud().darkModeTweenScale,
+          Hud().colourBlindTweenScale, Hud().privacyPolicyTweenScale}) {
         EXPECT_EQ(tween->transform().localScale(), glm::vec3(0.0f)) << tween->gameObject().name();
         EXPECT_FALSE(tween->enabled()) << tween->gameObject().name();
     }
@@ -369,9 +418,9 @@ TEST(GameHUDTest, AThemeChangeColoursTheCirclesAndTheBar) {
     ThemeElement theme;
     theme.color1 = Color::FromBytes(10, 20, 30);
     theme.color2 = Color::FromBytes(200, 100, 50);
-    ColorThemeManager::instance->currentTheme = theme;
+    ColorThemeManager::instance->themes = {theme};
 
-    ColorThemeManager::OnThemeChanged.Raise();
+    ColorThemeManager::instance->ChangeTheme();
 
     EXPECT_EQ(Hud().leftCircleSprite->color(), theme.color1);
     EXPECT_EQ(Hud().progressionBar->color(), theme.color1);
@@ -388,17 +437,21 @@ TEST(GameHUDTest, TheLevelStartsInTheThemeColours) {
 }
 
 TEST(GameHUDTest, ThePrivacyButtonFollowsTheRegionAndLogsIt) {
-    ScreensSession game;
-    game.Mark();
+    const std::pair<const char*, bool> regions[] = {{"US", false}, {"DE", true}};
+    for (const auto& [country, shown] : regions) {
+        SessionOptions options;
+        options.country = country;
+        ScreensSession game({}, options);
+        game.Mark();
 
-    Custom_Ostra::isShowGDPRButton.Raise(false);
-    const bool hidden = !Shown(Hud().GDPRBtnObj);
-    Custom_Ostra::isShowGDPRButton.Raise(true);
+        Custom_Ostra::instance()->FireGDPREvent();
 
-    EXPECT_TRUE(hidden);
-    EXPECT_TRUE(Shown(Hud().GDPRBtnObj));
-    EXPECT_EQ(game.Since("log"), (std::vector<json>{{{"text", "GDPR Btn Obj  False"}},
-                                                    {{"text", "GDPR Btn Obj  True"}}}));
+        EXPECT_EQ(Shown(Hud().GDPRBtnObj), shown) << country;
+        EXPECT_EQ(
+            game.Since("log"),
+            (std::vector<json>{{{"text", shown ? "GDPR Btn Obj  True" : "GDPR Btn Obj  False"}}}))
+            << country;
+    }
 }
 
 TEST(GameHUDTest, ARunHidesTheBetweenRunsStateAndTheNextLevelStartShowsIt) {

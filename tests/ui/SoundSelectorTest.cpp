@@ -38,6 +38,8 @@ struct Sound {
     UILabel* GameHUD::*volumeLabel;
     std::string (*installed)();
     void (*play)();
+    // The volume it plays at by default.
+    float volume;
 };
 
 const Sound kPitch{"landing",
@@ -49,7 +51,8 @@ const Sound kPitch{"landing",
                    &GameHUD::pitchTypeLable,
                    &GameHUD::pitchVolLable,
                    PitchClip,
-                   [] { AudioManager::instance->PlayTouchSpike(); }};
+                   [] { AudioManager::instance->PlayTouchSpike(); },
+                   0.12f};
 const Sound kSplash{"splash",
                     "SplashClipBtn",
                     "SplashVolUpBtn",
@@ -59,7 +62,8 @@ const Sound kSplash{"splash",
                     &GameHUD::splashTypeLable,
                     &GameHUD::splashVolLable,
                     SplashClip,
-                    [] { AudioManager::instance->PlayWaterSplashSound(); }};
+                    [] { AudioManager::instance->PlayWaterSplashSound(); },
+                    0.3f};
 const Sound kPerfect{"perfect",
                      "PerfectClipBtn",
                      "PerfectVolUpBtn",
@@ -69,7 +73,8 @@ const Sound kPerfect{"perfect",
                      &GameHUD::perfectTypeLable,
                      &GameHUD::perfectVolLable,
                      PerfectClip,
-                     [] { AudioManager_Pitch::instance->PlayPerfectSound(1); }};
+                     [] { AudioManager_Pitch::instance->PlayPerfectSound(1); },
+                     0.8f};
 
 std::string Label(UILabel* GameHUD::*label) {
     return (GameHUD::instance->*label)->text();
@@ -92,7 +97,18 @@ void PrintTo(const ClipStep& r, std::ostream* out) {
 
 class SoundSelectorClips : public ::testing::TestWithParam<ClipStep> {};
 
-TEST_P(SoundSelectorClips, APressStoresTheNextIndexInstallsItsClipAndShowsIt) {
+// The sounds of the clip's own player; the button's click plays through the general one.
+std::vector<json> Samples(const ScreensSession& game, const char* clip) {
+    std::vector<json> samples;
+    for (const json& sound : game.Since("sound")) {
+        if (sound["clip"] == clip) {
+            samples.push_back(sound);
+        }
+    }
+    return samples;
+}
+
+TEST_P(SoundSelectorClips, APressStoresTheNextIndexInstallsPlaysAndNumbersItsClipFromOne) {
     const ClipStep row = GetParam();
     ScreensSession game(Saved(row.sound->typeKey, row.stored));
     game.OpenSettings();
@@ -103,8 +119,11 @@ TEST_P(SoundSelectorClips, APressStoresTheNextIndexInstallsItsClipAndShowsIt) {
     EXPECT_EQ(game.WritesSince(row.sound->typeKey),
               (std::vector<json>{{{"key", row.sound->typeKey}, {"int", row.storedAfter}}}));
     EXPECT_EQ(row.sound->installed(), row.clipAfter);
-    EXPECT_EQ(Label(row.sound->typeLabel), std::to_string(row.storedAfter));
-    EXPECT_TRUE(game.Since("sound").empty()) << "no sample of the new clip is played";
+    EXPECT_EQ(Label(row.sound->typeLabel), std::to_string(row.storedAfter + 1));
+    const std::vector<json> samples = Samples(game, row.clipAfter);
+    ASSERT_EQ(samples.size(), 1u) << "the new clip is heard once";
+    EXPECT_FLOAT_EQ(samples[0]["volume"].get<float>(), row.sound->volume);
+    EXPECT_FLOAT_EQ(samples[0]["pitch"].get<float>(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,10 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
         ClipStep{&kPerfect, 1, 2, "perfect2"}, ClipStep{&kPerfect, 40, 0, "perfect0"}),
     ::testing::PrintToStringParamName());
 
+TEST(SoundSelectorTest, AClipPressIsSilentWithSoundOffAndTheSampleFollowsTheVolume) {
+    ScreensSession game({{"Sound", 0}, {"SplashVolume", 60}});
+    game.OpenSettings();
+    game.Mark();
+    game.Press("PitchClipBtn");
+    EXPECT_TRUE(game.Since("sound").empty());
+
+    game.Press("SoundBtn");
+    game.Mark();
+    game.Press("SplashClipBtn");
+    const std::vector<json> samples = Samples(game, "splash1");
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_FLOAT_EQ(samples[0]["volume"].get<float>(), 0.6f);
+}
+
 struct Installed {
     const Sound* sound;
     int stored;
     const char* clip;
+    const char* shown;
 };
 
 void PrintTo(const Installed& r, std::ostream* out) {
@@ -130,22 +165,22 @@ void PrintTo(const Installed& r, std::ostream* out) {
 
 class SoundSelectorStartUp : public ::testing::TestWithParam<Installed> {};
 
-TEST_P(SoundSelectorStartUp, InstallsTheStoredClipOrTheFirstForAnIndexOutsideTheList) {
+TEST_P(SoundSelectorStartUp, InstallsAndNumbersTheStoredClipOrTheFirstForAnIndexOutsideTheList) {
     const Installed row = GetParam();
     ScreensSession game({{row.sound->typeKey, row.stored}});
 
     EXPECT_EQ(row.sound->installed(), row.clip);
-    EXPECT_EQ(Label(row.sound->typeLabel), std::to_string(row.stored)) << "shown as stored";
+    EXPECT_EQ(Label(row.sound->typeLabel), row.shown);
     EXPECT_TRUE(game.WritesSince(row.sound->typeKey).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SoundSelectorStartUp,
-                         ::testing::Values(Installed{&kPitch, 2, "pitch2"},
-                                           Installed{&kPitch, -1, "pitch0"},
-                                           Installed{&kSplash, 1, "splash1"},
-                                           Installed{&kSplash, 3, "splash0"},
-                                           Installed{&kPerfect, 2, "perfect2"},
-                                           Installed{&kPerfect, INT_MAX, "perfect0"}),
+                         ::testing::Values(Installed{&kPitch, 2, "pitch2", "3"},
+                                           Installed{&kPitch, -1, "pitch0", "1"},
+                                           Installed{&kSplash, 1, "splash1", "2"},
+                                           Installed{&kSplash, 3, "splash0", "1"},
+                                           Installed{&kPerfect, 2, "perfect2", "3"},
+                                           Installed{&kPerfect, INT_MAX, "perfect0", "1"}),
                          ::testing::PrintToStringParamName());
 
 struct VolumeStep {
@@ -234,6 +269,41 @@ TEST(SoundSelectorTest, AVolumePressTakesEffectWithTheNextPlay) {
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 0.24f);
 }
+
+struct HeldVolume {
+    const Sound* sound;
+    bool up;
+    double seconds;
+    int storedAfter;
+};
+
+void PrintTo(const HeldVolume& r, std::ostream* out) {
+    *out << RowName(r.sound->name, r.up ? "up" : "down", "for", r.seconds);
+}
+
+class SoundSelectorHeldVolumes : public ::testing::TestWithParam<HeldVolume> {};
+
+// Muting a sound from the default is a hold of about three seconds, not thirty presses.
+TEST_P(SoundSelectorHeldVolumes, AHeldVolumeButtonStepsTenTimesASecondAfterPointFourSeconds) {
+    const HeldVolume row = GetParam();
+    ScreensSession game;
+    game.OpenSettings();
+    game.Mark();
+
+    game.Hold(row.up ? row.sound->upControl : row.sound->downControl, row.seconds);
+
+    const std::vector<json> writes = game.WritesSince(row.sound->volumeKey);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back()["int"], row.storedAfter);
+    EXPECT_EQ(Label(row.sound->volumeLabel), std::to_string(row.storedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, SoundSelectorHeldVolumes,
+    ::testing::Values(HeldVolume{&kPitch, true, 0.1, 31}, HeldVolume{&kPitch, true, 1.0, 37},
+                      HeldVolume{&kSplash, false, 1.0, 23}, HeldVolume{&kPerfect, false, 3.3, 0},
+                      HeldVolume{&kPerfect, false, 5.0, 0}, HeldVolume{&kSplash, true, 2.0, 47}),
+    ::testing::PrintToStringParamName());
 
 TEST(SoundSelectorTest, TheSoundPanelTakesNoTouchesWhileTheSettingsAreClosed) {
     ScreensSession game;

@@ -16,12 +16,13 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
     }
     current_ = this;
     trace_.SetClock([this] { return clock_.time(); });
-    previousSink_ = Debug::SetSink([this](const std::string& text) {
+    previousSink_ = Debug::SetSink([this](Debug::Level level, const std::string& text) {
         trace_.Record("log", {{"text", text}});
         if (logEcho_) {
-            logEcho_(text);
+            logEcho_(level, text);
         }
     });
+    logEcho_ = previousSink_;
     scene_ = std::make_unique<Scene>();
     scene_->onComponentDestroyed = [this](Component& c) {
         scheduler_.DropOwner(c);
@@ -69,6 +70,7 @@ void Engine::Step(float dt) {
         scene_->SetTime(clock_.time());
     });
     input_.BeginFrame();
+    keys_.BeginFrame();
     GameStage([&] { scene_->RunStarts(held_); });
     GameStage([&] { scene_->RunUpdates(held_); });
     GameStage([&] { tweens_.Advance(dt); });

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/KeyInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Trace.h"
 #include "platform/physics/Physics.h"
+#include "platform/random/RandomStream.h"
 #include "platform/render/DisplayState.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -48,11 +51,15 @@ public:
     TweenSystem& tweens() { return tweens_; }
     Physics& physics() { return physics_; }
     TouchInput& input() { return input_; }
+    KeyInput& keys() { return keys_; }
     FrameClock& clock() { return clock_; }
     Trace& trace() { return trace_; }
     DisplayState& display() { return display_; }
     PrefsStore& prefs() { return *prefs_; }
     AudioSystem& audio() { return audio_; }
+    // The shared generator, which Random draws from.
+    RandomStream& random() { return random_; }
+    UiRegistry& ui() { return ui_; }
     // The outside services of the device; the session that runs the engine owns them and
     // installs them for as long as it runs. Throws std::logic_error when none are.
     DeviceServices& services();
@@ -71,8 +78,9 @@ public:
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
-    // Where debug lines go besides the trace (stderr in the window; nowhere headless).
-    void SetLogEcho(std::function<void(const std::string&)> echo) { logEcho_ = std::move(echo); }
+    // Where debug lines go besides the trace; unless set, on to the sink that was there before
+    // the engine started (the command's log output).
+    void SetLogEcho(Debug::Sink echo) { logEcho_ = std::move(echo); }
     // Called at the end of every frame to draw and play what the frame produced.
     void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
     // The screen as it stands, drawn and read back; none when nothing draws.
@@ -105,14 +113,17 @@ private:
     TweenSystem tweens_;
     Physics physics_;
     TouchInput input_;
+    KeyInput keys_;
     DisplayState display_;
     AudioSystem audio_;
+    RandomStream random_;
+    UiRegistry ui_;
     std::unique_ptr<Scene> scene_;
     DeviceServices* services_ = nullptr;
     bool suspended_ = false;
     // This frame has been suspended at some point: its game stages are over.
     bool held_ = false;
-    std::function<void(const std::string&)> logEcho_;
+    Debug::Sink logEcho_;
     std::function<void()> present_;
     std::function<std::optional<Image>()> readFrame_;
     std::filesystem::path dataDirectory_;

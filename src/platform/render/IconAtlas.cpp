@@ -169,12 +169,31 @@ float Splash(glm::vec2 p) {
     return std::min(d, Circle(p, {-0.7f, -0.66f}, 0.08f));
 }
 
+// A hand pointing up, as a finger on the screen.
+float Hand(glm::vec2 p) {
+    float d = Box(p, {0.06f, -0.42f}, {0.34f, 0.3f}, 0.16f);
+    d = std::min(d, Segment(p, {-0.14f, -0.25f}, {-0.14f, 0.7f}, 0.12f));
+    d = std::min(d, Segment(p, {0.08f, -0.2f}, {0.08f, 0.02f}, 0.11f));
+    d = std::min(d, Segment(p, {0.26f, -0.24f}, {0.26f, -0.04f}, 0.1f));
+    d = std::min(d, Segment(p, {0.42f, -0.28f}, {0.42f, -0.12f}, 0.09f));
+    return std::min(d, Segment(p, {-0.26f, -0.42f}, {-0.5f, -0.2f}, 0.1f));
+}
+
+// A tile with slanted stripes across it.
+float Stripes(glm::vec2 p) {
+    const float tile = Box(p, {0, 0}, {0.62f, 0.62f}, 0.14f);
+    const float along = (p.x + p.y) * 0.70710678f;
+    const float period = 0.44f;
+    const float stripe = std::abs(along - period * std::round(along / period)) - 0.1f;
+    return std::min(std::abs(tile) - 0.06f, std::max(tile, stripe));
+}
+
 const std::vector<std::pair<std::string, Shape>>& Icons() {
     static const std::vector<std::pair<std::string, Shape>> icons = {
-        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic}, {"sun", Sun},
-        {"night", Night},         {"shield", Shield}, {"cross", Cross},   {"diamond", Diamond},
-        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},   {"next", Next},
-        {"video", Video},         {"splash", Splash},
+        {"gear", Gear},           {"sound", Sound},   {"haptic", Haptic},   {"sun", Sun},
+        {"night", Night},         {"shield", Shield}, {"cross", Cross},     {"diamond", Diamond},
+        {"character", Character}, {"trophy", Trophy}, {"retry", Retry},     {"next", Next},
+        {"video", Video},         {"splash", Splash}, {"stripes", Stripes}, {"hand", Hand},
     };
     return icons;
 }

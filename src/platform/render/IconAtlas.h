@@ -10,7 +10,7 @@
 // The UI's icons drawn in code as coverage masks (255 inside, anti-aliased edges) in one
 // single-channel texture, tinted by the widget's colour when drawn: "gear", "sound",
 // "haptic", "sun", "night", "shield", "cross", "diamond", "character", "trophy", "retry",
-// "next", "video" and "splash". The plain shapes "rect", "rounded" and "circle" are not
+// "next", "video", "splash" and "stripes". The plain shapes "rect", "rounded" and "circle" are not
 // here: they are drawn exactly at any size and aspect instead.
 class IconAtlas {
 public:

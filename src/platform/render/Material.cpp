@@ -31,5 +31,8 @@ std::shared_ptr<Material> Material::Copy(std::string name) const {
     copy->additive = additive;
     copy->unlit = unlit;
     copy->traced = traced;
+    copy->pattern = pattern;
+    copy->outlined = outlined;
+    copy->castsShadow = castsShadow;
     return copy;
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+// A mark drawn on a surface in a darker shade of its own colour, so its colour stays what
+// it is.
+enum class SurfacePattern { None, Cracks, Stripes };
+
 // Named colour properties; "_Color" is the main one. Shared by reference between the
 // renderers that use it; a renderer's own copy comes from MeshRenderer::material().
 class Material {
@@ -27,6 +31,12 @@ public:
     bool unlit = false;
     // An untraced material changes every frame for others to copy (a fading source).
     bool traced = true;
+    SurfacePattern pattern = SurfacePattern::None;
+    // A dark rim round the outline keeps a shape apart from surfaces of its own colour.
+    bool outlined = false;
+    // A soft round shadow darkens the surfaces facing up beneath it, smaller and fainter
+    // the higher it is.
+    bool castsShadow = false;
 
 private:
     std::string name_;

@@ -3,6 +3,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/UICanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Where one widget lands on the screen: its centre and half size in pixels and its turn.
@@ -20,7 +21,7 @@ struct UiQuadBuilder::Placement {
     }
 };
 
-const std::vector<UiVertex>& UiQuadBuilder::Build(const std::vector<UIDrawItem>& items, int width,
+const std::vector<UiVertex>& UiQuadBuilder::Build(std::span<const UIDrawItem> items, int width,
                                                   int height) {
     vertices_.clear();
     pixelsPerUnit_ = static_cast<float>(width) / UICanvas::SizeFor(width, height).x;
@@ -76,8 +77,12 @@ void UiQuadBuilder::AddLabel(const UIDrawItem& item, const Placement& at) {
     common.shape = glm::vec4(UiVertex::Text, at.half.x, at.half.y, 0.0f);
     common.clip = at.clip;
     // Distance per texture value: spread texels over 128 values, texels scaled to pixels.
-    common.extra =
-        glm::vec4(0.0f, 0.0f, font_->spread() / 128.0f * size / font_->bakeScale(), 0.0f);
+    // An outline reaches at most most of the way to where the glyph's distances end.
+    const float reach = font_->spread() * size / font_->bakeScale();
+    const float outline = std::clamp(item.outlineWidth * pixelsPerUnit_, 0.0f, 0.8f * reach);
+    common.extra = glm::vec4(0.0f, 0.0f, reach / 128.0f, outline);
+    common.outline = glm::vec4(item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                               item.outlineColor.a);
     for (const FontAtlas::Placed& placed : font_->Layout(item.text, size)) {
         glm::vec2 low(startX + placed.origin.x, baseline + placed.origin.y);
         glm::vec2 high = low + placed.glyph->size * size;

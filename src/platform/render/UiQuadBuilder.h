@@ -6,6 +6,7 @@
 #include "platform/ui/UIDrawItem.h"
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
         : font_(&font), icons_(&icons) {}
 
     // Four vertices per quad, in drawing order.
-    const std::vector<UiVertex>& Build(const std::vector<UIDrawItem>& items, int width, int height);
+    const std::vector<UiVertex>& Build(std::span<const UIDrawItem> items, int width, int height);
 
     const FontAtlas& font() const { return *font_; }
     const IconAtlas& icons() const { return *icons_; }

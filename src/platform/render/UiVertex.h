@@ -18,6 +18,9 @@ struct UiVertex {
     // Drawn only inside this pixel rectangle: min x, min y, max x, max y.
     glm::vec4 clip;
     // Radial fill: the fraction shown (1 for none) and 1 when it runs anticlockwise;
-    // Text: pixels of distance per unit of the font texture's value.
+    // Text: pixels of distance per unit of the font texture's value (z) and the width of
+    // the outline in pixels (w, 0 for none).
     glm::vec4 extra;
+    // Text: the outline's colour.
+    glm::vec4 outline;
 };

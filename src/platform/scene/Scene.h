@@ -29,6 +29,9 @@ public:
     // pending work is dropped.
     void Destroy(Component& component);
 
+    // A number no transform of this scene has had for its world matrix.
+    std::uint64_t NextWorldVersion() { return ++lastWorldVersion_; }
+
     // An inactive holder for templates: what lives under it is never awake.
     GameObject& templates() { return *templates_; }
 
@@ -112,6 +115,7 @@ private:
     UpdateList updaters_;
     UpdateList lateUpdaters_;
     std::uint64_t registered_ = 0;
+    std::uint64_t lastWorldVersion_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> doomed_;
     // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.

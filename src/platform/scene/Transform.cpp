@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TransformDriver.h"
 #include "platform/scene/TransformWatcher.h"
 
@@ -115,9 +116,8 @@ void Transform::RecomputeWorld() const {
     world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
     worldDirty_ = false;
     movedAcrossZ_ = false;
-    // Versions are unique across all transforms, so a copied cache never looks fresh.
-    static std::uint64_t lastVersion = 0;
-    worldVersion_ = ++lastVersion;
+    // Versions are unique across the scene's transforms, so a copied cache never looks fresh.
+    worldVersion_ = owner_->scene().NextWorldVersion();
 }
 
 glm::vec3 Transform::position() const {

@@ -141,6 +141,11 @@ void DesktopAds::TickCard(float dt) {
         CloseCard(next.outcome == Outcome::Reward);
         return;
     }
+    // Escape is the keyboard's Skip; Enter is not, as the press that opened the card may be it.
+    if (engine_.keys().WasPressed(Key::Escape)) {
+        CloseCard(false);
+        return;
+    }
     TouchInput& input = engine_.input();
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& touch = input.GetTouch(i);

@@ -46,6 +46,6 @@ void DesktopRemoteSettings::Deliver(const std::string& key, const std::string& t
 void DesktopRemoteSettings::Tick(float) {
     if (fetched_) {
         fetched_ = false;
-        Completed.Raise(true, true, 0);
+        RaiseCompleted(true, true, 0);
     }
 }

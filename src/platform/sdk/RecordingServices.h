@@ -57,6 +57,7 @@ public:
 
     std::string Country() override;
     nlohmann::json Value(const std::string& key) override;
+    EventSink<bool, bool, int> Completed() override { return to_.remote.Completed(); }
     bool IsReachable() override;
     void Vibrate(int milliseconds) override;
     void OpenURL(const std::string& url) override;

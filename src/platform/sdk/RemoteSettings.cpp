@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-Event<bool, bool, int> RemoteSettings::Completed;
-
 namespace {
 void LogWrongType(const std::string& key, const char* expected) {
     Debug::Log("remote setting " + key + " is not " + expected + "; the default stays");

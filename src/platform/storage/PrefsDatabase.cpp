@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace {
 constexpr int kBusyTimeoutMs = 100;
@@ -19,26 +22,42 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)";
 constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
+constexpr const char* kSelectOne =
+    "SELECT key, kind, int_value, text_value FROM prefs WHERE key = ?1";
 
-// Codes that say the file itself is at fault; busy, full or out of memory are not.
+// Whether a code SQLite gave while opening the file says the file cannot hold the store.
+// Only the machine's refusals leave the file in doubt: permissions and opening (the store
+// and its sidecars are checked to be plain files the game may use first; the plain
+// read-only code is the file's own header asking for a later SQLite), a full disk, the file
+// layer's memory, the shared memory beside the file, and locks of other programs. Anything
+// else, even "out of memory" for a record larger than any file, is the file's doing: our
+// statements are fixed.
 bool IsFileProblem(int code) {
-    if (code == SQLITE_IOERR_NOMEM) {
+    switch (code) {
+    case SQLITE_READONLY:
+        return true;
+    case SQLITE_IOERR_NOMEM:
+    case SQLITE_IOERR_SHMOPEN:
+    case SQLITE_IOERR_SHMSIZE:
+    case SQLITE_IOERR_SHMLOCK:
+    case SQLITE_IOERR_SHMMAP:
         return false;
+    default:
+        break;
     }
     switch (code & 0xff) {
-    // Our statements are fixed, so one that fails to run was refused by what the file holds
-    // (e.g. a schema format from a later SQLite).
-    case SQLITE_ERROR:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
     case SQLITE_PERM:
+    case SQLITE_AUTH:
     case SQLITE_READONLY:
-    case SQLITE_IOERR:
-    case SQLITE_FORMAT:
-        return true;
-    default:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
         return false;
+    default:
+        return true;
     }
 }
 
@@ -98,13 +117,18 @@ PrefsStore::Value RowValue(sqlite3_stmt* row) {
 }
 } // namespace
 
+PrefsDatabase::UnusableFile::UnusableFile(const std::string& what,
+                                          std::vector<PrefsStore::Entry> readable)
+    : StorageError(what), readable_(std::move(readable)) {}
+
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     : file_(file.string()), shown_(PrintableText(file_)), db_(nullptr, &sqlite3_close),
       upsert_(nullptr, &sqlite3_finalize) {
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(file_.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK) {
         Fail(rc, "open");
@@ -117,9 +141,13 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     // Closing never folds the journal into the file: a file that is not ours is moved aside
     // as it was, and a quit costs no more than the one sync of Checkpoint.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    CheckIntact();
-    SetUp(!CheckSchema());
-    upsert_ = Prepare(kUpsert);
+    try {
+        CheckIntact();
+        SetUp(!CheckSchema());
+        upsert_ = Prepare(kUpsert);
+    } catch (const UnusableFile& problem) {
+        throw UnusableFile(problem.what(), ReadableRows());
+    }
 }
 
 // Setting up syncs nothing: until the file holds a value there is nothing to lose. A fresh
@@ -207,6 +235,15 @@ PrefsDatabase::Statement PrefsDatabase::Prepare(const char* sql) const {
     return owned;
 }
 
+PrefsDatabase::Statement PrefsDatabase::TryPrepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return {statement, &sqlite3_finalize};
+}
+
 std::string PrefsDatabase::QueryText(const char* sql) const {
     const Statement statement = Prepare(sql);
     const int rc = sqlite3_step(statement.get());
@@ -226,11 +263,57 @@ void PrefsDatabase::Execute(const char* sql) const {
     }
 }
 
+// The whole check, key order included: the store is small, and a quicker one passes rows
+// out of order, which send lookups astray and so get written twice.
 void PrefsDatabase::CheckIntact() const {
-    const std::string verdict = QueryText("PRAGMA quick_check");
+    const std::string verdict = QueryText("PRAGMA integrity_check");
     if (verdict != "ok") {
         throw UnusableFile("'" + shown_ + "' is damaged: " + PrintableText(verdict));
     }
+}
+
+// Nothing here throws: a damaged file gives what it gives. The rows are read in the
+// table's stored order up to the first that does not read. A key held twice is the mark of
+// writes made after the key order broke: each went where the lookup by the key leads, so
+// the copy that lookup finds is the one written last.
+std::vector<PrefsStore::Entry> PrefsDatabase::ReadableRows() const {
+    const Statement ours = TryPrepare(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs' AND sql = ?1");
+    if (!ours || sqlite3_bind_text(ours.get(), 1, kTable, -1, SQLITE_STATIC) != SQLITE_OK ||
+        sqlite3_step(ours.get()) != SQLITE_ROW) {
+        return {};
+    }
+    std::map<std::string, PrefsStore::Value> rows;
+    std::set<std::string> repeated;
+    if (const Statement select = TryPrepare(kSelectAll)) {
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            if (RowProblem(select.get()) == nullptr) {
+                const std::string key = ColumnText(select.get(), 0);
+                if (!rows.insert_or_assign(key, RowValue(select.get())).second) {
+                    repeated.insert(key);
+                }
+            }
+        }
+    }
+    for (const std::string& key : repeated) {
+        if (auto found = LookUp(key)) {
+            rows[key] = std::move(*found);
+        }
+    }
+    std::vector<PrefsStore::Entry> entries;
+    for (auto& [key, value] : rows) {
+        entries.push_back({key, std::move(value)});
+    }
+    return entries;
+}
+
+std::optional<PrefsStore::Value> PrefsDatabase::LookUp(const std::string& key) const {
+    const Statement select = TryPrepare(kSelectOne);
+    if (!select || BindText(select.get(), 1, key) != SQLITE_OK ||
+        sqlite3_step(select.get()) != SQLITE_ROW || RowProblem(select.get()) != nullptr) {
+        return std::nullopt;
+    }
+    return RowValue(select.get());
 }
 
 bool PrefsDatabase::CheckSchema() const {

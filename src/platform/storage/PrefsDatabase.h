@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -15,11 +16,17 @@
 // journal is kept between runs; SQLite folds it into the file as it grows.
 class PrefsDatabase {
 public:
-    // The file is there but cannot hold the store: not a database, damaged, unreadable or
-    // laid out differently.
+    // The file is there but cannot hold the store: not a database, damaged or laid out
+    // differently. Holds the values that still read back from it, one for each key.
     class UnusableFile : public StorageError {
     public:
-        using StorageError::StorageError;
+        explicit UnusableFile(const std::string& what,
+                              std::vector<PrefsStore::Entry> readable = {});
+
+        const std::vector<PrefsStore::Entry>& readable() const { return readable_; }
+
+    private:
+        std::vector<PrefsStore::Entry> readable_;
     };
 
     // Throws UnusableFile for a file that cannot be used, StorageError for anything else.
@@ -37,6 +44,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
     Statement Prepare(const char* sql) const;
+    // Holds no statement when SQLite refuses it.
+    Statement TryPrepare(const char* sql) const;
+    std::vector<PrefsStore::Entry> ReadableRows() const;
+    std::optional<PrefsStore::Value> LookUp(const std::string& key) const;
     std::string QueryText(const char* sql) const;
     void Execute(const char* sql) const;
     void CheckIntact() const;

@@ -1,8 +1,10 @@
 #include "platform/storage/PrefsStore.h"
 
 #include "platform/log/PrintableText.h"
+#include "platform/storage/DirectoryLock.h"
 #include "platform/storage/PrefsDatabase.h"
 #include "platform/storage/StorageError.h"
+#include "platform/storage/StoreFiles.h"
 
 #include <cerrno>
 #include <system_error>
@@ -13,20 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kFileName = "prefs.sqlite3";
-constexpr const char* kSiblingSuffixes[] = {"-wal", "-shm"};
 
 std::string Quoted(const fs::path& path) {
     return "'" + PrintableText(path.string()) + "'";
-}
-
-fs::path WithSuffix(fs::path path, const std::string& suffix) {
-    path += suffix;
-    return path;
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
 }
 
 // Absolute, so that SQLite never reads the name as a "file:" URI.
@@ -46,70 +37,49 @@ fs::path PrepareDirectory(const fs::path& dataDir) {
     }
     return dir;
 }
-
-void Rename(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) {
-        throw StorageError("cannot move " + Quoted(from) + " aside to " + Quoted(to) + ": " +
-                           ec.message());
-    }
-}
-
-bool IsTaken(const fs::path& target) {
-    if (Exists(target)) {
-        return true;
-    }
-    for (const char* suffix : kSiblingSuffixes) {
-        if (Exists(WithSuffix(target, suffix))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The journal goes along with its file: left behind, it would be replayed into the new one.
-fs::path MoveAside(const fs::path& file) {
-    for (int n = 1;; ++n) {
-        const fs::path target = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        if (IsTaken(target)) {
-            continue;
-        }
-        Rename(file, target);
-        for (const char* suffix : kSiblingSuffixes) {
-            if (Exists(WithSuffix(file, suffix))) {
-                Rename(WithSuffix(file, suffix), WithSuffix(target, suffix));
-            }
-        }
-        return target;
-    }
-}
 } // namespace
 
-PrefsStore::PrefsStore(Log log) : log_(std::move(log)) {}
+PrefsStore::PrefsStore(Log log, Log failedWrite)
+    : log_(std::move(log)), failedWrite_(std::move(failedWrite)) {}
 
 PrefsStore::~PrefsStore() = default;
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dataDir, Log log) {
-    const fs::path file = PrepareDirectory(dataDir) / kFileName;
-    auto store = std::unique_ptr<PrefsStore>(new PrefsStore(std::move(log)));
-    const bool existed = Exists(file);
+// The lock comes first: nothing beside a store another game has open is ever touched.
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dataDir, Log log, Log failedWrite) {
+    const fs::path dir = PrepareDirectory(dataDir);
+    const StoreFiles files(dir / kFileName);
+    auto store =
+        std::unique_ptr<PrefsStore>(new PrefsStore(std::move(log), std::move(failedWrite)));
+    store->lock_ = std::make_unique<DirectoryLock>(dir, Quoted(files.file()) +
+                                                            " is in use by another skipstone");
+    files.CheckStore();
+    for (const auto& [sidecar, moved] : files.MoveAsideOddSidecars()) {
+        store->Report("prefs: " + Quoted(sidecar) + " is not a regular file; moved it aside to " +
+                      Quoted(moved));
+    }
+    files.CheckSidecars();
+    const bool existed = files.StoreExists();
     try {
-        store->Attach(file);
+        store->Attach(files.file());
     } catch (const PrefsDatabase::UnusableFile& problem) {
         if (!existed) {
             throw;
         }
-        const fs::path moved = MoveAside(file);
+        const fs::path moved = files.MoveAside();
+        store->Attach(files.file());
+        store->Carry(problem.readable());
+        const std::size_t carried = problem.readable().size();
         store->Report("prefs: " + std::string(problem.what()) + "; moved it aside to " +
-                      Quoted(moved) + " and started from the defaults");
-        store->Attach(file);
+                      Quoted(moved) +
+                      (carried == 0 ? std::string(" and started from the defaults")
+                                    : " and carried the " + std::to_string(carried) +
+                                          " values it still held into a fresh store"));
     }
     return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
-    return std::unique_ptr<PrefsStore>(new PrefsStore(nullptr));
+    return std::unique_ptr<PrefsStore>(new PrefsStore(nullptr, nullptr));
 }
 
 fs::path PrefsStore::FileIn(const fs::path& dataDir) {
@@ -165,7 +135,7 @@ void PrefsStore::Checkpoint() {
     try {
         database_->Checkpoint();
     } catch (const StorageError& error) {
-        Report("prefs: " + std::string(error.what()));
+        ReportFailedWrite("prefs: " + std::string(error.what()));
     }
 }
 
@@ -176,6 +146,12 @@ void PrefsStore::Attach(const fs::path& file) {
         values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
     }
     database_ = std::move(database);
+}
+
+void PrefsStore::Carry(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        Set(entry.key, entry.value);
+    }
 }
 
 void PrefsStore::Set(std::string_view key, Value value) {
@@ -196,7 +172,7 @@ bool PrefsStore::Save(const std::string& key, const Value& value) {
         database_->Write(key, value);
     } catch (const StorageError& error) {
         unsaved_.insert(key);
-        Report("prefs: " + std::string(error.what()));
+        ReportFailedWrite("prefs: " + std::string(error.what()));
         return false;
     }
     unsaved_.erase(key);
@@ -215,5 +191,14 @@ void PrefsStore::SaveUnsaved() {
 void PrefsStore::Report(const std::string& line) const {
     if (log_) {
         log_(line);
+    }
+}
+
+// Given a failedWrite, the failure is that one's to log.
+void PrefsStore::ReportFailedWrite(const std::string& line) const {
+    if (failedWrite_) {
+        failedWrite_(line);
+    } else {
+        Report(line);
     }
 }

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+class DirectoryLock;
 class PrefsDatabase;
 
 // The saved state: text keys holding a 32-bit integer or a text. Reads come from memory;
@@ -29,11 +30,17 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    // Opens or creates the store file in dataDir, creating the directory. A file that is
-    // there but cannot be used is renamed to "<file>.corrupt-N" (never deleted), which is
-    // logged, and the store starts empty. Throws StorageError when the directory cannot be
-    // created or written, or the file cannot be opened for another reason (e.g. locked).
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir, Log log);
+    // Opens or creates the store file in dataDir, creating the directory, and holds the
+    // directory for as long as the store lives. A file that is there but damaged or not a
+    // store is renamed to "<file>.corrupt-N" (never deleted), which is logged, and the store
+    // starts with the values that still read back from it; a sidecar of SQLite's that is not
+    // a regular file is moved aside alone. Throws StorageError, moving nothing, when the
+    // directory cannot be created or written, another game holds it, the file is not a
+    // regular file or the game may not read and write it, or it cannot be opened for a
+    // reason outside it (a full disk, a lock). Each write that cannot reach the file is
+    // told to failedWrite, which logs it, or logged when there is none.
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir, Log log,
+                                            Log failedWrite = nullptr);
     static std::unique_ptr<PrefsStore> InMemory();
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
 
@@ -60,15 +67,20 @@ public:
     void Checkpoint();
 
 private:
-    explicit PrefsStore(Log log);
+    PrefsStore(Log log, Log failedWrite);
 
     void Attach(const std::filesystem::path& file);
+    void Carry(const std::vector<Entry>& entries);
     void Set(std::string_view key, Value value);
     bool Save(const std::string& key, const Value& value);
     void SaveUnsaved();
     void Report(const std::string& line) const;
+    void ReportFailedWrite(const std::string& line) const;
 
     Log log_;
+    Log failedWrite_;
+    // Declared before the database, so that it is let go of only after the file is closed.
+    std::unique_ptr<DirectoryLock> lock_;
     std::unique_ptr<PrefsDatabase> database_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> unsaved_;

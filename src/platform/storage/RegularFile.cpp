@@ -170,19 +170,27 @@ bool RegularFile::Create(const std::filesystem::path& file, std::string_view byt
     return true;
 }
 
+// A line left cut short (by a failed append that could not be cut back, or by a crash) is
+// never glued onto: the bytes then start on a line of their own.
 void RegularFile::Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
-    Descriptor fd = Open(file, O_WRONLY | O_APPEND | O_CREAT, mode);
-    ssize_t put = -1;
-    do {
-        put = write(fd.get(), bytes.data(), bytes.size());
-    } while (put < 0 && errno == EINTR);
-    if (put < 0) {
+    Descriptor fd = Open(file, O_RDWR | O_APPEND | O_CREAT, mode);
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));
     }
-    if (static_cast<std::size_t>(put) != bytes.size()) {
-        Fail(file, "was written only in part");
+    char last = '\n';
+    if (info.st_size > 0 && pread(fd.get(), &last, 1, info.st_size - 1) != 1) {
+        Fail(file, std::string("cannot be read: ") + std::strerror(errno));
     }
-    if (close(fd.Release()) != 0) {
-        Fail(file, std::string("cannot be written: ") + std::strerror(errno));
+    const std::string line = last == '\n' ? std::string(bytes) : '\n' + std::string(bytes);
+    try {
+        WriteAll(file, fd, line);
+    } catch (const Error& error) {
+        if (ftruncate(fd.get(), info.st_size) != 0) {
+            throw Error(std::string(error.what()) +
+                        ", and what reached it cannot be cut off: " + std::strerror(errno));
+        }
+        throw;
     }
+    Close(file, fd);
 }

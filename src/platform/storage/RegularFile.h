@@ -27,7 +27,8 @@ public:
     // something does. The bytes are written in full under a temporary name beside it and
     // renamed into place, so a failed write never leaves part of them under the name.
     static bool Create(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
-    // Adds the bytes at the end in one write, so a line never lands in pieces among others;
-    // creates the file with mode when it is not there.
+    // Adds a line at the end, creating the file with mode when it is not there. A write that
+    // fails (a full disk) is cut back off, so the file keeps none of the bytes; the bytes
+    // start on a line of their own when the file does not end with one.
     static void Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
 };

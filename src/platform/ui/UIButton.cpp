@@ -1,16 +1,21 @@
 #include "platform/ui/UIButton.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace {
+// A hold ends on the first frame at or after its end, whatever the rounding of the clock.
+constexpr double kClockSlack = 1e-4;
+
 std::vector<UIButton*>& LiveButtons() {
-    static std::vector<UIButton*> live;
-    return live;
+    return Engine::Current().ui().buttons;
 }
 } // namespace
 
@@ -38,6 +43,32 @@ void UIButton::SetInteractable() {
     notInteractable_.reset();
 }
 
+void UIButton::HoldUntil(double until, std::string what) {
+    heldUntil_ = until;
+    heldWhy_ = std::move(what);
+}
+
+void UIButton::EndHold() {
+    heldUntil_ = 0.0;
+}
+
+bool UIButton::interactable() const {
+    return !notInteractable_ && !WhyHeld();
+}
+
+std::optional<std::string> UIButton::WhyHeld() const {
+    if (heldUntil_ <= 0.0) {
+        return std::nullopt;
+    }
+    const double left = heldUntil_ - Time::time();
+    if (left <= kClockSlack) {
+        return std::nullopt;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", left);
+    return heldWhy_ + " and takes taps in " + seconds + " s";
+}
+
 std::optional<std::string> UIButton::WhyNotTouchable() const {
     if (!gameObject().activeInHierarchy()) {
         return "it is inactive";
@@ -63,6 +94,12 @@ std::optional<std::string> UIButton::WhyNotTouchable() const {
 
 std::optional<std::string> UIButton::WhyNotTappable() const {
     std::optional<std::string> why = WhyNotTouchable();
+    if (why && !isActiveAndEnabled()) {
+        return why;
+    }
+    if (std::optional<std::string> held = WhyHeld()) {
+        return held;
+    }
     return why ? why : notInteractable_;
 }
 

@@ -29,6 +29,10 @@ struct UIDrawItem {
     std::string text;
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
+    // A ring of this colour round the glyphs, this many canvas units wide (0 for none), so
+    // text reads on any background.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;
 
     std::string iconSet;
     std::string spriteName;

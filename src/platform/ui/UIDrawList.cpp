@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
@@ -30,6 +31,34 @@ bool Describe(const Widget& widget, UIDrawItem& item) {
     item.color.a = widget.finalAlpha();
     return widget.Describe(item);
 }
+
+// Warm yellow reads on the white cards and on the night theme alike.
+UIDrawItem FocusMark(const UIDrawItem& control) {
+    UIDrawItem mark;
+    mark.kind = WidgetKind::Sprite;
+    mark.depth = control.depth;
+    mark.rect = {control.rect.center,
+                 control.rect.size + glm::vec2(2.0f * UIDrawList::kFocusMargin)};
+    mark.angle = control.angle;
+    mark.color = Color::FromBytes(255, 196, 32);
+    mark.clip = control.clip;
+    mark.iconSet = "ui";
+    mark.spriteName = "rounded";
+    return mark;
+}
+
+void MarkFocus(const Scene& scene, std::vector<UIDrawItem>& items) {
+    if (UIRoot::instance == nullptr || &UIRoot::instance->gameObject().scene() != &scene) {
+        return;
+    }
+    const GameObject* focused = UIRoot::instance->focused();
+    const auto control = std::find_if(items.begin(), items.end(), [focused](const UIDrawItem& i) {
+        return focused != nullptr && i.widget != nullptr && &i.widget->gameObject() == focused;
+    });
+    if (control != items.end()) {
+        items.insert(control, FocusMark(*control));
+    }
+}
 } // namespace
 
 std::vector<UIDrawItem> UIDrawList::Collect(const Scene& scene) {
@@ -46,5 +75,6 @@ std::vector<UIDrawItem> UIDrawList::Collect(const Scene& scene) {
     std::sort(items.begin(), items.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
         return b.widget->DrawsAbove(*a.widget);
     });
+    MarkFocus(scene, items);
     return items;
 }

@@ -11,6 +11,10 @@ public:
     // Canvas units at unit scale.
     float fontSize = 40.0f;
     TextAlignment alignment = TextAlignment::Center;
+    // A ring round the glyphs in canvas units at unit scale (0 for none); it fades with the
+    // label.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;
 
     const std::string& text() const { return text_; }
     // Traced as a label record only when the text changes.

@@ -1,5 +1,6 @@
 #include "platform/ui/UIModal.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIPanel.h"
@@ -10,8 +11,7 @@
 namespace {
 // Enabled on active objects, in the order they went live.
 std::vector<const UIModal*>& LiveModals() {
-    static std::vector<const UIModal*> live;
-    return live;
+    return Engine::Current().ui().modals;
 }
 
 // The object's place in a walk of the scene: its index among the roots, then among the

@@ -17,8 +17,7 @@ Widget::Widget(const Widget& other)
       alpha(other.alpha), color_(other.color_), serial_(NextSerial()) {}
 
 std::uint64_t Widget::NextSerial() {
-    static std::uint64_t last = 0;
-    return ++last;
+    return Engine::Current().ui().NextSerial();
 }
 
 bool Widget::DrawsAbove(const Widget& other) const {

@@ -1,12 +1,17 @@
 #include "assembly/GameSession.h"
 #include "bot/Bot.h"
 #include "core/Player_Handler.h"
+#include "fx/ScoreEffect_Element.h"
+#include "fx/ScoreEffect_Handler.h"
 #include "level/Platform_Manager.h"
 #include "platform/render/RenderFrameBuilder.h"
+#include "platform/render/UiQuadBuilder.h"
+#include "platform/render/WorldTextLayout.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/Widget.h"
+#include "support/GameFontForTests.h"
 #include "support/RowName.h"
 
 #include <algorithm>
@@ -116,9 +121,10 @@ protected:
     RenderFrameBuilder builder;
 };
 
-const std::set<std::string> kRunHud = {"ScorePill",        "ScoreLabel",     "comboLabel",
-                                       "ProgressBG",       "progressionBar", "leftCircleSprite",
-                                       "rightCircleSprite"};
+const std::set<std::string> kRunHud = {"ScorePill",         "ScoreLabel",     "comboLabel",
+                                       "ProgressBG",        "progressionBar", "leftCircleSprite",
+                                       "rightCircleSprite", "SteerHintLabel", "SteerHintHandIcon",
+                                       "TankHintLabel"};
 
 TEST_P(Framing, HudNeverCoversTheBallOrTheNextPlatformAndTheBallStaysInView) {
     int frames = 0;
@@ -182,6 +188,82 @@ TEST_P(Framing, TheNextEightPlatformsAreInView) {
         Box top = Project({at + glm::vec3(0.0f, 0.25f, 0.0f)});
         EXPECT_TRUE(top.Inside(w(), h())) << "platform " << step + ahead;
     }
+}
+
+// The floating texts as they are drawn: each one's glyphs, in screen pixels.
+std::vector<Box> TextBoxes(const RenderFrame& frame, int width, int height, int& retiring) {
+    const WorldTextLayout layout(GameFontForTests(), frame.view, frame.projection, 0.3f,
+                                 UICanvas::SizeFor(width, height) * 0.5f);
+    UiQuadBuilder quads(GameFontForTests());
+    std::vector<Box> boxes;
+    retiring = 0;
+    for (GameObject* text : ScoreEffect_Handler::instance->scoreTextList) {
+        const ScoreEffect_Element& element = *text->GetComponent<ScoreEffect_Element>();
+        if (element.scoreText == nullptr) {
+            continue;
+        }
+        std::vector<UIDrawItem> items;
+        layout.Add(*element.scoreText, items);
+        if (items.empty()) {
+            continue;
+        }
+        retiring += element.live() ? 0 : 1;
+        Box box;
+        for (const UiVertex& v : quads.Build(items, width, height)) {
+            box.Add(v.position);
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// Level 1 played by the bot through its streaks and boosts, every frame's floating texts
+// measured: at most two up at once (a third only while the oldest fades out early), all
+// inside the screen, none over the ball's character or the combo label.
+TEST_P(Framing, FloatingTextsAreAtMostTwoInsideTheScreenAndClearOfTheBallAndTheCombo) {
+    int frames = 0;
+    int shown = 0;
+    int tooMany = 0;
+    int longestThree = 0;
+    int three = 0;
+    int outside = 0;
+    int covering = 0;
+    std::string first;
+    session->engine().SetPresenter([&] {
+        if (Player_Handler::instance == nullptr || ScoreEffect_Handler::instance == nullptr) {
+            return;
+        }
+        ++frames;
+        const RenderFrame& frame =
+            builder.Build(session->engine().scene(), session->engine().display(), w(), h());
+        int retiring = 0;
+        const std::vector<Box> texts = TextBoxes(frame, w(), h(), retiring);
+        shown = std::max(shown, static_cast<int>(texts.size()));
+        tooMany += static_cast<int>(texts.size()) - retiring > 2 || retiring > 1 ? 1 : 0;
+        three = texts.size() == 3 ? three + 1 : 0;
+        longestThree = std::max(longestThree, three);
+        const Box ball = BallBox();
+        const std::vector<std::pair<std::string, Box>> combo = WidgetBoxes({"comboLabel"});
+        for (const Box& text : texts) {
+            outside += text.Inside(w(), h()) ? 0 : 1;
+            bool over = text.Overlaps(ball);
+            for (const auto& [name, box] : combo) {
+                over = over || text.Overlaps(box);
+            }
+            if (over && first.empty()) {
+                first = "frame " + std::to_string(frames);
+            }
+            covering += over ? 1 : 0;
+        }
+    });
+    Bot bot(session->engine(), 1.0f / 60.0f);
+    BotLevel level = bot.PlayLevel();
+    ASSERT_GT(level.boosts, 0) << "no boost to pile texts up";
+    EXPECT_GE(shown, 2) << "never two texts at once: nothing was limited";
+    EXPECT_EQ(tooMany, 0);
+    EXPECT_LE(longestThree, 6) << "an early fade lasted past a tenth of a second";
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(covering, 0) << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Framing,

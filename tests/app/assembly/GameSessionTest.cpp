@@ -5,9 +5,11 @@
 #include "level/SavedLevel.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/StorageError.h"
+#include "services/Leaderboard.h"
 #include "support/TempDir.h"
 #include "support/TracedSession.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -55,5 +57,24 @@ TEST(GameSessionTest, AStartLevelNeverWritesOverASavedGame) {
     }
     GameSession again(saved);
     EXPECT_EQ(SavedLevel::Current(), 3);
+}
+
+// The achievements' record is kept with the secrets the settings give, and off without them.
+TEST(GameSessionTest, TheLeaderboardKeepsTheRecordWithTheSettingsSecrets) {
+    for (bool secrets : {false, true}) {
+        TempDir dir;
+        if (secrets) {
+            std::ofstream(dir.Path() / "settings.json")
+                << R"({"achievements": {"privateKey": "p", "keys": ["k1", "k2"]}})";
+        }
+        SessionOptions options;
+        options.assetDir = SKIPSTONE_ASSET_DIR;
+        options.dataDir = dir.Path();
+        GameSession session(options);
+        session.Step(1.0f / 60.0f);
+
+        ASSERT_NE(Leaderboard::instance, nullptr);
+        EXPECT_EQ(Leaderboard::instance->records.recordOn(), secrets);
+    }
 }
 } // namespace

@@ -17,9 +17,10 @@ SessionOptions RealContent() {
     return options;
 }
 
-// Every tile of the platform at that step turned into a spike when level 1 is laid out.
+// Every tile of the platform at that step turned into a spike when level 1 is laid out; the
+// ball must have started.
 Subscription SpikesAt(int step) {
-    return Subscription(Player_Handler::OnPlayerReset, [step] {
+    return Player_Handler::instance->OnPlayerReset().Subscribe([step] {
         if (PlayerPrefs::GetInt("CurrentLevelNumber", 1) != 1) {
             return;
         }
@@ -53,7 +54,7 @@ TEST(Bot, AClearedLevelCountsItsPerfectsBoostsAndJumps) {
     Bot bot(session.engine(), 1.0f / 60.0f);
     std::size_t platforms = 0;
     std::size_t pads = 0;
-    Subscription laidOut(Player_Handler::OnPlayerReset, [&] {
+    Subscription laidOut = Player_Handler::instance->OnPlayerReset().Subscribe([&] {
         if (platforms == 0) {
             platforms = Platform_Manager::instance->PlatformList.size();
             pads = Platform_Manager::instance->JumperList.size();

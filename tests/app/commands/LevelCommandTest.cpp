@@ -42,12 +42,12 @@ TEST(LevelCommandTest, TheHighestLevelHasATrackToo) {
     EXPECT_LE(track["totalStepCount"], 110);
 }
 
-TEST(LevelCommandTest, ABadLevelNumberExitsWithTwoAndTheUsage) {
+TEST(LevelCommandTest, ABadLevelNumberExitsWithTwoAndPointsToTheUsage) {
     for (const char* word : {"0", "-4", "x"}) {
         const E2eRun run = E2eRunner::Run({"level", word});
         EXPECT_EQ(run.exitCode, 2) << word;
         EXPECT_TRUE(run.out.empty()) << word;
-        EXPECT_NE(run.err.find("usage: skipstone"), std::string::npos) << word;
+        EXPECT_NE(run.err.find("Try 'skipstone level --help'."), std::string::npos) << word;
     }
 }
 } // namespace

@@ -78,7 +78,7 @@ struct Case {
     std::optional<Entry> change;
 };
 
-const char* const kUsage = "usage: skipstone prefs";
+const char* const kUsage = "Try 'skipstone prefs --help'.";
 
 TEST(PrefsCommandTest, CommandsOnAStoreWithValues) {
     const std::vector<Case> cases = {
@@ -147,6 +147,23 @@ TEST(PrefsCommandTest, ReadingWhereNoStoreExistsCreatesNothing) {
 
     EXPECT_EQ(RunPrefs({"set", "BestScore", "4"}, dataDir).code, 0);
     EXPECT_EQ(RunPrefs({"get", "BestScore"}, dataDir).out, "4\n");
+}
+
+TEST(PrefsCommandTest, StoreThatIsALinkIsAnErrorForEveryVerb) {
+    const TempDir dir;
+    const fs::path link = dir.Path() / "prefs.sqlite3";
+    fs::create_symlink(dir.Path() / "gone", link);
+    const std::vector<std::vector<std::string>> verbs = {
+        {"list"}, {"get", "BestScore"}, {"set", "BestScore", "4"}, {"set-text", "Name", "x"}};
+    for (const auto& verb : verbs) {
+        SCOPED_TRACE(verb.front());
+        const Outcome outcome = RunPrefs(verb, dir.Path());
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_NE(outcome.err.find("'" + link.string() + "' is a symbolic link"), std::string::npos)
+            << outcome.err;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_FALSE(fs::exists(dir.Path() / "gone"));
+    }
 }
 
 TEST(PrefsCommandTest, DataDirectoryThatCannotBeMadeFailsTheWrite) {

@@ -112,7 +112,7 @@ TEST(LevelPictureCommand, ABadLevelNumberIsAUsageError) {
     TempDir dir;
     const E2eRun run = E2eRunner::Run({"level", "0", "--png", (dir.Path() / "a.png").string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage: skipstone level"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'skipstone level --help'."), std::string::npos) << run.err;
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 } // namespace

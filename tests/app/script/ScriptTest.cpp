@@ -65,6 +65,11 @@ std::string Describe(const ScriptCommand& command) {
                     << " " << a.event.value.x << " " << a.event.value.y;
             } else if constexpr (std::is_same_v<T, command::SoundKey>) {
                 out << "key M";
+            } else if constexpr (std::is_same_v<T, command::KeyEvent>) {
+                out << "key " << static_cast<int>(a.event.key) << " kind "
+                    << static_cast<int>(a.event.kind);
+            } else if constexpr (std::is_same_v<T, command::KeyTap>) {
+                out << "key " << static_cast<int>(a.key) << " tap";
             } else if constexpr (std::is_same_v<T, command::Recording>) {
                 out << "recording";
             } else if constexpr (std::is_same_v<T, command::Country>) {
@@ -141,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"finger 2147483647 by 1.5 -2", "finger 2147483647 kind 2 1.5 -2"},
         GoodLine{"finger 3 up", "finger 3 kind 3 0 0"},
         GoodLine{"finger 3 cancel", "finger 3 kind 4 0 0"}, GoodLine{"recording", "recording"},
-        GoodLine{"key M", "key M"},
+        GoodLine{"key M", "key M"}, GoodLine{"key Left down", "key 0 kind 0"},
+        GoodLine{"key Right up", "key 1 kind 1"}, GoodLine{"key Up", "key 2 tap"},
+        GoodLine{"key Down down", "key 3 kind 0"}, GoodLine{"key Enter", "key 4 tap"},
+        GoodLine{"key Tab", "key 5 tap"}, GoodLine{"key Shift+Tab up", "key 6 kind 1"},
+        GoodLine{"key Escape", "key 7 tap"},
         GoodLine{R"(saved {"key": "Diamonds", "int": -2147483648})",
                  "saved [Diamonds] int -2147483648"},
         GoodLine{R"(saved {"text": " a\u0023b\n ", "key": "Last Date"})",
@@ -151,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"country GB", "country GB"}),
     ::testing::PrintToStringParamName());
 
+constexpr const char* kKeyUsage = "key M | key NAME | key NAME down|up, NAME one of Left, "
+                                  "Right, Up, Down, Enter, Tab, Shift+Tab, Escape";
 constexpr const char* kSavedUsage =
     R"(saved {"key": KEY, "int": N} | saved {"key": KEY, "text": TEXT})";
 
@@ -239,8 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"finger 0 down 5", "expected 'finger ID down X Y'"},
         BadLine{"finger 0 to 5 nan", "Y must be a number from -16384 to 16384, not 'nan'"},
         BadLine{"finger 0 by 1e9 0", "DX must be a number from -16384 to 16384, not '1e9'"},
-        BadLine{"finger 0 up now", "expected 'finger ID up'"}, BadLine{"key", "expected 'key M'"},
-        BadLine{"key m", "the only key is M (sound off and on), not 'm'"},
+        BadLine{"finger 0 up now", "expected 'finger ID up'"},
+        BadLine{"key", std::string("expected '") + kKeyUsage + "'"},
+        BadLine{"key m", std::string("expected '") + kKeyUsage + "', not 'm'"},
+        BadLine{"key M down", std::string("expected '") + kKeyUsage + "', not 'M down'"},
+        BadLine{"key left down", std::string("expected '") + kKeyUsage + "', not 'left down'"},
+        BadLine{"key Left held", "expected 'key Left down|up', not 'held'"},
+        BadLine{"key Left down now",
+                std::string("expected '") + kKeyUsage + "', not 'Left down now'"},
         BadLine{"recording now", "expected 'recording'"},
         BadLine{"saved", std::string("expected '") + kSavedUsage + "'"},
         BadLine{R"(saved {"key": "A"})", std::string("expected '") + kSavedUsage + "'"},

@@ -30,10 +30,13 @@ const Case kCases[] = {
     {"RecordingLines",
      "recording\ncountry GB\nsaved {\"text\": \"\\u00231\\t\u00e9 \", \"key\": \"k\"}\n"
      "saved {\"key\": \"n\", \"int\": 7}\nscreen 0540x960\nfinger 12 down 0.1 3\n"
-     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n",
+     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"
+     "key Left down\nkey Left up\nkey Shift+Tab down\nkey Shift+Tab up\n",
      "recording\ncountry GB\nsaved {\"key\":\"k\",\"text\":\"\\u00231\\t\\u00e9 \"}\n"
      "saved {\"key\":\"n\",\"int\":7}\nscreen 540x960\nfinger 12 down 0.10000000149011612 3\n"
-     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"},
+     "finger 12 to -1 2\nfinger 12 by 1 1\nfinger 12 up\nfinger 3 cancel\nkey M\n"
+     "key Left down\nkey Left up\nkey Shift+Tab down\nkey Shift+Tab up\n"},
+    {"KeysPressed", "key Enter\nkey  Tab \nkey Escape\n", "key Enter\nkey Tab\nkey Escape\n"},
     {"SavedBytesThatAreNotUtf8",
      "saved {\"key\": \"\\xFe\\x80k\", \"int\": 1}\n"
      "saved {\"key\": \"t\", \"text\": \"\\\\x41\\xc3\\u00e9\\xe2\\x82\"}\n",

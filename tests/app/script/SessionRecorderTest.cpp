@@ -28,7 +28,8 @@ std::string ReadFile(const fs::path& file) {
 class RecordedSession {
 public:
     explicit RecordedSession(const fs::path& file, SessionOptions options = {})
-        : game_(std::move(options)), recorder_(file, game_.session()) {}
+        : game_(std::move(options)), recorder_(SessionRecorder::OpenFile(file), file,
+                                               game_.session(), [](const std::string&) {}) {}
 
     TouchInput& input() { return game_.engine().input(); }
     void Step(float dt) {
@@ -110,7 +111,8 @@ TEST(SessionRecorder, SavedKeysAndTextsComeBackByteForByteWhateverTheirBytes) {
     std::vector<PrefsStore::Entry> played;
     {
         TracedSession game(options);
-        SessionRecorder(file, game.session());
+        SessionRecorder(SessionRecorder::OpenFile(file), file, game.session(),
+                        [](const std::string&) {});
         played = game.session().startPrefs();
     }
     const std::string script = ReadFile(file);
@@ -187,9 +189,8 @@ TEST(SessionRecorder, ClockLinesGiveTheReplayTheSessionsClockInEveryFrame) {
 
 TEST(SessionRecorder, FileThatCannotBeWrittenIsRefusedBeforeAnything) {
     TempDir dir;
-    TracedSession game;
 
-    EXPECT_THROW(SessionRecorder(dir.Path() / "no" / "such" / "file", game.session()),
+    EXPECT_THROW(SessionRecorder::OpenFile(dir.Path() / "no" / "such" / "file"),
                  std::runtime_error);
 }
 } // namespace

@@ -42,10 +42,15 @@ TEST_F(TapControlTest, SaysWhyNothingOfThatNameCanBeTapped) {
     scene.CreateObject("UIRoot").AddComponent<UIRoot>();
     Control("PlayBtn").SetActive(false);
     Control("SoundBtn").transform().SetLocalScale({0, 0, 0});
+    // A box's template lies idle while its copy is up and holding its taps.
+    Control("YesBtn").SetActive(false);
+    Control("YesBtn").GetComponent<UIButton>()->HoldUntil(0.5, "it has just come up");
     scene.CreateObject("Game_Manager");
     const FailureCase cases[] = {
         {"inactive control", "PlayBtn", "cannot tap PlayBtn: it is inactive"},
         {"collapsed control", "SoundBtn", "cannot tap SoundBtn: it is scaled to nothing"},
+        {"held control beside an idle one", "YesBtn",
+         "cannot tap YesBtn: it has just come up and takes taps in 0.50 s"},
         {"no control", "Game_Manager", "cannot tap Game_Manager: it is not a control"},
         {"nothing", "NoSuchBtn", "cannot tap NoSuchBtn: no such visible control"},
     };

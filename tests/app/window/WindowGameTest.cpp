@@ -7,16 +7,20 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
+#include "platform/ui/UIDrawItem.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "script/Script.h"
 #include "services/Custom_AdManager.h"
+#include "support/KeyPilot.h"
 #include "support/OpenAlTestOutput.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ui/LevelClearScreen.h"
 #include "window/WindowSettings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -28,33 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old != nullptr) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 WindowGameOptions Options(const fs::path& dataDir) {
     WindowGameOptions options;
     options.assetDir = SKIPSTONE_ASSET_DIR;
@@ -75,6 +52,20 @@ void Push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN, Uint8 windowEvent = 0) {
         event.window.event = windowEvent;
     }
     SDL_PushEvent(&event);
+}
+
+// A key by where it sits on the keyboard, as SDL sends it.
+void PushKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = code;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void PushKeyTap(SDL_Scancode code) {
+    PushKey(SDL_KEYDOWN, code);
+    PushKey(SDL_KEYUP, code);
 }
 
 // The left button at (x, y) in window points, as a mouse sends it.
@@ -302,6 +293,162 @@ TEST_F(WindowGameTest, TheTapThatContinuesNeitherStartsARunNorSteers) {
     EXPECT_EQ(PlayerParent_Handler::instance->transform().localPosition().x, 0.0f);
 }
 
+// Tab until the control is in focus, as a player watching the screen would, then Enter.
+
+// A game played with the keys alone, through SDL's key events: Space starts it, the arrows
+// steer it to the end of the level, Tab and Enter press on to the next; the recording of it
+// replays to the window's own trace.
+TEST_F(WindowGameTest, AKeyboardOnlyGameClearsALevelAndReplaysToTheWindowsOwnTrace) {
+    double now = 0.0;
+    WindowGameOptions options = ReplayOptions();
+    options.frameClock = [&now] { return now; };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            now += 1.0 / 60.0;
+            Frames(1);
+        }
+    };
+    bool cleared = false;
+    const Replayed replayed = RecordAndReplay(options, [&] {
+        frames(30);
+        PushKeyTap(SDL_SCANCODE_SPACE);
+        KeyPilot pilot;
+        KeyPilot::Hands held;
+        for (int frame = 0; frame < 120 * 60 && !cleared; ++frame) {
+            const KeyPilot::Hands wanted = pilot.Decide();
+            if (wanted.left != held.left) {
+                PushKey(wanted.left ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_LEFT);
+            }
+            if (wanted.right != held.right) {
+                PushKey(wanted.right ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_D);
+            }
+            held = wanted;
+            frames(1);
+            cleared = game->engine().scene().Find("LevelClearScreen") != nullptr;
+            ASSERT_EQ(game->engine().scene().Find("LevelFailScreen"), nullptr);
+        }
+        frames(30);
+        for (int tries = 0; tries < 12 && PlayerPrefs::GetInt("CurrentLevelNumber", 1) == 1;
+             ++tries) {
+            const GameObject* focused = UIRoot::instance->focused();
+            PushKeyTap(focused != nullptr && focused->name() == "NextLevelBtn" ? SDL_SCANCODE_RETURN
+                                                                               : SDL_SCANCODE_TAB);
+            frames(3);
+        }
+    });
+
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(replayed.script.find("finger"), std::string::npos) << "no hand on the screen";
+    EXPECT_NE(replayed.windowTrace.find("\"tag\":\"End\""), std::string::npos);
+    EXPECT_NE(replayed.windowTrace.find("\"key\":\"CurrentLevelNumber\",\"int\":2}"),
+              std::string::npos);
+    ASSERT_EQ(replayed.replay.exitCode, 0) << replayed.replay.err;
+    EXPECT_EQ(FirstDifference(replayed.replayTrace, replayed.windowTrace), "");
+}
+
+// Where the law asks for consent, a player with a keyboard alone can read where the focus is
+// and answer: Enter shows the focus on the dialog's first button, Tab moves it, Enter presses.
+TEST_F(WindowGameTest, TheConsentDialogIsAnsweredWithTheKeysAlone) {
+    game.reset();
+    const ScopedEnv german("LC_ALL", "de_DE.UTF-8");
+    game = std::make_unique<WindowGame>(Options(files.Path() / "unanswered"));
+    // Past the dialog's entrance, once its buttons take presses.
+    PlayFor(1.0);
+    ASSERT_NE(game->engine().scene().Find("GDPR"), nullptr);
+    const auto focused = [] {
+        const GameObject* control = UIRoot::instance->focused();
+        return control != nullptr ? control->name() : "none";
+    };
+    const auto marked = [this] {
+        const std::vector<UIDrawItem> items = UIDrawList::Collect(game->engine().scene());
+        return std::count_if(items.begin(), items.end(),
+                             [](const UIDrawItem& item) { return item.widget == nullptr; });
+    };
+    EXPECT_EQ(marked(), 0);
+
+    PushKeyTap(SDL_SCANCODE_RETURN);
+    Frames(1);
+    const std::string first = focused();
+    EXPECT_EQ(marked(), 1);
+    for (int tries = 0; tries < 3 && focused() != "RejectBtn"; ++tries) {
+        PushKeyTap(SDL_SCANCODE_TAB);
+        Frames(1);
+    }
+    ASSERT_EQ(focused(), "RejectBtn");
+    PushKeyTap(SDL_SCANCODE_KP_ENTER);
+    PlayFor(0.3);
+
+    EXPECT_EQ(first, "AcceptBtn");
+    EXPECT_EQ(game->engine().scene().Find("GDPR"), nullptr);
+    EXPECT_NE(PlayerPrefs::GetInt("GDPR_Consent", 0), 0);
+    EXPECT_FALSE(Running());
+}
+
+// The settings panel is open while its buttons have grown.
+TEST_F(WindowGameTest, EscapeOpensAndClosesTheSettingsBetweenRuns) {
+    PlayFor(0.3);
+    const auto open = [this] {
+        return game->engine().scene().Find("SoundBtn")->transform().localScale().x > 0.0f;
+    };
+    ASSERT_FALSE(open());
+    PushKeyTap(SDL_SCANCODE_ESCAPE);
+    PlayFor(0.5);
+    EXPECT_TRUE(open());
+    PushKeyTap(SDL_SCANCODE_ESCAPE);
+    PlayFor(0.3);
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(Running());
+}
+
+// The "tap to continue" card takes Space as a tap, and only as that: it neither starts a run nor
+// reaches the game.
+TEST_F(WindowGameTest, SpaceContinuesAfterComingBackAndDoesNothingElse) {
+    PlayFor(0.2);
+    AwayAndBack();
+    ASSERT_TRUE(game->paused());
+    PushKeyTap(SDL_SCANCODE_SPACE);
+    Frames(1);
+    EXPECT_FALSE(game->paused());
+    PlayFor(0.2);
+    EXPECT_FALSE(Running());
+
+    PushKeyTap(SDL_SCANCODE_SPACE);
+    PlayFor(0.2);
+    EXPECT_TRUE(Running()) << "Space taps the play control";
+}
+
+// Held keys are let go when the window goes away, so the ball does not drift on after it.
+TEST_F(WindowGameTest, GoingAwayLetsGoOfTheKeys) {
+    PlayFor(0.2);
+    PushKeyTap(SDL_SCANCODE_SPACE);
+    PlayFor(0.2);
+    ASSERT_TRUE(Running());
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT);
+    PlayFor(0.05);
+    AwayAndBack();
+    PushKeyTap(SDL_SCANCODE_SPACE);
+    Frames(1);
+    const float x = PlayerParent_Handler::instance->transform().localPosition().x;
+    PlayFor(0.1);
+
+    EXPECT_GT(x, 0.0f);
+    EXPECT_EQ(PlayerParent_Handler::instance->transform().localPosition().x, x);
+}
+
+TEST_F(WindowGameTest, F11FillsTheScreenAndGoesBack) {
+    Frames(1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    Push(SDL_KEYDOWN, SDLK_F11);
+    Frames(2);
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    Push(SDL_KEYDOWN, SDLK_F11);
+    Frames(2);
+
+    EXPECT_TRUE(full);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
 TEST_F(WindowGameTest, KeyMSwitchesSoundOffAndOn) {
     Frames(1);
     Push(SDL_KEYDOWN, SDLK_m);
@@ -510,7 +657,8 @@ TEST_F(WindowGameTest, AGiftTakenAfterTimeInTheBackgroundIsStoredAtTheWallTimeAn
         PushFocus(true);
         Frames(1);
         PushTap(135, 240);
-        frames(2);
+        // The gift takes taps 0.35 s of play after it came up.
+        frames(12);
         // CollectBtn: 175 canvas units below the centre of the 270-pixel-wide window's 720.
         PushTap(135, 240 + static_cast<int>(175.0f * 270.0f / 720.0f));
         frames(3);

@@ -210,15 +210,38 @@ TEST(EngineTest, OnlyOneEngineRunsAtATimeAndAnotherMayFollow) {
     EXPECT_TRUE(Engine::HasCurrent());
 }
 
+// A command's log sits under the engine: each line reaches it, with its level, after the trace.
+TEST(EngineTest, WithoutAnEchoDebugLinesGoOnToTheSinkThatWasThereBefore) {
+    std::vector<std::pair<Debug::Level, std::string>> below;
+    const Debug::ScopedSink sink(
+        [&below](Debug::Level level, const std::string& s) { below.emplace_back(level, s); });
+    std::ostringstream out;
+    {
+        Engine engine(PrefsStore::InMemory());
+        engine.trace().SetOutput(&out);
+        Debug::Log("GDPR Accept");
+        Debug::LogWarning("no audio output device; the game runs silent");
+    }
+
+    EXPECT_EQ(out.str(), "{\"t\":0.0,\"ev\":\"log\",\"text\":\"GDPR Accept\"}\n"
+                         "{\"t\":0.0,\"ev\":\"log\",\"text\":\"no audio output device; the "
+                         "game runs silent\"}\n");
+    const std::vector<std::pair<Debug::Level, std::string>> expected = {
+        {Debug::Level::Info, "GDPR Accept"},
+        {Debug::Level::Warning, "no audio output device; the game runs silent"}};
+    EXPECT_EQ(below, expected);
+}
+
 TEST(EngineTest, DebugLinesGoToTheTraceAndTheEchoWhileItRunsAndBackAfter) {
     Log before;
-    Debug::Sink previous = Debug::SetSink([&before](const std::string& s) { before.push_back(s); });
+    Debug::Sink previous =
+        Debug::SetSink([&before](Debug::Level, const std::string& s) { before.push_back(s); });
     std::ostringstream out;
     Log echoed;
     {
         Engine engine(PrefsStore::InMemory());
         engine.trace().SetOutput(&out);
-        engine.SetLogEcho([&echoed](const std::string& s) { echoed.push_back(s); });
+        engine.SetLogEcho([&echoed](Debug::Level, const std::string& s) { echoed.push_back(s); });
         engine.Step(0.5f);
         Debug::Log("hello");
     }

@@ -14,7 +14,8 @@ using Log = std::vector<std::string>;
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = Debug::SetSink([this](const std::string& s) { lines.push_back(s); });
+        previous =
+            Debug::SetSink([this](Debug::Level, const std::string& s) { lines.push_back(s); });
     }
     void TearDown() override { Debug::SetSink(std::move(previous)); }
 

@@ -1,13 +1,16 @@
 #include "platform/event/Subscription.h"
 
+#include "platform/event/EventSink.h"
+
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 
 namespace {
 class SubscriptionTest : public ::testing::Test {
 protected:
     Subscription Listen() {
-        return Subscription(event, [this](int n) { received += n; });
+        return event.sink().Subscribe([this](int n) { received += n; });
     }
 
     Event<int> event;
@@ -56,12 +59,38 @@ TEST_F(SubscriptionTest, AMoveHandsTheHandlerOverAndAMoveAssignmentDropsTheOldOn
 
 TEST_F(SubscriptionTest, AHandlerMayResetItsOwnSubscriptionWhileRaised) {
     Subscription self;
-    self = Subscription(event, [&](int) {
+    self = event.sink().Subscribe([&](int) {
         ++received;
         self.Reset();
     });
     event.Raise(0);
     event.Raise(0);
     EXPECT_EQ(received, 1);
+}
+
+// The owner of an event may go before the components listening to it.
+TEST(SubscriptionOutliving, AnEventGoneFirstLeavesItsSubscriptionsNothingToRemove) {
+    auto event = std::make_unique<Event<int>>();
+    Subscription held = event->sink().Subscribe([](int) {});
+    EXPECT_TRUE(held.active());
+    event.reset();
+    EXPECT_FALSE(held.active());
+    held.Reset();
+}
+
+// A cloned owner copies its fields; the original's listeners must not hear the copy.
+TEST(SubscriptionOutliving, ACopiedEventStartsWithNoSubscribers) {
+    Event<int> original;
+    int heard = 0;
+    Subscription held = original.sink().Subscribe([&heard](int n) { heard += n; });
+    Event<int> copy(original);
+    Event<int> assigned;
+    assigned = original;
+    copy.Raise(1);
+    assigned.Raise(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(copy.HasSubscribers());
+    original.Raise(1);
+    EXPECT_EQ(heard, 1);
 }
 } // namespace

@@ -33,7 +33,8 @@ class DebugLine : public ::testing::TestWithParam<LineCase> {};
 // Whoever logs, whatever the sink: no caller can log an unbounded line.
 TEST_P(DebugLine, ReachesTheSinkOnOneLineCutLikeTheTracesWords) {
     std::vector<std::string> lines;
-    Debug::Sink previous = Debug::SetSink([&lines](const std::string& s) { lines.push_back(s); });
+    Debug::Sink previous =
+        Debug::SetSink([&lines](Debug::Level, const std::string& s) { lines.push_back(s); });
 
     Debug::Log(GetParam().text);
 
@@ -55,4 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                                kManyWords.substr(0, Debug::kMaxLine) + "\u2026"},
                       LineCase{"the longest line", kLongestLine, kLongestLine}),
     ::testing::PrintToStringParamName());
+// With no command's log to take them, the player still hears of warnings and errors, and of
+// nothing else.
+TEST(DebugTest, TheSinkItStartsWithPutsOnlyWarningsAndErrorsOnStderr) {
+    const Debug::ScopedSink sink(Debug::TerminalSink());
+    ::testing::internal::CaptureStderr();
+
+    Debug::Log("Android lang: ====================== US");
+    Debug::LogWarning("the store was moved aside");
+    Debug::LogError("exception in a handler: boom");
+
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "skipstone: warning: the store was moved aside\n"
+              "skipstone: error: exception in a handler: boom\n");
+}
 } // namespace

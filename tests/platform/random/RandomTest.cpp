@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
 
 #include <array>
@@ -11,6 +13,12 @@
 #include <vector>
 
 namespace {
+// The shared generator is the running engine's.
+class RandomTest : public ::testing::Test {
+protected:
+    Engine engine_{PrefsStore::InMemory()};
+};
+
 std::vector<int> Draws(std::uint32_t seed, int a, int b, int count) {
     Random::InitState(seed);
     std::vector<int> draws;
@@ -20,19 +28,31 @@ std::vector<int> Draws(std::uint32_t seed, int a, int b, int count) {
     return draws;
 }
 
-TEST(RandomTest, ASeedAlwaysGivesTheSameDraws) {
+TEST_F(RandomTest, ASeedAlwaysGivesTheSameDraws) {
     EXPECT_EQ(Draws(12, 0, 1000, 50), Draws(12, 0, 1000, 50));
     EXPECT_NE(Draws(12, 0, 1000, 50), Draws(13, 0, 1000, 50));
 }
 
-TEST(RandomTest, ReseedingRestartsTheSequenceWhateverWasDrawnBefore) {
+TEST_F(RandomTest, ReseedingRestartsTheSequenceWhateverWasDrawnBefore) {
     std::vector<int> fresh = Draws(5, 0, 100, 10);
     Random::Range(0.0f, 1.0f);
     EXPECT_EQ(Draws(5, 0, 100, 10), fresh);
 }
 
 // Pinned so that the track of a level can never change without this test noticing.
-TEST(RandomTest, SeedOneGivesTheGoldenSequence) {
+// A session draws the same whatever the sessions before it in the process drew.
+TEST(RandomEngineTest, EveryEngineStartsItsGeneratorFromTheSameState) {
+    std::vector<std::vector<std::uint32_t>> firstDraws;
+    for (std::uint32_t run = 0; run < 2; ++run) {
+        Engine engine(PrefsStore::InMemory());
+        firstDraws.push_back({Random::NextBits(), Random::NextBits()});
+        Random::InitState(99 + run);
+        Random::NextBits();
+    }
+    EXPECT_EQ(firstDraws[0], firstDraws[1]);
+}
+
+TEST_F(RandomTest, SeedOneGivesTheGoldenSequence) {
     Random::InitState(1);
     std::array<std::uint32_t, 4> bits{};
     for (std::uint32_t& b : bits) {
@@ -62,7 +82,7 @@ std::ostream& operator<<(std::ostream& out, const IntCase& c) {
     return out << "[" << c.a << ", " << c.b << ")";
 }
 
-class RandomIntTest : public ::testing::TestWithParam<IntCase> {};
+class RandomIntTest : public RandomTest, public ::testing::WithParamInterface<IntCase> {};
 
 TEST_P(RandomIntTest, IntegersLieInTheHalfOpenRangeAndReachBothEnds) {
     Random::InitState(7);
@@ -91,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
                              return RowName("from", p.a, "to", p.b);
                          });
 
-TEST(RandomTest, AnEmptyOrReversedIntegerRangeGivesItsStartWithoutDrawing) {
+TEST_F(RandomTest, AnEmptyOrReversedIntegerRangeGivesItsStartWithoutDrawing) {
     Random::InitState(3);
     EXPECT_EQ(Random::Range(4, 4), 4);
     EXPECT_EQ(Random::Range(9, 2), 9);
@@ -99,7 +119,7 @@ TEST(RandomTest, AnEmptyOrReversedIntegerRangeGivesItsStartWithoutDrawing) {
     EXPECT_EQ(after, Draws(3, 0, 1000, 2));
 }
 
-TEST(RandomTest, RealsLieInTheClosedRangeAndSpreadOverIt) {
+TEST_F(RandomTest, RealsLieInTheClosedRangeAndSpreadOverIt) {
     Random::InitState(11);
     float low = 1.0f;
     float high = 0.0f;

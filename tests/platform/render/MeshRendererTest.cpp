@@ -51,6 +51,19 @@ TEST_F(MeshRendererTest, MaterialMakesOneOwnCopyThatLeavesTheSharedOneAlone) {
     EXPECT_EQ(own.color(), kBlue);
 }
 
+// A character recoloured through its own copy keeps its rim, shadow and pattern.
+TEST_F(MeshRendererTest, AnOwnCopyKeepsTheSharedMaterialsLook) {
+    shared->pattern = SurfacePattern::Cracks;
+    shared->outlined = true;
+    shared->castsShadow = true;
+    shared->unlit = true;
+    Material& own = Tile("ball").material();
+    EXPECT_EQ(own.pattern, SurfacePattern::Cracks);
+    EXPECT_TRUE(own.outlined);
+    EXPECT_TRUE(own.castsShadow);
+    EXPECT_TRUE(own.unlit);
+}
+
 TEST_F(MeshRendererTest, ARendererWithoutAMaterialGetsItsOwnOnFirstUse) {
     MeshRenderer& bare = scene.CreateObject("bare").AddComponent<MeshRenderer>();
     EXPECT_EQ(bare.sharedMaterial(), nullptr);

@@ -7,6 +7,8 @@
 #include "platform/storage/PrefsStore.h"
 #include "platform/ui/UILayer3D.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+#include "support/GameFontForTests.h"
 #include "support/TraceRecords.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,104 @@ TEST_F(RenderFrameBuilderTest, ModelsOfTheUiLayerAreUiModelsCutToTheirPanelNever
     ASSERT_TRUE(frame.uiModels[0].clip.has_value());
     EXPECT_EQ(*frame.uiModels[0].clip, (UIRect{{0, 70}, {600, 200}}));
     EXPECT_FALSE(frame.uiModels[1].clip.has_value());
+}
+
+// Each quad of a sprite is four vertices: the models of a layer come after the widgets of
+// its depth and below, a shallower layer's before a deeper one's.
+TEST_F(RenderFrameBuilderTest, UiModelsDrawAmongTheWidgetsByTheirLayersDepth) {
+    for (int depth : {20, 1, 10}) {
+        GameObject& object = engine.scene().CreateObject("sprite" + std::to_string(depth));
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.iconSet = "ui";
+        sprite.SetSpriteName("rect");
+        sprite.width = 100;
+        sprite.height = 100;
+        sprite.depth = depth;
+    }
+    for (auto [mesh, depth] : {std::pair{"cube", 15}, std::pair{"sphere", 5}}) {
+        GameObject& layer = engine.scene().CreateObject(std::string("layer") + mesh);
+        layer.AddComponent<UILayer3D>().depth = depth;
+        AddRenderer(mesh, mesh, blue, &layer);
+    }
+    RenderFrameBuilder withUi(&GameFontForTests());
+
+    const RenderFrame& frame = withUi.Build(engine.scene(), engine.display(), 540, 960);
+
+    ASSERT_EQ(frame.ui.size(), 12u);
+    ASSERT_EQ(frame.uiModels.size(), 2u);
+    EXPECT_EQ(frame.uiModels[0].mesh->name(), "sphere");
+    EXPECT_EQ(frame.uiModels[0].uiBefore, 4u);
+    EXPECT_EQ(frame.uiModels[1].mesh->name(), "cube");
+    EXPECT_EQ(frame.uiModels[1].uiBefore, 8u);
+}
+
+TEST_F(RenderFrameBuilderTest, APatternedMaterialDrawsInABatchOfItsOwn) {
+    auto cracked = blue->Copy("Cracked1Mat");
+    cracked->pattern = SurfacePattern::Cracks;
+    AddRenderer("plain", "tile", blue);
+    AddRenderer("cracked", "tile", cracked);
+    AddRenderer("plain2", "tile", blue);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_EQ(frame.batches[0].pattern, SurfacePattern::None);
+    EXPECT_EQ(frame.batches[0].instances.size(), 2u);
+    EXPECT_EQ(frame.batches[1].pattern, SurfacePattern::Cracks);
+    EXPECT_EQ(frame.batches[1].instances.size(), 1u);
+}
+
+// A tag's pattern shows on every object of the tag whatever its material, and gives way to
+// a material's own.
+TEST_F(RenderFrameBuilderTest, ATagsPatternDrawsOnItsObjectsUnlessTheirMaterialHasOne) {
+    auto cracked = blue->Copy("Cracked1Mat");
+    cracked->pattern = SurfacePattern::Cracks;
+    AddRenderer("spike", "tile", blue).gameObject().SetTag("Spike");
+    AddRenderer("crackedSpike", "tile", cracked).gameObject().SetTag("Spike");
+    AddRenderer("base", "tile", blue).gameObject().SetTag("Base");
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::Stripes);
+
+    const RenderFrame& frame = Build();
+    ASSERT_EQ(frame.batches.size(), 3u);
+    EXPECT_EQ(frame.batches[0].pattern, SurfacePattern::Stripes);
+    EXPECT_EQ(frame.batches[1].pattern, SurfacePattern::Cracks);
+    EXPECT_EQ(frame.batches[2].pattern, SurfacePattern::None);
+    EXPECT_EQ(TraceRecords(trace.str(), "pattern"),
+              (std::vector<nlohmann::json>{
+                  {{"t", 0.0}, {"ev", "pattern"}, {"tag", "Spike"}, {"value", "stripes"}}}));
+
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::Stripes);
+    RenderSettings::SetTagPattern("Spike", SurfacePattern::None);
+    EXPECT_EQ(Build().batches.size(), 2u);
+    EXPECT_EQ(TraceRecords(trace.str(), "pattern").size(), 2u) << "only changes are traced";
+}
+
+// The rim is a shell 0.035 wider on every side, darker, unlit and drawn inside out; the
+// shadow starts below the shape's centre at its lowest and reaches a little past its side.
+TEST_F(RenderFrameBuilderTest, AnOutlinedShadowCasterGivesARimAndAShadow) {
+    auto ball = std::make_shared<Material>("PebbleMat");
+    ball->SetColor(Color{0.5f, 1.0f, 0.2f, 1.0f});
+    ball->outlined = true;
+    ball->castsShadow = true;
+    MeshRenderer& renderer = AddRenderer("Pebble", "sphere", ball);
+    renderer.transform().SetLocalPosition({1, 2, 3});
+    renderer.transform().SetLocalScale(glm::vec3(0.5f));
+
+    const RenderFrame& frame = Build();
+
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_FALSE(frame.batches[0].outline);
+    const RenderFrame::Batch& rim = frame.batches[1];
+    EXPECT_TRUE(rim.outline);
+    EXPECT_TRUE(rim.unlit);
+    EXPECT_FALSE(rim.blended);
+    ASSERT_EQ(rim.instances.size(), 1u);
+    EXPECT_NEAR(rim.instances[0].model[0][0], 0.57f, 1e-5f);
+    EXPECT_EQ(glm::vec3(rim.instances[0].model[3]), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(rim.instances[0].color.g, 0.3f, 1e-5f);
+    EXPECT_EQ(rim.instances[0].color.a, 1.0f);
+    ASSERT_EQ(frame.shadows.size(), 1u);
+    EXPECT_EQ(frame.shadows[0].foot, glm::vec3(1, 1.75f, 3));
+    EXPECT_NEAR(frame.shadows[0].radius, 0.3f, 1e-5f);
 }
 
 TEST_F(RenderFrameBuilderTest, InstancesCarryWorldMatrixAndMaterialColour) {

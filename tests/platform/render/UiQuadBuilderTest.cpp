@@ -160,6 +160,22 @@ TEST_F(UiQuadBuilderTest, LabelIsOneQuadPerVisibleGlyphPlacedByAlignment) {
     EXPECT_NEAR(High(rightAligned, 0, 12).x, 540 + 300, 8.0f);
 }
 
+TEST_F(UiQuadBuilderTest, AnOutlineIsCarriedInPixelsAndNeverPastWhereTheGlyphsDistancesEnd) {
+    UIDrawItem plain = Label("Go", TextAlignment::Center);
+    UIDrawItem ringed = plain;
+    ringed.outlineColor = Color{0.1f, 0.1f, 0.2f, 0.8f};
+    ringed.outlineWidth = 2.0f;
+    UIDrawItem wide = ringed;
+    wide.outlineWidth = 50.0f;
+
+    EXPECT_EQ(Build({plain})[0].extra.w, 0.0f);
+    const UiVertex v = Build({ringed})[0];
+    EXPECT_FLOAT_EQ(v.extra.w, 3.0f);
+    EXPECT_EQ(v.outline, glm::vec4(0.1f, 0.1f, 0.2f, 0.8f));
+    // 40 units at 1.5 pixels: 60 pixels tall, the distances reaching 60 * 4 / 36 beyond.
+    EXPECT_FLOAT_EQ(Build({wide})[0].extra.w, 0.8f * 60.0f * 4.0f / 36.0f);
+}
+
 TEST_F(UiQuadBuilderTest, BiggerFontGivesProportionallyWiderText) {
     UIDrawItem small = Label("Best : 12", TextAlignment::Left);
     UIDrawItem big = small;

@@ -178,7 +178,7 @@ TEST_F(ComponentTest, DestroyingTheObjectDisablesThenDestroysAndStopsEveryCallba
 
 TEST_F(ComponentTest, AThrowingUpdateEndsOnlyItsOwnCallAndIsLogged) {
     Log lines;
-    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    engine.SetLogEcho([&lines](Debug::Level, const std::string& text) { lines.push_back(text); });
     GameObject& object = scene.CreateObject("a");
     object.AddComponent<Thrower>();
     object.AddComponent<Probe>(&log);
@@ -202,7 +202,7 @@ public:
 
 TEST_F(ComponentTest, CallByNameRunsTheRegisteredOperationAndReportsUnknownNames) {
     Log lines;
-    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    engine.SetLogEcho([&lines](Debug::Level, const std::string& text) { lines.push_back(text); });
     Operator& op = scene.CreateObject("holder").AddComponent<Operator>();
     EXPECT_TRUE(op.HasOperation("Ping"));
     EXPECT_FALSE(op.HasOperation("Pong"));

@@ -114,4 +114,20 @@ TEST_F(DesktopAdsTest, AFingerLiftedOnSkipClosesTheCardAndReachesNothingElse) {
     engine_.Step(0.1f);
     EXPECT_EQ(engine_.input().touchCount(), 0) << "the closing touch reached the game";
 }
+
+TEST_F(DesktopAdsTest, EscapeSkipsTheCardAndEnterDoesNot) {
+    RunFor(1.1f);
+    ads().Show(ad_);
+    Take();
+
+    engine_.keys().Down(Key::Enter);
+    engine_.keys().Up(Key::Enter);
+    engine_.Step(0.1f);
+    EXPECT_EQ(Take(), (std::vector<Kind>{}));
+    engine_.keys().Down(Key::Escape);
+    engine_.Step(0.1f);
+
+    EXPECT_EQ(Take(), (std::vector<Kind>{Kind::Closed}));
+    EXPECT_EQ(engine_.scene().Find("VideoCard"), nullptr);
+}
 } // namespace

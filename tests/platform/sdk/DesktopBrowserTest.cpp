@@ -22,7 +22,8 @@ void PrintTo(const AddressCase& r, std::ostream* out) {
 class DesktopBrowserTest : public ::testing::TestWithParam<AddressCase> {
 protected:
     DesktopBrowserTest() {
-        previous_ = Debug::SetSink([this](const std::string& line) { log_.push_back(line); });
+        previous_ =
+            Debug::SetSink([this](Debug::Level, const std::string& line) { log_.push_back(line); });
     }
     ~DesktopBrowserTest() override { Debug::SetSink(previous_); }
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesktopBrowser, WithNowhereToOpenStillRefusesWhatTheDesktopWouldNot) {
     std::vector<std::string> log;
-    Debug::Sink previous = Debug::SetSink([&log](const std::string& line) { log.push_back(line); });
+    Debug::Sink previous =
+        Debug::SetSink([&log](Debug::Level, const std::string& line) { log.push_back(line); });
     DesktopBrowser browser;
 
     browser.OpenURL("https://skipstone.example/");

@@ -29,7 +29,7 @@ TEST_P(RemoteFile, OnlyAJsonObjectWithinTheSizeLimitIsTaken) {
     DesktopRemoteSettings remote;
     remote.Deliver("RateFrequency", "4");
     int completions = 0;
-    Subscription completed(RemoteSettings::Completed, [&](bool, bool, int) { ++completions; });
+    Subscription completed = remote.Completed().Subscribe([&](bool, bool, int) { ++completions; });
     remote.Tick(0.0f);
 
     remote.DeliverFile(file);

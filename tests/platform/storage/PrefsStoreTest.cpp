@@ -1,16 +1,20 @@
 #include "platform/storage/PrefsStore.h"
 
 #include "platform/storage/StorageError.h"
+#include "support/ForwardingVfs.h"
 #include "support/TempDir.h"
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -52,6 +56,81 @@ void FoldJournal(const fs::path& file) {
     ExecRaw(file, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+// SQLite's variable-length integer, for values below 2^56.
+std::string Varint(std::uint64_t value) {
+    std::string bytes(1, static_cast<char>(value & 0x7f));
+    while ((value >>= 7) != 0) {
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7f)));
+    }
+    return bytes;
+}
+
+void PutBigEndian16(std::string& bytes, std::size_t at, std::size_t value) {
+    bytes[at] = static_cast<char>(value >> 8);
+    bytes[at + 1] = static_cast<char>(value & 0xff);
+}
+
+// A store of one 512-byte page whose schema table holds the one record cell given, at the
+// end of the page, as the damaged files the fuzzer found are laid out.
+std::string OnePageStore(const std::string& cell) {
+    std::string page(512, '\0');
+    page.replace(0, 16, std::string("SQLite format 3\0", 16));
+    PutBigEndian16(page, 16, page.size());
+    page[18] = page[19] = 1;
+    // The payload fractions, fixed by the format.
+    page[21] = 64;
+    page[22] = page[23] = 32;
+    page[47] = 4;
+    page[59] = 1;
+    const std::size_t start = page.size() - cell.size();
+    // A leaf page of a table with one cell.
+    page[100] = 0x0d;
+    page[104] = 1;
+    PutBigEndian16(page, 105, start);
+    PutBigEndian16(page, 108, start);
+    page.replace(start, cell.size(), cell);
+    return page;
+}
+
+// The schema record declares a payload of about 2^56 bytes: SQLite answers "out of memory".
+std::string RecordLargerThanAnyFile() {
+    return OnePageStore("\xff\xff\xff\xff\xff\xff\xff\x69" + std::string("\x00\x74", 2) +
+                        std::string(138, '\0'));
+}
+
+// The schema record's text is declared longer than SQLite's limit on any one value: "string or
+// blob too big".
+std::string TextLongerThanTheLimit() {
+    const std::uint64_t length = 1'000'000'001;
+    const std::string types =
+        Varint(23) + Varint(23) + Varint(23) + Varint(1) + Varint(2 * length + 13);
+    const std::string record =
+        Varint(types.size() + 1) + types + "tableprefsprefs" + std::string("\x02CREATE");
+    const std::uint64_t payload = record.size() - 6 + length;
+    return OnePageStore(Varint(payload) + Varint(1) + record);
+}
+
+// What a directory holds, by name: each entry's kind and what it holds (a digest of a file's
+// bytes, a link's target).
+std::map<std::string, std::string> Listing(const fs::path& dir) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const fs::file_status status = fs::symlink_status(entry.path());
+        std::string seen = std::to_string(static_cast<int>(status.type()));
+        if (fs::is_regular_file(status)) {
+            seen += ":" + std::to_string(std::hash<std::string>{}(ReadBytes(entry.path())));
+        } else if (fs::is_symlink(status)) {
+            seen += ":" + fs::read_symlink(entry.path()).string();
+        }
+        entries[entry.path().filename().string()] = seen;
+    }
+    return entries;
+}
+
+void MakePipe(const fs::path& path) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+}
+
 std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>> pairs) {
     std::vector<PrefsStore::Entry> entries;
     for (auto& [key, value] : pairs) {
@@ -60,102 +139,17 @@ std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>
     return entries;
 }
 
-// The system's file layer with every sync counted, the default while it lives. Each file
-// it opens is ours, followed in the same block by the real one it passes every call to.
-class SyncCounter {
+// The system's file layer with every sync counted.
+class SyncCounter : public ForwardingVfs {
 public:
-    SyncCounter() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
-        instance_ = this;
-        vfs_.zName = "sync-counter";
-        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-        vfs_.xOpen = &Open;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    SyncCounter(const SyncCounter&) = delete;
-    SyncCounter& operator=(const SyncCounter&) = delete;
-    ~SyncCounter() {
-        sqlite3_vfs_unregister(&vfs_);
-        instance_ = nullptr;
-    }
-
     int syncs() const { return syncs_; }
 
 private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real;
-    };
-
-    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
-
-    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
-                    int* outFlags) {
-        auto* ours = reinterpret_cast<File*>(file);
-        ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
-        ours->base.pMethods = nullptr;
-        const int rc = instance_->real_->xOpen(instance_->real_, name, ours->real, flags, outFlags);
-        if (ours->real->pMethods != nullptr) {
-            instance_->methods_ = *ours->real->pMethods;
-            instance_->methods_.xClose = [](sqlite3_file* f) {
-                return Real(f)->pMethods->xClose(Real(f));
-            };
-            ForwardEverything(instance_->methods_);
-            ours->base.pMethods = &instance_->methods_;
-        }
-        return rc;
+    int Sync(sqlite3_file* real, int flags) override {
+        ++syncs_;
+        return ForwardingVfs::Sync(real, flags);
     }
 
-    static void ForwardEverything(sqlite3_io_methods& m) {
-        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-            return Real(f)->pMethods->xRead(Real(f), b, n, o);
-        };
-        m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-            return Real(f)->pMethods->xWrite(Real(f), b, n, o);
-        };
-        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
-            return Real(f)->pMethods->xTruncate(Real(f), n);
-        };
-        m.xSync = [](sqlite3_file* f, int flags) {
-            ++instance_->syncs_;
-            return Real(f)->pMethods->xSync(Real(f), flags);
-        };
-        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
-            return Real(f)->pMethods->xFileSize(Real(f), n);
-        };
-        m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
-        m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
-            return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-        };
-        m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
-            return Real(f)->pMethods->xFileControl(Real(f), op, arg);
-        };
-        m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
-        m.xDeviceCharacteristics = [](sqlite3_file* f) {
-            return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
-        };
-        m.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
-        };
-        m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
-            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-        };
-        m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
-        m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
-            return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
-        };
-        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
-            return Real(f)->pMethods->xFetch(Real(f), o, n, out);
-        };
-        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
-            return Real(f)->pMethods->xUnfetch(Real(f), o, p);
-        };
-    }
-
-    static inline SyncCounter* instance_ = nullptr;
-    sqlite3_vfs* real_;
-    sqlite3_vfs vfs_;
-    sqlite3_io_methods methods_{};
     int syncs_ = 0;
 };
 
@@ -315,6 +309,14 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         bytes.replace(44, 4, "\x00\xff\xff\xff", 4);
         WriteBytes(file, bytes);
     };
+    // The header's write version, at byte 19: this SQLite may only read the file.
+    const auto writableOnlyByALaterSqlite = [this](const fs::path& file) {
+        OpenStore()->SetInt("BestScore", 12);
+        FoldJournal(file);
+        std::string bytes = ReadBytes(file);
+        bytes[19] = 3;
+        WriteBytes(file, bytes);
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -326,6 +328,11 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"other columns", otherColumns},
         {"cut short", cutShort},
         {"unknown schema format", unknownSchemaFormat},
+        {"writable only by a later SQLite", writableOnlyByALaterSqlite},
+        {"record larger than any file",
+         [](const fs::path& file) { WriteBytes(file, RecordLargerThanAnyFile()); }},
+        {"text longer than the limit",
+         [](const fs::path& file) { WriteBytes(file, TextLongerThanTheLimit()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,6 +392,210 @@ TEST_F(PrefsStoreTest, StoreLockedByAnotherProgramThrowsAndStaysInPlace) {
     }
     EXPECT_FALSE(fs::exists(Aside(1)));
     EXPECT_EQ(OpenStore()->FindInt("BestScore"), 9);
+}
+
+TEST_F(PrefsStoreTest, SidecarThatIsNotAFileIsMovedAsideAndTheStoreKept) {
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    WriteBytes(elsewhere, "not the journal");
+    const auto linkTo = [](const fs::path& target) {
+        return [target](const fs::path& path) { fs::create_symlink(target, path); };
+    };
+    const auto directory = [](const fs::path& path) { fs::create_directory(path); };
+    struct Case {
+        const char* name;
+        const char* suffix;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"-shm a pipe", "-shm", MakePipe},
+        {"-shm a link to the null device", "-shm", linkTo("/dev/null")},
+        {"-shm a link to a file", "-shm", linkTo(elsewhere)},
+        {"-shm a directory", "-shm", directory},
+        {"-wal a pipe", "-wal", MakePipe},
+        {"-wal a link to the null device", "-wal", linkTo("/dev/null")},
+        {"-wal a link to a file", "-wal", linkTo(elsewhere)},
+        {"-wal a directory", "-wal", directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDataDirFor(c.name);
+        {
+            const auto store = OpenStore();
+            store->SetInt("CurrentLevelNumber", 12);
+            store->SetInt("Diamonds", 386);
+        }
+        FoldJournal(File());
+        const fs::path sidecar = File().string() + c.suffix;
+        const fs::path aside = sidecar.string() + ".corrupt-1";
+        std::error_code ec;
+        fs::remove(File().string() + "-wal", ec);
+        fs::remove(File().string() + "-shm", ec);
+        c.make(sidecar);
+        const fs::file_type kind = fs::symlink_status(sidecar).type();
+        log.clear();
+        {
+            const auto store = OpenStore();
+            EXPECT_EQ(store->FindInt("CurrentLevelNumber"), 12);
+            EXPECT_EQ(store->FindInt("Diamonds"), 386);
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(aside.string()), std::string::npos) << log[0];
+            store->SetInt("Diamonds", 400);
+        }
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind);
+        EXPECT_FALSE(fs::exists(Aside(1)));
+        EXPECT_EQ(OpenStore()->FindInt("Diamonds"), 400);
+        EXPECT_EQ(ReadBytes(elsewhere), "not the journal");
+    }
+}
+
+TEST_F(PrefsStoreTest, StorePathThatIsNotAFileIsAnErrorAndNothingMoves) {
+    const fs::path saved = dir.Path() / "saved";
+    fs::create_directory(saved);
+    PrefsStore::Open(saved, nullptr)->SetInt("CurrentLevelNumber", 12);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a link to the null device",
+         [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+        {"a link to a store",
+         [&saved](const fs::path& file) { fs::create_symlink(saved / "prefs.sqlite3", file); }},
+        {"a dangling link",
+         [this](const fs::path& file) { fs::create_symlink(dir.Path() / "gone", file); }},
+        {"a directory", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a pipe", MakePipe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDataDirFor(c.name);
+        c.make(File());
+        const auto before = Listing(data);
+        try {
+            OpenStore();
+            ADD_FAILURE() << "opened a store through " << c.name;
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(File().string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(Listing(data), before);
+    }
+    EXPECT_EQ(PrefsStore::Open(saved, nullptr)->FindInt("CurrentLevelNumber"), 12);
+}
+
+TEST_F(PrefsStoreTest, StoreTheGameMayNotReadOrWriteIsAnErrorAndNothingMoves) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    struct Case {
+        const char* name;
+        const char* suffix;
+        fs::perms perms;
+    };
+    const std::vector<Case> cases = {
+        {"store unreadable", "", fs::perms::none},
+        {"store read-only", "", fs::perms::owner_read},
+        {"journal unreadable", "-wal", fs::perms::none},
+        {"shared memory read-only", "-shm", fs::perms::owner_read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDataDirFor(c.name);
+        OpenStore()->SetInt("CurrentLevelNumber", 12);
+        const fs::path file = File().string() + c.suffix;
+        ASSERT_TRUE(fs::exists(file));
+        fs::permissions(file, c.perms);
+        const auto before = Listing(data);
+        try {
+            OpenStore();
+            ADD_FAILURE() << "opened a store with " << c.name;
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(Listing(data), before);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(OpenStore()->FindInt("CurrentLevelNumber"), 12);
+    }
+}
+
+TEST_F(PrefsStoreTest, StoreHeldByAnotherGameIsAnErrorAndStaysInPlace) {
+    auto first = OpenStore();
+    first->SetInt("BestScore", 9);
+    const auto before = Listing(data);
+    try {
+        OpenStore();
+        ADD_FAILURE() << "a second game opened the store";
+    } catch (const StorageError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("in use by another skipstone"), std::string::npos) << what;
+        EXPECT_NE(what.find(File().string()), std::string::npos) << what;
+    }
+    EXPECT_EQ(Listing(data), before);
+    first->SetInt("BestScore", 10);
+    first.reset();
+    EXPECT_EQ(OpenStore()->FindInt("BestScore"), 10);
+}
+
+// Rows in the reverse of their key order, as a bit flipped in a page can leave them:
+// quick_check still says ok, and a lookup by key goes astray. Another program then writes
+// through the file as the game used to, so that a key it could not find is held twice.
+TEST_F(PrefsStoreTest, StoreWithBrokenKeyOrderIsMovedAsideWithItsRowsCarried) {
+    ExecRaw(File(),
+            "CREATE TABLE prefs(key TEXT NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, "
+            "text_value TEXT, PRIMARY KEY(key DESC)) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES ('BestScore', 0, 120, NULL), ('Char_0', 0, 1, NULL),"
+            "('CurrentLevelNumber', 0, 51, NULL), ('Diamonds', 0, 386, NULL),"
+            "('LastSavedDateTime', 1, NULL, '2026-01-01 12:00:00');"
+            "PRAGMA writable_schema=ON;"
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+            "kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT) WITHOUT ROWID' "
+            "WHERE name = 'prefs';");
+    ExecRaw(File(), "INSERT OR REPLACE INTO prefs VALUES ('BestScore', 0, 140, NULL);"
+                    "INSERT OR REPLACE INTO prefs VALUES ('Diamonds', 0, 436, NULL);");
+    {
+        const Raw raw = OpenRaw(File());
+        std::vector<std::int64_t> bestScores;
+        sqlite3_exec(
+            raw.get(), "PRAGMA quick_check; SELECT int_value FROM prefs WHERE +key = 'BestScore'",
+            [](void* out, int, char** values, char**) {
+                if (std::string(values[0]) != "ok") {
+                    static_cast<std::vector<std::int64_t>*>(out)->push_back(std::stoll(values[0]));
+                }
+                return 0;
+            },
+            &bestScores, nullptr);
+        ASSERT_EQ(bestScores, (std::vector<std::int64_t>{140, 120}))
+            << "the damage passes quick_check and the stale row is read last";
+    }
+    const std::string original = ReadBytes(File());
+    {
+        const auto store = OpenStore();
+        EXPECT_EQ(store->All(), Entries({
+                                    {"BestScore", std::int32_t{140}},
+                                    {"Char_0", std::int32_t{1}},
+                                    {"CurrentLevelNumber", std::int32_t{51}},
+                                    {"Diamonds", std::int32_t{436}},
+                                    {"LastSavedDateTime", std::string("2026-01-01 12:00:00")},
+                                }));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("row not in PRIMARY KEY order"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(Aside(1).string()), std::string::npos) << log[0];
+        store->SetInt("Diamonds", 437);
+    }
+    EXPECT_EQ(ReadBytes(Aside(1)), original);
+    std::string rows;
+    sqlite3_exec(
+        OpenRaw(File()).get(),
+        "PRAGMA main.integrity_check;"
+        "SELECT key || '=' || coalesce(int_value, text_value) FROM prefs",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0]) + ";";
+            return 0;
+        },
+        &rows, nullptr);
+    EXPECT_EQ(rows, "ok;BestScore=140;Char_0=1;CurrentLevelNumber=51;Diamonds=437;"
+                    "LastSavedDateTime=2026-01-01 12:00:00;");
 }
 
 TEST_F(PrefsStoreTest, BadRowIsSkippedAndTheRestLoads) {

@@ -2,11 +2,15 @@
 
 #include "support/TempDir.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -117,6 +121,54 @@ TEST(RegularFileRead, TakesAFileUpToItsLimitAndRefusesOneByteMoreNamingTheLimit)
                       std::string::npos)
                 << e.what();
         }
+    }
+}
+// A disk that fills in the middle of a line, as a limit on file sizes makes one: in a child,
+// so that the limit holds for nothing else. The file ends as it was before the failed append,
+// and the next one that succeeds starts on a line of its own.
+TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
+    RegularFile::Append(File(), "{\"n\":1}\n", 0600);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{12, 12};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(2);
+        }
+        try {
+            RegularFile::Append(File(), "{\"n\":2}\n", 0600);
+        } catch (const RegularFile::Error&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the append that did not fit did not fail";
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n");
+
+    RegularFile::Append(File(), "{\"n\":3}\n", 0600);
+    EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n{\"n\":3}\n");
+}
+
+TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"empty", "", "{}\n"},
+        {"whole lines", "{\"n\":1}\n", "{\"n\":1}\n{}\n"},
+        {"a line cut short", "{\"n\":1}\n{\"n\"", "{\"n\":1}\n{\"n\"\n{}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << c.before;
+        RegularFile::Append(File(), "{}\n", 0600);
+        EXPECT_EQ(RegularFile::Read(File(), 1 << 20), c.after);
     }
 }
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(SchedulerTest, ACallPostedFromInsideACallWithNoDelayRunsNextFrame) {
 
 TEST_F(SchedulerTest, AFailingCallIsLoggedAndTheNextOneStillRuns) {
     Log lines;
-    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    engine.SetLogEcho([&lines](Debug::Level, const std::string& text) { lines.push_back(text); });
     Caller& x = MakeCaller("x");
     x.Invoke("Fail", 0.0f);
     x.Invoke("Missing", 0.0f);

@@ -141,7 +141,7 @@ TEST_F(TweenSystemTest, TweensOfADestroyedObjectStopWithoutCompleting) {
 
 TEST_F(TweenSystemTest, AThrowingCompletionIsLoggedAndOtherTweensGoOn) {
     std::vector<std::string> lines;
-    engine.SetLogEcho([&lines](const std::string& text) { lines.push_back(text); });
+    engine.SetLogEcho([&lines](Debug::Level, const std::string& text) { lines.push_back(text); });
     GameObject& other = scene.CreateObject("other");
     tweens.OnComplete(tweens.MoveLocal(ball, {0, 0, 0.1f}, 1.0f, Ease::Linear),
                       [] { throw std::runtime_error("hop"); });

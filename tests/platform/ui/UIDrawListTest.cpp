@@ -1,8 +1,10 @@
 #include "platform/ui/UIDrawList.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "support/UiTestScene.h"
@@ -21,7 +23,7 @@ protected:
     std::vector<std::string> Drawn() {
         std::vector<std::string> names;
         for (const UIDrawItem& item : UIDrawList::Collect(scene)) {
-            names.push_back(item.widget->gameObject().name());
+            names.push_back(item.widget != nullptr ? item.widget->gameObject().name() : "mark");
         }
         return names;
     }
@@ -89,5 +91,32 @@ TEST_F(UIDrawListTest, AnItemCarriesWhatTheRendererNeeds) {
     EXPECT_NEAR(text.angle, 30.0f, 1e-4f);
     EXPECT_EQ(text.color, (Color{1, 0, 0, 0.4f}));
     EXPECT_EQ(text.clip, std::nullopt);
+}
+
+// The control in focus shows it: a plate a little larger than it, just beneath it, above what
+// lies under it; nothing marks a control out of focus.
+TEST_F(UIDrawListTest, TheControlInFocusIsMarkedJustBeneathIt) {
+    UIRoot& root = scene.CreateObject("UIRoot").AddComponent<UIRoot>();
+    Add<UISprite>("Card", 1);
+    UISprite& accept = Add<UISprite>("Accept", 2);
+    accept.SetSpriteName("rounded");
+    accept.transform().SetLocalPosition({-100, 50, 0});
+    accept.gameObject().AddComponent<UIButton>();
+    Add<UILabel>("AcceptLabel", 3, &accept.gameObject()).SetText("Accept");
+    const std::size_t unfocused = UIDrawList::Collect(scene).size();
+
+    engine.keys().Down(Key::Tab);
+    Step();
+    ASSERT_EQ(root.focused(), &accept.gameObject());
+    const std::vector<UIDrawItem> items = UIDrawList::Collect(scene);
+
+    ASSERT_EQ(items.size(), unfocused + 1);
+    const UIDrawItem& mark = items[1];
+    EXPECT_EQ(mark.widget, nullptr);
+    EXPECT_EQ(mark.spriteName, "rounded");
+    EXPECT_EQ(mark.rect.center, glm::vec2(-100, 50));
+    EXPECT_EQ(mark.rect.size, accept.worldRect().size + 2.0f * UIDrawList::kFocusMargin);
+    EXPECT_EQ(items[0].widget->gameObject().name(), "Card");
+    EXPECT_EQ(items[2].widget, &accept);
 }
 } // namespace

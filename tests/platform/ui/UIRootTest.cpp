@@ -1,12 +1,16 @@
 #include "platform/ui/UIRoot.h"
 
+#include "platform/event/Subscription.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIModal.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 #include "support/Presses.h"
 #include "support/UiTestScene.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,6 +225,22 @@ TEST_F(UIRootTest, AControlNotInteractableTakesTheTouchAndTapsNothingUntilItIs) 
     EXPECT_EQ(clicks, Clicks{"DiamondBtn"});
 }
 
+// A finger that went down before the control was ready was not meant for it.
+TEST_F(UIRootTest, AFingerDownOnAControlNotYetInteractableNeitherTapsNorRepeatsOnceItIs) {
+    GameObject& plus = Control("PitchVolUpBtn");
+    UIButton& button = *plus.GetComponent<UIButton>();
+    button.repeatsWhileHeld = true;
+    button.SetNotInteractable("not ready");
+    engine.input().Down(0, Pixel({0, 0}));
+    Step();
+    button.SetInteractable();
+    Step(60);
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks, Clicks{});
+    EXPECT_EQ(root.lastHit(), &plus);
+}
+
 TEST_F(UIRootTest, TapRecordsTheControlAndRunsItsHandlerAtOnce) {
     GameObject& retry = Control("RestartBtn", {0, 900});
     EXPECT_TRUE(root.Tap(retry));
@@ -289,6 +309,93 @@ TEST_F(UIRootTest, DestroyingTheLatestHitControlLeavesNone) {
     EXPECT_EQ(root.lastHit(), nullptr);
 }
 
+// A finger held on a control for a time, in frames of the length given, then lifted; the
+// clicks seen once each frame has run, frame by frame.
+struct HoldCase {
+    std::string scenario;
+    bool repeats;
+    double seconds;
+    float frameTime;
+    std::size_t clicks;
+};
+
+TEST_F(UIRootTest, AHeldControlThatRepeatsTapsAfterPointFourSecondsThenTenTimesASecond) {
+    const HoldCase cases[] = {
+        {"a tap", true, 0.0, kDt, 1},
+        {"held 0.2 s", true, 0.2, kDt, 1},
+        {"held just short of 0.4 s", true, 0.38, kDt, 1},
+        {"held 0.4 s: the repeat is the tap", true, 0.4, kDt, 1},
+        {"held 0.5 s", true, 0.5, kDt, 2},
+        {"held 1 s", true, 1.0, kDt, 7},
+        {"held 1 s at 20 frames a second", true, 1.0, 0.05f, 7},
+        {"held 3 s", true, 3.0, kDt, 27},
+        {"held 1 s, no repeat", false, 1.0, kDt, 1},
+    };
+    for (const HoldCase& c : cases) {
+        GameObject& plus = Control("PitchVolUpBtn");
+        plus.GetComponent<UIButton>()->repeatsWhileHeld = c.repeats;
+        clicks.clear();
+        engine.input().Down(0, Pixel({0, 0}));
+        engine.Step(c.frameTime);
+        const int frames = static_cast<int>(std::lround(c.seconds / c.frameTime));
+        for (int i = 0; i < frames; ++i) {
+            engine.Step(c.frameTime);
+        }
+        engine.input().Up(0);
+        engine.Step(c.frameTime);
+        EXPECT_EQ(clicks.size(), c.clicks) << c.scenario;
+        scene.Destroy(plus);
+        Step();
+    }
+}
+
+TEST_F(UIRootTest, AFingerSlidOffAHeldControlPausesItsRepeatsWithoutABurstOnReturn) {
+    GameObject& plus = Control("PitchVolUpBtn");
+    plus.GetComponent<UIButton>()->repeatsWhileHeld = true;
+    engine.input().Down(0, Pixel({0, 0}));
+    Step(31);
+    EXPECT_EQ(clicks.size(), 2u) << "at 0.4 and 0.5 s";
+    engine.input().MoveTo(0, Pixel({0, 300}));
+    Step(60);
+    EXPECT_EQ(clicks.size(), 2u) << "off the control";
+    engine.input().MoveTo(0, Pixel({0, 0}));
+    Step(2);
+    EXPECT_EQ(clicks.size(), 2u) << "the time off does not count";
+    Step(6);
+    EXPECT_EQ(clicks.size(), 3u);
+    engine.input().Up(0);
+    Step();
+    EXPECT_EQ(clicks.size(), 3u);
+}
+
+TEST_F(UIRootTest, EveryTapIsAnnouncedAfterItsHandlerRan) {
+    std::vector<std::string> tapped;
+    Subscription heard = root.OnTapped().Subscribe([&](GameObject& control) {
+        tapped.push_back(control.name() + " after " + std::to_string(clicks.size()));
+    });
+    GameObject& retry = Control("RestartBtn", {0, 300});
+    GameObject& plus = Control("PitchVolUpBtn");
+    plus.GetComponent<UIButton>()->repeatsWhileHeld = true;
+    Control("NoBtn", {0, -300}).GetComponent<UIButton>()->SetNotInteractable("not ready");
+
+    root.Tap(retry);
+    engine.input().Down(0, Pixel({0, -300}));
+    engine.input().Up(0);
+    Step(2);
+    engine.input().Down(0, Pixel({0, 300}));
+    Step();
+    engine.input().MoveTo(0, Pixel({0, 0}));
+    engine.input().Up(0);
+    Step();
+    engine.input().Down(0, Pixel({0, 0}));
+    Step(31);
+    engine.input().Up(0);
+    Step();
+
+    EXPECT_EQ(tapped, (std::vector<std::string>{"RestartBtn after 1", "PitchVolUpBtn after 2",
+                                                "PitchVolUpBtn after 3"}));
+}
+
 TEST_F(UIRootTest, AControlDestroyedWhilePressedIsNotTappedOnRelease) {
     GameObject& yes = Control("YesBtn");
     engine.input().Down(0, Pixel({0, 0}));
@@ -299,5 +406,100 @@ TEST_F(UIRootTest, AControlDestroyedWhilePressedIsNotTappedOnRelease) {
     engine.input().Up(0);
     Step();
     EXPECT_EQ(clicks, Clicks{});
+}
+
+// Controls the keys can reach: a sprite each, so they draw, laid out as a box's buttons are.
+class UIRootFocusTest : public UIRootTest {
+protected:
+    GameObject& Shown(const std::string& name, glm::vec2 at, GameObject* parent = nullptr) {
+        GameObject& object = scene.CreateObject(name, parent);
+        object.transform().SetLocalPosition({at, 0});
+        UISprite& sprite = object.AddComponent<UISprite>();
+        sprite.width = 100;
+        sprite.height = 100;
+        sprite.SetSpriteName("rect");
+        Presses& presses = object.AddComponent<Presses>();
+        presses.log = &clicks;
+        object.AddComponent<UIButton>().Bind(presses, "Press");
+        return object;
+    }
+
+    // Keys pressed one frame each, then the name of the control in focus.
+    std::string After(const std::vector<Key>& keys) {
+        for (const Key key : keys) {
+            engine.keys().Down(key);
+            engine.keys().Up(key);
+            Step();
+        }
+        GameObject* focused = root.focused();
+        return focused != nullptr ? focused->name() : "none";
+    }
+};
+
+TEST_F(UIRootFocusTest, TabGoesThroughTheControlsInReadingOrderAndRoundAgain) {
+    Shown("Bottom", {0, -200});
+    Shown("TopRight", {150, 200});
+    Shown("TopLeft", {-150, 200});
+    Control("Invisible", {0, 0});
+
+    EXPECT_EQ(After({Key::Tab}), "TopLeft");
+    EXPECT_EQ(After({Key::Tab}), "TopRight");
+    EXPECT_EQ(After({Key::Down}), "Bottom");
+    EXPECT_EQ(After({Key::Tab}), "none") << "past the last, where Enter plays again";
+    EXPECT_EQ(After({Key::Tab}), "TopLeft");
+    EXPECT_EQ(After({Key::BackTab}), "none");
+    EXPECT_EQ(After({Key::Up, Key::Up}), "TopRight");
+    EXPECT_EQ(After({Key::Right}), "TopRight") << "off a box, Left and Right are the steering's";
+    EXPECT_EQ(clicks, Clicks{});
+}
+
+// A box takes the focus for its own controls; Enter presses the one in focus, so a hand on the
+// keyboard alone can answer it.
+TEST_F(UIRootFocusTest, OnABoxTheFocusStaysOnItsControlsAndEnterPressesTheOne) {
+    Shown("Beneath", {0, 0});
+    GameObject& box = scene.CreateObject("Box");
+    UISprite& shade = box.AddComponent<UISprite>();
+    shade.width = 4000;
+    shade.height = 4000;
+    shade.depth = 10;
+    box.AddComponent<UIModal>();
+    Shown("Accept", {-150, -100}, &box).GetComponent<Widget>()->depth = 11;
+    Shown("Reject", {150, -100}, &box).GetComponent<Widget>()->depth = 11;
+
+    EXPECT_EQ(After({Key::Enter}), "Accept") << "Enter with nothing in focus only shows where";
+    EXPECT_EQ(After({Key::Right}), "Reject");
+    EXPECT_EQ(After({Key::Right}), "Accept");
+    EXPECT_EQ(After({Key::Left, Key::Enter}), "Reject");
+    EXPECT_EQ(clicks, Clicks{"Reject"});
+}
+
+TEST_F(UIRootFocusTest, EnterWithNothingInFocusTapsItsControlAndEscapeItsOwn) {
+    Shown("Settings", {-300, 500});
+    Control("Play", {0, 0});
+    root.BindKey(Key::Enter, "Play");
+    root.BindKey(Key::Escape, "Settings");
+
+    EXPECT_EQ(After({Key::Enter, Key::Escape}), "none");
+    EXPECT_EQ(After({Key::Tab, Key::Escape, Key::Enter}), "Settings");
+    EXPECT_EQ(clicks, (Clicks{"Play", "Settings", "Settings", "Settings"}));
+    EXPECT_EQ(root.lastHit()->name(), "Settings");
+}
+
+TEST_F(UIRootFocusTest, AFingerOnTheScreenEndsTheFocusAndAControlThatGoesTakesItAlong) {
+    GameObject& first = Shown("First", {0, 200});
+    Shown("Second", {0, -200});
+    ASSERT_EQ(After({Key::Tab}), "First");
+    engine.input().Down(0, Pixel({300, 0}));
+    Step();
+    EXPECT_EQ(root.focused(), nullptr);
+
+    ASSERT_EQ(After({Key::Tab}), "First");
+    first.SetActive(false);
+    EXPECT_EQ(root.focused(), nullptr);
+    EXPECT_EQ(After({Key::Tab}), "Second");
+    scene.Destroy(first);
+    Step();
+    EXPECT_EQ(After({Key::Tab}), "none");
+    EXPECT_EQ(After({Key::Tab}), "Second");
 }
 } // namespace

@@ -1,70 +1,16 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 
+#include "platform/backend/sdl/GlesSceneShader.h"
 #include "platform/ui/UICanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-namespace {
-const char* kSceneVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uView;
-uniform mat4 uProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out float vDistance;
-void main() {
-    vec4 eye = uView * (aModel * vec4(aPosition, 1.0));
-    // For a model matrix of turn and scale the normal matrix is the model's turn with the
-    // scale divided out twice; this avoids an inverse per vertex.
-    vec3 squared = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
-                        dot(aModel[2].xyz, aModel[2].xyz));
-    vNormal = mat3(aModel) * (aNormal / max(squared, vec3(1e-12)));
-    vColor = aColor;
-    vDistance = -eye.z;
-    gl_Position = uProjection * eye;
-}
-)";
-
-const char* kSceneFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec4 vColor;
-in float vDistance;
-uniform vec3 uToLight;
-uniform float uAmbient;
-uniform float uDiffuse;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform bool uUnlit;
-uniform bool uAdditive;
-out vec4 fragColor;
-void main() {
-    float facing = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 color = uUnlit ? vColor.rgb : vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
-    float alpha = vColor.a;
-    if (uFog) {
-        float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        float seen = clamp((uFogRange.y - vDistance) / span, 0.0, 1.0);
-        // What adds light fades out in the fog instead of turning the fog's colour.
-        if (uAdditive) {
-            alpha *= seen;
-        } else {
-            color = mix(uFogColor, color, seen);
-        }
-    }
-    fragColor = vec4(color, alpha);
-}
-)";
-} // namespace
-
-GlesRenderDevice::GlesRenderDevice() : scene_(kSceneVertex, kSceneFragment) {
+GlesRenderDevice::GlesRenderDevice()
+    : scene_(GlesSceneShader::kVertex, GlesSceneShader::kFragment) {
     glGenBuffers(1, &instances_);
 }
 
@@ -110,6 +56,15 @@ void GlesRenderDevice::SetSceneUniforms(const RenderFrame& frame) {
     glUniform1i(scene_.Uniform("uFog"), frame.fog ? 1 : 0);
     glUniform3f(scene_.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
     glUniform2f(scene_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
+    glUniform3fv(scene_.Uniform("uShadowFrom"), 1, glm::value_ptr(frame.shadowFrom));
+    std::array<glm::vec4, GlesSceneShader::kMaxShadows> shadows{};
+    const std::size_t count = std::min(frame.shadows.size(), shadows.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        shadows[i] = glm::vec4(frame.shadows[i].foot, frame.shadows[i].radius);
+    }
+    glUniform4fv(scene_.Uniform("uShadows"), static_cast<GLsizei>(shadows.size()),
+                 glm::value_ptr(shadows[0]));
+    glUniform1i(scene_.Uniform("uShadowCount"), static_cast<GLint>(count));
 }
 
 void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch) {
@@ -121,8 +76,11 @@ void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    // A rim is the far side of its shell.
+    glCullFace(batch.outline ? GL_FRONT : GL_BACK);
     glUniform1i(scene_.Uniform("uUnlit"), batch.unlit ? 1 : 0);
     glUniform1i(scene_.Uniform("uAdditive"), batch.additive ? 1 : 0);
+    glUniform1i(scene_.Uniform("uPattern"), static_cast<GLint>(batch.pattern));
 }
 
 void GlesRenderDevice::Render(const RenderFrame& frame) {
@@ -136,17 +94,31 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     if (!frame.batches.empty()) {
         DrawScene(frame);
     }
-    if (ui_.Draw(frame)) {
-        ++drawCalls_;
+    std::size_t drawn = 0;
+    std::size_t model = 0;
+    while (model < frame.uiModels.size()) {
+        const std::size_t before = frame.uiModels[model].uiBefore;
+        std::size_t end = model;
+        while (end < frame.uiModels.size() && frame.uiModels[end].uiBefore == before) {
+            ++end;
+        }
+        DrawUi(frame, drawn, before);
+        drawn = std::max(drawn, before);
+        DrawUiModels(frame, model, end);
+        model = end;
     }
-    if (!frame.uiModels.empty()) {
-        DrawUiModels(frame);
+    DrawUi(frame, drawn, frame.ui.size());
+}
+
+void GlesRenderDevice::DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end) {
+    if (ui_.Draw(frame, first, end)) {
+        ++drawCalls_;
     }
 }
 
 // Canvas units through an orthographic view; the same flip of z as the scene's view keeps
 // the meshes' winding, and the depth is cleared so the UI's models never meet the world's.
-void GlesRenderDevice::DrawUiModels(const RenderFrame& frame) {
+void GlesRenderDevice::DrawUiModels(const RenderFrame& frame, std::size_t first, std::size_t end) {
     const float halfWidth = UICanvas::kWidth * 0.5f;
     const float halfHeight =
         halfWidth * static_cast<float>(frame.height) / static_cast<float>(std::max(frame.width, 1));
@@ -166,14 +138,16 @@ void GlesRenderDevice::DrawUiModels(const RenderFrame& frame) {
     glUniform1i(scene_.Uniform("uFog"), 0);
     glUniform1i(scene_.Uniform("uUnlit"), 0);
     glUniform1i(scene_.Uniform("uAdditive"), 0);
+    glUniform1i(scene_.Uniform("uPattern"), 0);
+    glUniform1i(scene_.Uniform("uShadowCount"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     if (instanceCapacity_ < sizeof(RenderFrame::Instance)) {
         instanceCapacity_ = sizeof(RenderFrame::Instance);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
                      GL_STREAM_DRAW);
     }
-    for (const RenderFrame::UiModel& model : frame.uiModels) {
-        DrawUiModel(frame, model);
+    for (std::size_t i = first; i < end; ++i) {
+        DrawUiModel(frame, frame.uiModels[i]);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
@@ -219,6 +193,7 @@ void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -9,8 +9,9 @@
 #include <memory>
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
-// batch (lit or unlit, blended or additive), a directional light with ambient, linear fog
-// by eye distance, then the UI in one more draw, then the UI's 3D models one draw each.
+// batch (lit or unlit, blended or additive, patterned, or a rim) through the scene shader,
+// then the UI: its quads in one draw for each run between the UI's 3D
+// models, which take one draw each.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
@@ -30,7 +31,9 @@ private:
     void SetBatchState(const RenderFrame::Batch& batch);
 
     void DrawScene(const RenderFrame& frame);
-    void DrawUiModels(const RenderFrame& frame);
+    void DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end);
+    // The UI models from first up to end, over what the target holds.
+    void DrawUiModels(const RenderFrame& frame, std::size_t first, std::size_t end);
     void DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model);
 
     GlesProgram scene_;

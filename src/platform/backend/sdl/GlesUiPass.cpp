@@ -3,6 +3,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconAtlas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec4 aClip;
 layout(location = 6) in vec4 aExtra;
+layout(location = 7) in vec4 aOutline;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec2 vLocal;
@@ -22,6 +24,7 @@ out vec4 vColor;
 flat out vec4 vShape;
 flat out vec4 vClip;
 flat out vec4 vExtra;
+flat out vec4 vOutline;
 void main() {
     vUv = aUv;
     vLocal = aLocal;
@@ -29,6 +32,7 @@ void main() {
     vShape = aShape;
     vClip = aClip;
     vExtra = aExtra;
+    vOutline = aOutline;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -43,6 +47,7 @@ in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vClip;
 flat in vec4 vExtra;
+flat in vec4 vOutline;
 out vec4 fragColor;
 float RoundBox(vec2 p, vec2 halfSize, float r) {
     vec2 q = abs(p) - halfSize + r;
@@ -63,8 +68,15 @@ void main() {
     } else if (mode == 3) {
         coverage = texture(uIcons, vUv).r;
     } else {
-        float value = texture(uFont, vUv).r * 255.0;
-        coverage = clamp(0.5 + (value - 128.0) * vExtra.z, 0.0, 1.0);
+        // Pixels inside the glyph's outline; the ring reaches vExtra.w pixels further out.
+        float inside = (texture(uFont, vUv).r * 255.0 - 128.0) * vExtra.z;
+        coverage = clamp(0.5 + inside, 0.0, 1.0);
+        if (vExtra.w > 0.0) {
+            float ring = clamp(0.5 + inside + vExtra.w, 0.0, 1.0);
+            vec4 ink = mix(vOutline, vColor, coverage);
+            fragColor = vec4(ink.rgb, ink.a * ring);
+            return;
+        }
     }
     if (mode != 4 && vExtra.x < 1.0) {
         // The shown part grows clockwise from the top; anticlockwise when inverted.
@@ -103,6 +115,7 @@ GlesUiPass::GlesUiPass() : program_(kVertex, kFragment) {
     Attribute(4, 4, offsetof(UiVertex, shape));
     Attribute(5, 4, offsetof(UiVertex, clip));
     Attribute(6, 4, offsetof(UiVertex, extra));
+    Attribute(7, 4, offsetof(UiVertex, outline));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBindVertexArray(0);
 }
@@ -143,17 +156,18 @@ void GlesUiPass::EnsureIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-bool GlesUiPass::Draw(const RenderFrame& frame) {
-    if (frame.ui.empty() || frame.font == nullptr || frame.icons == nullptr) {
+bool GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end) {
+    end = std::min(end, frame.ui.size());
+    if (first >= end || frame.font == nullptr || frame.icons == nullptr) {
         return false;
     }
-    std::size_t quads = frame.ui.size() / 4;
+    std::size_t quads = (end - first) / 4;
     glBindVertexArray(vao_);
     EnsureIndices(quads);
     UploadTextures(frame);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.ui.size() * sizeof(UiVertex)),
-                 frame.ui.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(UiVertex)),
+                 frame.ui.data() + first, GL_STREAM_DRAW);
     glUseProgram(program_.id());
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(frame.width),
                 static_cast<float>(frame.height));

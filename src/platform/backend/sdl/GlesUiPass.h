@@ -6,9 +6,9 @@
 
 #include <memory>
 
-// Draws a frame's UI quads over whatever is in the target, all in one call: solid, rounded
-// and elliptic shapes measured in pixels, icon masks and distance-field text, tinted, with
-// each quad's clip rectangle and radial fill.
+// Draws a run of a frame's UI quads over whatever is in the target in one call: solid,
+// rounded and elliptic shapes measured in pixels, icon masks and distance-field text,
+// tinted, with each quad's clip rectangle and radial fill.
 class GlesUiPass {
 public:
     GlesUiPass();
@@ -16,8 +16,8 @@ public:
     GlesUiPass& operator=(const GlesUiPass&) = delete;
     ~GlesUiPass();
 
-    // True when it drew anything.
-    bool Draw(const RenderFrame& frame);
+    // The vertices from first up to end; true when it drew anything.
+    bool Draw(const RenderFrame& frame, std::size_t first, std::size_t end);
 
 private:
     void UploadTextures(const RenderFrame& frame);

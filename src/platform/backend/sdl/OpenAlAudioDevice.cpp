@@ -27,12 +27,12 @@ bool Playing(ALuint source) {
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenDefault() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {
-        Debug::Log("no audio output device; the game runs silent");
+        Debug::LogWarning("no audio output device; the game runs silent");
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (context == nullptr) {
-        Debug::Log("the audio output device gives no context; the game runs silent");
+        Debug::LogWarning("the audio output device gives no context; the game runs silent");
         alcCloseDevice(device);
         return nullptr;
     }

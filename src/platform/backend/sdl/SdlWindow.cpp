@@ -146,3 +146,8 @@ void SdlWindow::Show() {
 void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
 }
+
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}

@@ -39,6 +39,8 @@ public:
 
     void Show();
     void Swap();
+    // Fills the screen it is on, or goes back to a window; the resize follows as an event.
+    void ToggleFullscreen();
 
     // A size that keeps the aspect and fits the usable area of the display it opens on.
     static glm::ivec2 FitToDisplay(glm::ivec2 wanted, glm::ivec2 usable);

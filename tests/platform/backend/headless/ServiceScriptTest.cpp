@@ -59,7 +59,8 @@ TEST_F(ServiceScriptTest, LoadCuesGoToTheOldestRequestsAndShowCuesWaitForAShow) 
 
 TEST_F(ServiceScriptTest, NetworkAndRemoteCuesTakeEffectInOrder) {
     int completions = 0;
-    Subscription completed(RemoteSettings::Completed, [&](bool, bool, int) { ++completions; });
+    Subscription completed =
+        device_.remote().Completed().Subscribe([&](bool, bool, int) { ++completions; });
 
     script_.Route({Kind::Network, "", "", false});
     script_.Route({Kind::Remote, "IsAds", "false", false});

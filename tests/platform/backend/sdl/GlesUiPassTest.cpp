@@ -123,4 +123,32 @@ TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
         EXPECT_LT(ink, 72 * 72 - 300);
     }
 }
+// White text on a white card reads only by its outline.
+TEST_F(GlesUiPassTest, AnOutlineRingsTheGlyphsInItsColour) {
+    UIDrawItem card = Sprite("rect", {720, 720});
+    card.color = Color::White();
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "88";
+    label.fontSize = 400.0f;
+    label.rect = {{0, 0}, {700, 500}};
+    label.color = Color::White();
+    UIDrawItem ringed = label;
+    ringed.outlineColor = Color{0, 0, 0.5f, 1};
+    ringed.outlineWidth = 20.0f;
+    const auto dark = [&](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < 72; ++y) {
+            for (int x = 0; x < 72; ++x) {
+                count += Red(image, x, y) < 64 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+
+    EXPECT_EQ(dark(Draw({card, label})), 0);
+    const Image image = Draw({card, ringed});
+    EXPECT_GT(dark(image), 100);
+    EXPECT_EQ(Red(image, 36, 36), 255) << "the middle of the glyphs keeps the text's colour";
+}
 } // namespace
