@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/BlockPool.h"
+#include "platform/scene/DerivedClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -125,6 +127,19 @@ private:
 // comparing type_info objects themselves compares their names when the addresses differ.
 template <class T> bool IsExactly(const Component& component) {
     return &typeid(component) == &typeid(T);
+}
+
+// The component as a T, or null. A final class can only be itself.
+template <class T> T* ComponentCast(Component& component) {
+    if (IsExactly<T>(component)) {
+        return static_cast<T*>(&component);
+    }
+    if constexpr (std::is_final_v<T>) {
+        return nullptr;
+    } else {
+        return DerivedClasses::Check<T>(typeid(component), component) ? static_cast<T*>(&component)
+                                                                      : nullptr;
+    }
 }
 
 // Instantiate copies components through the base; this writes each kind's typed Clone once.

@@ -63,21 +63,14 @@ public:
         return ref;
     }
 
-    // A final class can only be itself, so looking one up compares types and never walks
-    // the class hierarchy of every other component; a component of exactly the class asked
-    // for is taken without walking it either.
+    // Types are compared by address (see ComponentCast), never by name.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->isDestroyed()) {
                 continue;
             }
-            if (IsExactly<T>(*c)) {
-                return static_cast<T*>(c.get());
-            }
-            if constexpr (!std::is_final_v<T>) {
-                if (auto* typed = dynamic_cast<T*>(c.get())) {
-                    return typed;
-                }
+            if (T* typed = ComponentCast<T>(*c)) {
+                return typed;
             }
         }
         return nullptr;

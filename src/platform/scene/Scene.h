@@ -44,7 +44,7 @@ public:
         ForEachObject([&](GameObject& obj) {
             if (found == nullptr && obj.activeInHierarchy()) {
                 for (const auto& c : obj.components()) {
-                    if (auto* typed = dynamic_cast<T*>(c.get());
+                    if (auto* typed = ComponentCast<T>(*c);
                         typed && c->enabled() && !c->isDestroyed()) {
                         found = typed;
                         break;
