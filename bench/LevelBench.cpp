@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <malloc.h>
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -30,14 +31,24 @@ int LongestLevel() {
     return best;
 }
 
+// Bytes of the heap in use, large blocks mapped on their own included.
+double HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 // A level start as the game makes it: the new track built, the previous one destroyed at the
 // end of the frame. The frame in between (Start of the new components and the rest of the
-// game) is not measured.
+// game) is not measured. Nothing lands on the track, so what the heap keeps growing by is
+// what only a landing would give back.
 void MeasureLevel(benchmark::State& state, GameSession& session, int level) {
     Platform_Manager& manager = *Platform_Manager::instance;
     Scene& scene = session.engine().scene();
     manager.GeneratePlatform(level);
     session.Step(kFrame);
+    manager.GeneratePlatform(level);
+    session.Step(kFrame);
+    const double heapBefore = HeapInUse();
     std::size_t allocations = 0;
     std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
@@ -55,6 +66,7 @@ void MeasureLevel(benchmark::State& state, GameSession& session, int level) {
     state.counters["platforms"] = static_cast<double>(manager.PlatformList.size());
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["allocs_per_track"] = static_cast<double>(allocations) / iterations;
+    state.counters["heap_growth_per_track"] = (HeapInUse() - heapBefore) / iterations;
     // The build and teardown alone, without the pause and resume around the frame between.
     state.counters["us_per_track"] =
         std::chrono::duration<double, std::micro>(spent).count() / iterations;

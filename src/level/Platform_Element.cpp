@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
 
 namespace {
 const glm::vec3 kSpikeCenter{0.0f, -0.4f, 0.0f};
@@ -25,7 +24,7 @@ const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
 
 void Dress(GameObject& tile, Tile kind, const std::shared_ptr<Material>& material) {
     tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    tile.SetTag(std::string(TileKind::TagOf(kind)));
+    tile.SetTag(TileKind::TagOf(kind));
 }
 
 void Dress(GameObject& tile, Tile kind) {
@@ -228,7 +227,7 @@ void Platform_Element::SetForInitialContinue(float centerpos) {
     for (GameObject* tile : childs) {
         if (tile->childCount() > 0) {
             scene.Destroy(*tile->GetChild(0));
-            tile->SetTag(std::string(TileKind::TagOf(Tile::Base)));
+            tile->SetTag(TileKind::TagOf(Tile::Base));
         }
     }
 }

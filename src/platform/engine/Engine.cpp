@@ -6,18 +6,16 @@
 
 #include <stdexcept>
 
-namespace {
-Engine* current = nullptr;
-} // namespace
+Engine* Engine::current_ = nullptr;
 
 Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
-    if (current != nullptr) {
+    if (current_ != nullptr) {
         throw std::logic_error("only one engine may run at a time");
     }
     if (!prefs_) {
         prefs_ = PrefsStore::InMemory();
     }
-    current = this;
+    current_ = this;
     trace_.SetClock([this] { return clock_.time(); });
     previousSink_ = Debug::SetSink([this](Debug::Level level, const std::string& text) {
         trace_.Record("log", {{"text", text}});
@@ -41,18 +39,11 @@ Engine::~Engine() {
     scene_.reset();
     prefs_->Commit();
     Debug::SetSink(std::move(previousSink_));
-    current = nullptr;
+    current_ = nullptr;
 }
 
-Engine& Engine::Current() {
-    if (current == nullptr) {
-        throw std::logic_error("no engine is running");
-    }
-    return *current;
-}
-
-bool Engine::HasCurrent() {
-    return current != nullptr;
+void Engine::NoneRunning() {
+    throw std::logic_error("no engine is running");
 }
 
 DeviceServices& Engine::services() {

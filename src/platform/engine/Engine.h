@@ -33,8 +33,14 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // Asked for on every frame by most of the engine, so the check is inline.
+    static Engine& Current() {
+        if (current_ == nullptr) {
+            NoneRunning();
+        }
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // One frame: input, Start, Update, tweens, contacts, the services' notifications,
     // delayed calls, LateUpdate, destroys, the commit of the saved state (what this frame
@@ -101,6 +107,10 @@ public:
     void SetDataDirectory(std::filesystem::path dir) { dataDirectory_ = std::move(dir); }
 
 private:
+    [[noreturn]] static void NoneRunning();
+
+    static Engine* current_;
+
     // Runs a stage of the game's own callbacks unless this frame is held.
     template <class Stage> void GameStage(const Stage& stage);
 

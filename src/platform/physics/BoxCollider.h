@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/DownwardRayIndex.h"
+#include "platform/physics/ZCellIndex.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -24,7 +24,8 @@ public:
         : Cloneable(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
 
     // Set before the collider is enabled, or before its object next moves: rays straight
-    // down find a box by the span along z it had then (a change across z alone is not seen).
+    // down, and bodies looking for triggers, find a box by the span along z it had then (a
+    // change across z alone is not seen).
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;
@@ -43,14 +44,15 @@ public:
 
 private:
     friend class Physics;
-    friend class DownwardRayIndex;
+    friend class ZCellIndex;
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
 
     void RefreshBounds() const;
 
     // Index in the physics list while enabled, so leaving it takes constant time.
     std::size_t listSlot_ = kUnlisted;
-    DownwardRayIndex::Place rayPlace_;
+    ZCellIndex::Place rayPlace_;
+    ZCellIndex::Place triggerPlace_;
 
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};

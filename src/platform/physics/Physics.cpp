@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <typeinfo>
 
 namespace {
 // Slab test along a unit direction (inverse given per axis); the entry distance, if any.
@@ -72,13 +71,15 @@ void Physics::Add(BoxCollider& collider) {
     RefreshBody(collider);
 }
 
-void Physics::WorldChanged(Transform& transform) {
+void Physics::WorldChanged(Transform& transform, bool acrossZ) {
     for (const auto& component : transform.gameObject().components()) {
-        Component& c = *component;
-        if (typeid(c) == typeid(BoxCollider)) {
-            auto& box = static_cast<BoxCollider&>(c);
+        if (IsExactly<BoxCollider>(*component)) {
+            auto& box = static_cast<BoxCollider&>(*component);
             if (box.listSlot_ != BoxCollider::kUnlisted) {
-                downward_.Moved(box);
+                downward_.Moved(box, acrossZ);
+            }
+            if (triggers_.Has(box)) {
+                triggers_.Moved(box, acrossZ);
             }
         }
     }
@@ -87,9 +88,8 @@ void Physics::WorldChanged(Transform& transform) {
 // Only while the object has a listed collider.
 void Physics::Unwatch(GameObject& object) {
     for (const auto& component : object.components()) {
-        const Component& c = *component;
-        if (typeid(c) == typeid(BoxCollider) &&
-            static_cast<const BoxCollider&>(c).listSlot_ != BoxCollider::kUnlisted) {
+        if (IsExactly<BoxCollider>(*component) &&
+            static_cast<const BoxCollider&>(*component).listSlot_ != BoxCollider::kUnlisted) {
             return;
         }
     }
@@ -136,6 +136,7 @@ void Physics::Remove(BoxCollider& collider) {
         ++vacant_;
         triggersStale_ = true;
         downward_.Remove(collider);
+        triggers_.Remove(collider);
         Unwatch(collider.gameObject());
     }
     std::erase(bodies_, &collider);
@@ -153,9 +154,9 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     glm::vec3 dir = direction / length;
     glm::vec3 inv = 1.0f / dir;
     const bool straightDown =
-        dir.x == 0.0f && dir.z == 0.0f && dir.y < 0.0f && DownwardRayIndex::Indexable(origin.z);
+        dir.x == 0.0f && dir.z == 0.0f && dir.y < 0.0f && ZCellIndex::Indexable(origin.z);
     const std::vector<BoxCollider*>& candidates =
-        straightDown ? downward_.Near(origin.z) : colliders_;
+        straightDown ? downward_.Near(origin.z, origin.z) : colliders_;
     BoxCollider* nearest = nullptr;
     float distance = 0.0f;
     for (BoxCollider* collider : candidates) {
@@ -174,24 +175,46 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     return RaycastHit{nearest, origin + dir * distance, distance};
 }
 
-const std::vector<BoxCollider*>& Physics::Triggers() {
-    if (triggersStale_) {
-        triggers_.clear();
-        std::copy_if(colliders_.begin(), colliders_.end(), std::back_inserter(triggers_),
-                     [](const BoxCollider* c) { return c != nullptr && c->isTrigger; });
-        triggersStale_ = false;
+// A collider's isTrigger counts as it was when the collider set last changed.
+void Physics::RefileTriggers() {
+    if (!triggersStale_) {
+        return;
     }
-    return triggers_;
+    for (BoxCollider* collider : colliders_) {
+        if (collider != nullptr && collider->isTrigger != triggers_.Has(*collider)) {
+            if (collider->isTrigger) {
+                triggers_.Add(*collider);
+            } else {
+                triggers_.Remove(*collider);
+            }
+        }
+    }
+    triggersStale_ = false;
 }
 
-// A body that is not a trigger itself can only meet triggers, which are few.
+// A body that is not a trigger itself can only meet triggers, which are few. A body too long
+// for the cells looks at every collider.
+const std::vector<BoxCollider*>& Physics::Reachable(const BoxCollider& body) {
+    const Bounds& reach = body.worldBounds();
+    ZCellIndex& index = body.isTrigger ? downward_ : triggers_;
+    if (ZCellIndex::Spannable(reach.min.z, reach.max.z)) {
+        return index.Near(reach.min.z, reach.max.z);
+    }
+    reachable_.clear();
+    std::copy_if(colliders_.begin(), colliders_.end(), std::back_inserter(reachable_),
+                 [&body, this](BoxCollider* c) {
+                     return c != nullptr && (body.isTrigger || triggers_.Has(*c));
+                 });
+    return reachable_;
+}
+
 void Physics::StepContacts() {
+    RefileTriggers();
     touchingNow_.clear();
     began_.clear();
     for (BoxCollider* body : bodies_) {
-        const std::vector<BoxCollider*>& candidates = body->isTrigger ? colliders_ : Triggers();
-        for (BoxCollider* other : candidates) {
-            if (other == nullptr || other == body || !(other->isTrigger || body->isTrigger) ||
+        for (BoxCollider* other : Reachable(*body)) {
+            if (other == body || !(other->isTrigger || body->isTrigger) ||
                 &other->gameObject() == &body->gameObject()) {
                 continue;
             }

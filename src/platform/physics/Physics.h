@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/physics/DownwardRayIndex.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/ZCellIndex.h"
 #include "platform/scene/TransformWatcher.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-class BoxCollider;
 class GameObject;
 
 // Ray tests and trigger contacts over the enabled box colliders.
@@ -33,23 +33,26 @@ public:
     std::size_t colliderCount() const { return colliders_.size() - vacant_; }
 
 private:
-    void WorldChanged(Transform& transform) override;
+    void WorldChanged(Transform& transform, bool acrossZ) override;
     void Unwatch(GameObject& object);
     void CompactIfSparse();
-    const std::vector<BoxCollider*>& Triggers();
+    void RefileTriggers();
+    // The colliders the body may touch: those whose span along z meets its own.
+    const std::vector<BoxCollider*>& Reachable(const BoxCollider& body);
 
     // In the order they were enabled. A removed collider leaves a null until the list is
     // compacted, so taking a whole track away costs linear time, not quadratic.
     std::vector<BoxCollider*> colliders_;
     std::size_t vacant_ = 0;
     // Straight-down rays (every landing) look only at the boxes near them.
-    mutable DownwardRayIndex downward_;
+    mutable ZCellIndex downward_{&BoxCollider::rayPlace_};
     std::vector<BoxCollider*> bodies_;
-    // The enabled triggers, gathered again after every change of the collider set; a
-    // collider's isTrigger is read then, so it is set before the collider is enabled or
-    // in the same frame.
-    std::vector<BoxCollider*> triggers_;
+    // The enabled triggers, filed again after every change of the collider set; a
+    // collider's isTrigger is read then, so it is set before the collider is enabled or in
+    // the same frame. A body looks only at the triggers near it.
+    ZCellIndex triggers_{&BoxCollider::triggerPlace_};
     bool triggersStale_ = true;
+    std::vector<BoxCollider*> reachable_;
     std::vector<const GameObject*> bodyObjects_;
     // Contacts are few, so plain lists, kept from frame to frame, keep a step off the heap.
     std::vector<std::pair<const BoxCollider*, const BoxCollider*>> touching_;

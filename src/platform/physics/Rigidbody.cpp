@@ -8,8 +8,8 @@ void Rigidbody::Refresh() {
     Physics& physics = Engine::Current().physics();
     physics.SetBody(gameObject(), isActiveAndEnabled());
     for (const auto& component : gameObject().components()) {
-        if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
-            physics.RefreshBody(*collider);
+        if (IsExactly<BoxCollider>(*component)) {
+            physics.RefreshBody(static_cast<BoxCollider&>(*component));
         }
     }
 }

@@ -19,7 +19,14 @@ float Lerp(float a, float b, float t) {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Cloneable(other), look(other.look), traceColour(other.traceColour), random_(other.random_),
-      maxParticles_(other.maxParticles_) {}
+      maxParticles_(other.maxParticles_) {
+    SetUpdating(false);
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+    SetUpdating(false);
+}
 
 // Room for a whole burst up front, so playing never allocates.
 void ParticleSystem::Awake() {
@@ -29,7 +36,7 @@ void ParticleSystem::Awake() {
 // Where nothing is drawn a burst is only its record: the particles are seen on screen alone,
 // and their generator is their own.
 void ParticleSystem::Play() {
-    particles_.clear();
+    Clear();
     if (!Engine::Current().drawn()) {
         Record();
         return;
@@ -45,6 +52,7 @@ void ParticleSystem::Play() {
         float lifetime = random_.Range(look.lifetimeMin, look.lifetimeMax);
         particles_.push_back({origin, velocity, axis, 0.0f, lifetime, Tint()});
     }
+    SetUpdating(!particles_.empty());
     Record();
 }
 
@@ -71,9 +79,6 @@ glm::vec3 ParticleSystem::Direction(int index, int count) {
 }
 
 void ParticleSystem::Update() {
-    if (particles_.empty()) {
-        return;
-    }
     const float dt = Time::deltaTime();
     for (Particle& p : particles_) {
         p.age += dt;
@@ -81,6 +86,7 @@ void ParticleSystem::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    SetUpdating(!particles_.empty());
 }
 
 Color ParticleSystem::Tint() {

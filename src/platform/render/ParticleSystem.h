@@ -24,7 +24,8 @@ public:
         Color tint;
     };
 
-    ParticleSystem() = default;
+    // Out of the update phase while it has no particles.
+    ParticleSystem() { SetUpdating(false); }
     ParticleSystem(const ParticleSystem& other);
 
     ParticleLook look;
@@ -37,7 +38,7 @@ public:
     void SetMaxParticles(int value) { maxParticles_ = value < 0 ? 0 : value; }
 
     // Removes the live particles.
-    void Clear() { particles_.clear(); }
+    void Clear();
     // One burst from where the emitter stands now; only its record when the engine is never
     // drawn.
     void Play();

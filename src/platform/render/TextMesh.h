@@ -24,7 +24,8 @@ public:
 
     // Height of one line in world units, before the object's scale.
     float characterSize = 0.5f;
-    // Multiplies the colour's alpha; the alpha tween drives it. Not traced.
+    // Multiplies the colour's alpha; the alpha tween drives it. Only the renderer reads it
+    // (it is not traced and no rule looks at it), so where nothing is drawn it is left alone.
     float alpha = 1.0f;
     Color color = Color::White();
     // A ring round the glyphs in world units before the object's scale (0 for none); it

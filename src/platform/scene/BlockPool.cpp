@@ -22,11 +22,9 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Never destroyed: a scene torn down at exit still gives its blocks back.
-FreeBlock** Heads() {
-    static FreeBlock** heads = new FreeBlock* [kClasses] {};
-    return heads;
-}
+// Constant-initialised and trivially destroyed, so a scene torn down at exit still gives its
+// blocks back, and no use pays for a guard.
+FreeBlock* heads[kClasses] = {};
 
 std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain;
@@ -42,7 +40,7 @@ void* BlockPool::Take(std::size_t size) {
         return ::operator new(size);
     }
     const std::size_t kind = ClassOf(size);
-    FreeBlock*& head = Heads()[kind];
+    FreeBlock*& head = heads[kind];
     if (head == nullptr) {
         return ::operator new(kind* kGrain);
     }
@@ -59,6 +57,6 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    FreeBlock*& head = Heads()[ClassOf(size)];
+    FreeBlock*& head = heads[ClassOf(size)];
     head = new (block) FreeBlock{head};
 }

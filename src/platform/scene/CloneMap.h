@@ -9,20 +9,19 @@ class GameObject;
 
 // Original object to its copy, for the references a cloned component must point at the
 // copy's own objects rather than the template's. A sorted array: the trees copied are
-// small, and a map cleared and used again keeps its storage.
+// small, and a map cleared and used again keeps its storage. Each object of the copied tree is
+// added once, then the map is sealed before it is read.
 class CloneMap {
 public:
     CloneMap() { pairs_.reserve(16); }
 
     void Clear() { pairs_.clear(); }
 
-    void Add(const GameObject* original, GameObject* copy) {
-        auto at = std::lower_bound(pairs_.begin(), pairs_.end(), original, Before);
-        if (at != pairs_.end() && at->first == original) {
-            at->second = copy;
-        } else {
-            pairs_.insert(at, {original, copy});
-        }
+    void Add(const GameObject* original, GameObject* copy) { pairs_.emplace_back(original, copy); }
+    void Seal() {
+        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) {
+            return std::less<const GameObject*>{}(a.first, b.first);
+        });
     }
 
     // A reference into the cloned tree maps to its copy; any other stays as it was.

@@ -23,6 +23,16 @@ void Component::SetEnabled(bool value) {
     RefreshLive();
 }
 
+void Component::SetUpdating(bool updating) {
+    if (updating_ == updating) {
+        return;
+    }
+    updating_ = updating;
+    if (owner_ != nullptr && live_ && hasUpdate_) {
+        owner_->scene().Relist(*this);
+    }
+}
+
 void Component::RefreshLive() {
     if (isDestroyed() || owner_ == nullptr) {
         return;

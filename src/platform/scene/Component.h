@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/BlockPool.h"
+#include "platform/scene/DerivedClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -76,10 +79,15 @@ protected:
     template <class T> void Define(std::string name, void (T::*method)()) {
         AddOperation(std::move(name), static_cast<Method>(method));
     }
+    // A component whose Update has nothing to do may leave the update phase until it has,
+    // and come back at its old place; it is in it from the start.
+    void SetUpdating(bool updating);
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Scheduler;
+    friend class SdkCallbacks;
 
     using Method = void (Component::*)();
     struct Operation {
@@ -103,16 +111,42 @@ private:
     bool doomed_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
+    bool updating_ = true;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
+    // Its delayed calls waiting in the scheduler; most components have none when destroyed.
+    mutable std::uint32_t callsQueued_ = 0;
+    // Whether the outside services were ever handed a callback of it; few ever are.
+    mutable bool boundToServices_ = false;
 };
+
+// Whether the component is of exactly the class T. Each class has one type_info object in the
+// running program (the media module uses the program's own), so comparing addresses suffices;
+// comparing type_info objects themselves compares their names when the addresses differ.
+template <class T> bool IsExactly(const Component& component) {
+    return &typeid(component) == &typeid(T);
+}
+
+// The component as a T, or null. A final class can only be itself.
+template <class T> T* ComponentCast(Component& component) {
+    if (IsExactly<T>(component)) {
+        return static_cast<T*>(&component);
+    }
+    if constexpr (std::is_final_v<T>) {
+        return nullptr;
+    } else {
+        return DerivedClasses::Check<T>(typeid(component), component) ? static_cast<T*>(&component)
+                                                                      : nullptr;
+    }
+}
 
 // Instantiate copies components through the base; this writes each kind's typed Clone once.
 // Base is Component or an engine class derived from it (a widget kind, a tween kind).
 template <class T, class Base = Component> class Cloneable : public Base {
 public:
+    using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }

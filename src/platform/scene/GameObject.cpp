@@ -6,10 +6,24 @@
 #include <unordered_set>
 
 namespace {
-// Node-based, so the address of a kept text never changes.
-const std::string* InternTag(std::string tag) {
-    static std::unordered_set<std::string> tags;
-    return &*tags.insert(std::move(tag)).first;
+// Looks texts up without making a string of them.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+// Node-based, so the address of a kept text never changes. A track is dressed tile after tile,
+// mostly with the tag the tile before got, so that one is tried before the table.
+const std::string* InternTag(std::string_view tag) {
+    static std::unordered_set<std::string, TextHash, std::equal_to<>> tags;
+    static const std::string* last = nullptr;
+    if (last == nullptr || *last != tag) {
+        auto known = tags.find(tag);
+        last = known != tags.end() ? &*known : &*tags.emplace(tag).first;
+    }
+    return last;
 }
 
 const std::string* Untagged() {
@@ -30,9 +44,9 @@ void GameObject::SetName(std::string name) {
     cloneName_.reset();
 }
 
-void GameObject::SetTag(std::string tag) {
+void GameObject::SetTag(std::string_view tag) {
     if (*tag_ != tag) {
-        tag_ = InternTag(std::move(tag));
+        tag_ = InternTag(tag);
     }
 }
 
@@ -68,10 +82,6 @@ void GameObject::RefreshActiveInHierarchy() {
     }
 }
 
-GameObject* GameObject::GetChild(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
     while (!path.empty() && node != nullptr) {
@@ -85,37 +95,13 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node == this ? nullptr : node);
 }
 
-void GameObject::Append(Family& list, std::unique_ptr<GameObject> object) {
-    object->siblingHint_ = list.size();
-    list.push_back(std::move(object));
-}
-
-// The hint holds until an earlier sibling leaves, so a list emptied last first, or first
-// last, pays constant time a search; otherwise searched from the back.
-std::unique_ptr<GameObject> GameObject::Remove(Family& list, const GameObject& object) {
-    auto at = list.end();
-    if (object.siblingHint_ < list.size() && list[object.siblingHint_].get() == &object) {
-        at = list.begin() + static_cast<std::ptrdiff_t>(object.siblingHint_);
-    } else {
-        auto back = std::find_if(list.rbegin(), list.rend(),
-                                 [&object](const auto& c) { return c.get() == &object; });
-        at = back == list.rend() ? list.end() : std::next(back).base();
-    }
-    if (at == list.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<GameObject> owned = std::move(*at);
-    list.erase(at);
-    return owned;
-}
-
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
-    Append(children_, std::move(child));
+    children_.Append(std::move(child));
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    std::unique_ptr<GameObject> owned = Remove(children_, child);
+    std::unique_ptr<GameObject> owned = children_.Remove(child);
     if (owned) {
         owned->parent_ = nullptr;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/scene/BlockPool.h"
+#include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/PoolAllocator.h"
 #include "platform/scene/Transform.h"
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Scene;
 // A node of the scene tree. The scene owns it; children are owned by their parent.
 class GameObject {
 public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -31,7 +35,7 @@ public:
     const std::string& name() const { return *name_; }
     void SetName(std::string name);
     const std::string& tag() const { return *tag_; }
-    void SetTag(std::string tag);
+    void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     Transform& transform() { return transform_; }
@@ -46,7 +50,9 @@ public:
     // Keeps the local transform unless worldPositionStays.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
-    GameObject* GetChild(std::size_t index) const;
+    GameObject* GetChild(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // A direct child by name, or a path of names separated by '/'.
     GameObject* Find(std::string_view path) const;
 
@@ -57,19 +63,13 @@ public:
         return ref;
     }
 
-    // A final class can only be itself, so looking one up compares types and never walks
-    // the class hierarchy of every other component.
+    // Types are compared by address (see ComponentCast), never by name.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->isDestroyed()) {
                 continue;
             }
-            if constexpr (std::is_final_v<T>) {
-                const Component& component = *c;
-                if (typeid(component) == typeid(T)) {
-                    return static_cast<T*>(c.get());
-                }
-            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+            if (T* typed = ComponentCast<T>(*c)) {
                 return typed;
             }
         }
@@ -90,11 +90,13 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     bool isDestroyed() const { return destroyed_; }
 
 private:
     friend class Scene;
+    friend class ChildList;
+    friend class Transform;
 
     template <class T> static constexpr bool OverridesUpdate() {
         return !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
@@ -106,10 +108,6 @@ private:
     // Copies share their original's name, so copying a tree allocates no text.
     GameObject(Scene& scene, const GameObject& original);
     const std::shared_ptr<const std::string>& CloneName() const;
-
-    using Family = std::vector<std::unique_ptr<GameObject>>;
-    static void Append(Family& list, std::unique_ptr<GameObject> object);
-    static std::unique_ptr<GameObject> Remove(Family& list, const GameObject& object);
 
     void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
     void RefreshActiveInHierarchy();
@@ -123,10 +121,10 @@ private:
     const std::string* tag_;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
-    // Where this object was put among its siblings (or the roots).
-    std::size_t siblingHint_ = 0;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // Its place among its siblings (or the roots), kept by the list that holds it.
+    std::size_t slot_ = 0;
+    ChildList children_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;

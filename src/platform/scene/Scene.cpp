@@ -66,6 +66,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     CloneMap map = std::move(cloneMap_);
     map.Clear();
     std::unique_ptr<GameObject> copy = CloneTree(original, map);
+    map.Seal();
     copy->name_ = original.CloneName();
     GameObject& ref = *copy;
     VisitTree(ref, [&map](GameObject& object) {
@@ -135,8 +136,10 @@ void Scene::Register(Component& component) {
 
 void Scene::Relist(Component& component) {
     if (component.live_) {
-        if (component.hasUpdate_) {
+        if (component.hasUpdate_ && component.updating_) {
             updaters_.Add(component, component.order_);
+        } else if (component.hasUpdate_) {
+            updaters_.Remove(component, component.order_);
         }
         if (component.hasLateUpdate_) {
             lateUpdaters_.Add(component, component.order_);
@@ -210,18 +213,19 @@ void Scene::BroadcastApplicationPause(bool paused) {
 void Scene::ProcessDestroys() {
     bool destroyedAny = !doomed_.empty();
     DestroyDoomedComponents();
-    for (;;) {
-        auto due = std::find_if(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                [this](const PendingDestroy& p) { return p.due <= now_ + 1e-9; });
-        if (due == pendingDestroys_.end()) {
-            break;
+    // In the order asked for, those asked for meanwhile included; the time stands still, so
+    // one pass finds every due one, and the entries dropped on the way are closed up after it.
+    for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        GameObject* object = pendingDestroys_[i].object;
+        if (object == nullptr || pendingDestroys_[i].due > now_ + 1e-9) {
+            continue;
         }
-        GameObject* object = due->object;
-        pendingDestroys_.erase(due);
+        pendingDestroys_[i].object = nullptr;
         --object->destroysQueued_;
         DestroyNow(*object);
         destroyedAny = true;
     }
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return p.object == nullptr; });
     updaters_.Compact();
     lateUpdaters_.Compact();
     if (destroyedAny) {
@@ -251,8 +255,11 @@ void Scene::TearDown(GameObject& object) {
         node.destroyed_ = true;
         node.activeInHierarchy_ = false;
         if (node.destroysQueued_ > 0) {
-            std::erase_if(pendingDestroys_,
-                          [&node](const PendingDestroy& p) { return p.object == &node; });
+            for (PendingDestroy& pending : pendingDestroys_) {
+                if (pending.object == &node) {
+                    pending.object = nullptr;
+                }
+            }
             node.destroysQueued_ = 0;
         }
     });
@@ -293,7 +300,7 @@ void Scene::DestroyDoomedComponents() {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
-    std::unique_ptr<GameObject> owned = GameObject::Remove(roots_, object);
+    std::unique_ptr<GameObject> owned = roots_.Remove(object);
     if (owned) {
         owned->isRoot_ = false;
     }
@@ -303,5 +310,5 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->isRoot_ = true;
     object->parent_ = nullptr;
-    GameObject::Append(roots_, std::move(object));
+    roots_.Append(std::move(object));
 }

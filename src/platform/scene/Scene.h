@@ -44,7 +44,7 @@ public:
         ForEachObject([&](GameObject& obj) {
             if (found == nullptr && obj.activeInHierarchy()) {
                 for (const auto& c : obj.components()) {
-                    if (auto* typed = dynamic_cast<T*>(c.get());
+                    if (auto* typed = ComponentCast<T>(*c);
                         typed && c->enabled() && !c->isDestroyed()) {
                         found = typed;
                         break;
@@ -68,7 +68,7 @@ public:
     }
 
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const ChildList& roots() const { return roots_; }
 
     // Frame phases, in the order the engine runs them. Held is read before each callback;
     // once it is true the walk stops, and what it did not reach waits for a later frame.
@@ -95,7 +95,8 @@ private:
     };
 
     void Register(Component& component);
-    // Lists or unlists a component that went live or stopped being so.
+    // Lists or unlists a component that went live or stopped being so, or that joins or leaves
+    // the update phase.
     void Relist(Component& component);
     void RequestStart(Component& component);
     void DestroyNow(GameObject& object);
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
 
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ChildList roots_;
     GameObject* templates_ = nullptr;
     std::vector<Component*> starting_;
     std::vector<Component*> startBatch_;

@@ -2,11 +2,14 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TransformDriver.h"
 #include "platform/scene/TransformWatcher.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 namespace {
 std::uint32_t Bits(float value) {
@@ -32,14 +35,65 @@ glm::mat4 Rotated(const glm::mat4& m, float degrees, glm::vec3 axis) {
 } // namespace
 
 void Transform::SetLocalPosition(glm::vec3 p) {
+    CatchUp();
     if (Same(p, localPosition_)) {
         return;
     }
+    // Once every watcher has heard of a move along z there is nothing more to tell it.
+    const bool acrossZ = (worldDirty_ && movedAcrossZ_) || MovesAcrossZ(localPosition_, p);
     localPosition_ = p;
-    MarkWorldDirty();
+    MarkWorldDirty(acrossZ);
+}
+
+void Transform::Lag(TransformDriver& driver, Local value, bool acrossZ) {
+    TransformDriver*& slot = drivers_[static_cast<int>(value)];
+    if (slot != nullptr && slot != &driver) {
+        TransformDriver* other = std::exchange(slot, nullptr);
+        other->Deliver();
+    }
+    slot = &driver;
+    lagging_ = true;
+    MarkWorldDirty(acrossZ);
+}
+
+// The deliveries change this node, which must not ask them again; the values are apart, so the
+// order does not matter.
+void Transform::Deliver() const {
+    TransformDriver* held[3] = {drivers_[0], drivers_[1], drivers_[2]};
+    drivers_[0] = drivers_[1] = drivers_[2] = nullptr;
+    lagging_ = false;
+    for (TransformDriver* driver : held) {
+        if (driver != nullptr) {
+            driver->Deliver();
+        }
+    }
+}
+
+bool Transform::WouldMoveAcrossZ(glm::vec3 p) const {
+    return MovesAcrossZ(localPosition_, p);
+}
+
+// The local position is the translation of the local matrix, and the world z of a point is
+// the parent's z row times it: an axis whose entry in that row is zero adds a zero to the
+// sum, whatever the (finite) coordinate, so changing such coordinates leaves every world z
+// below this node as it was.
+bool Transform::MovesAcrossZ(glm::vec3 from, glm::vec3 to) const {
+    const Transform* up = parent();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (from[axis] == to[axis]) {
+            continue;
+        }
+        const float weight =
+            up != nullptr ? up->localToWorld()[axis][2] : (axis == 2 ? 1.0f : 0.0f);
+        if (weight != 0.0f || !std::isfinite(from[axis]) || !std::isfinite(to[axis])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    CatchUp();
     if (Same(degrees, localEuler_)) {
         return;
     }
@@ -48,6 +102,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+    CatchUp();
     if (Same(s, localScale_)) {
         return;
     }
@@ -56,6 +111,7 @@ void Transform::SetLocalScale(glm::vec3 s) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
+    CatchUp();
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
     m = Rotated(m, localEuler_.y, glm::vec3(0, 1, 0));
     m = Rotated(m, localEuler_.x, glm::vec3(1, 0, 0));
@@ -64,9 +120,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::RecomputeWorld() const {
+    CatchUp();
     Transform* up = parent();
     world_ = up != nullptr ? up->localToWorld() * LocalMatrix() : LocalMatrix();
     worldDirty_ = false;
+    movedAcrossZ_ = false;
     // Versions are unique across the scene's transforms, so a copied cache never looks fresh.
     worldVersion_ = owner_->scene().NextWorldVersion();
 }
@@ -96,22 +154,22 @@ Transform* Transform::parent() const {
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
+    other.CatchUp();
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
     MarkWorldDirty();
 }
 
-// A dirty node's descendants are always dirty too, so the walk stops at the first one.
-void Transform::MarkWorldDirty() {
-    if (worldDirty_) {
-        return;
-    }
+// A dirty node's descendants are always dirty too, and moved across z if it was, so the walk
+// stops at the first one that already is.
+void Transform::SpreadWorldDirty(bool acrossZ) {
     worldDirty_ = true;
+    movedAcrossZ_ = acrossZ;
     if (watcher_ != nullptr) {
-        watcher_->WorldChanged(*this);
+        watcher_->WorldChanged(*this, acrossZ);
     }
-    for (std::size_t i = 0; i < owner_->childCount(); ++i) {
-        owner_->GetChild(i)->transform().MarkWorldDirty();
+    for (const auto& child : owner_->children_) {
+        child->transform_.MarkWorldDirty(acrossZ);
     }
 }

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 class GameObject;
+class TransformDriver;
 class TransformWatcher;
 
 // Local position, Euler rotation (degrees, applied Z then X then Y as engines of this kind
@@ -15,9 +16,18 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    glm::vec3 localPosition() const { return localPosition_; }
-    glm::vec3 localEulerAngles() const { return localEuler_; }
-    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localPosition() const {
+        CatchUp();
+        return localPosition_;
+    }
+    glm::vec3 localEulerAngles() const {
+        CatchUp();
+        return localEuler_;
+    }
+    glm::vec3 localScale() const {
+        CatchUp();
+        return localScale_;
+    }
     void SetLocalPosition(glm::vec3 p);
     void SetLocalEulerAngles(glm::vec3 degrees);
     void SetLocalScale(glm::vec3 s);
@@ -44,7 +54,29 @@ public:
     }
 
     void CopyLocalFrom(const Transform& other);
-    void MarkWorldDirty();
+    // acrossZ false promises that no world z of the node or its descendants changes.
+    void MarkWorldDirty(bool acrossZ = true) {
+        if (!worldDirty_ || (acrossZ && !movedAcrossZ_)) {
+            SpreadWorldDirty(acrossZ);
+        }
+    }
+
+    enum class Local { Position, Rotation, Scale };
+    // The driver holds a change of one local value that this node has not taken yet: the first
+    // read of the node's own values or of the world of it or of anything below it, and the
+    // first change made to it from elsewhere, have every driver deliver first. acrossZ as for
+    // MarkWorldDirty, for every change the driver may deliver. One driver per value: another
+    // driver of the same value delivers before this one takes its place.
+    void Lag(TransformDriver& driver, Local value, bool acrossZ);
+    // Has the drivers, if there are any, deliver what they hold.
+    void CatchUp() const {
+        if (lagging_) {
+            Deliver();
+        }
+    }
+    // Whether setting the local position to p may move any world z of the node or below it,
+    // from where the node is with nothing held.
+    bool WouldMoveAcrossZ(glm::vec3 p) const;
 
     // One watcher at most; a copy of the object is not watched.
     void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
@@ -52,6 +84,9 @@ public:
 
 private:
     void RecomputeWorld() const;
+    bool MovesAcrossZ(glm::vec3 from, glm::vec3 to) const;
+    void SpreadWorldDirty(bool acrossZ);
+    void Deliver() const;
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
@@ -59,6 +94,11 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    // Dirty by a change that may have moved it along z; the watcher has heard of that.
+    mutable bool movedAcrossZ_ = true;
     mutable std::uint64_t worldVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
+    // Set only while the world is stale, so a descendant's world goes through this node's.
+    mutable TransformDriver* drivers_[3] = {};
+    mutable bool lagging_ = false;
 };

@@ -1,8 +1,10 @@
 #include "platform/sdk/SdkCallbacks.h"
 
 #include "platform/event/Dispatch.h"
+#include "platform/scene/Component.h"
 
 std::shared_ptr<bool> SdkCallbacks::AliveToken(const Component& owner) {
+    owner.boundToServices_ = true;
     std::shared_ptr<bool>& token = owners_[&owner];
     if (!token) {
         token = std::make_shared<bool>(true);
@@ -20,7 +22,11 @@ void SdkCallbacks::Run() {
     queue_.clear();
 }
 
+// Every destroyed component passes here, and most never handed the services a callback.
 void SdkCallbacks::DropOwner(const Component& owner) {
+    if (!owner.boundToServices_) {
+        return;
+    }
     auto it = owners_.find(&owner);
     if (it == owners_.end()) {
         return;

@@ -9,19 +9,28 @@ void Scheduler::Post(Component& owner, std::string name, double due) {
         return;
     }
     calls_.insert({due, nextSeq_++, &owner, std::move(name)});
+    ++owner.callsQueued_;
 }
 
 void Scheduler::Cancel(const Component& owner, std::string_view name) {
-    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner && c.name == name; });
+    if (owner.callsQueued_ > 0) {
+        owner.callsQueued_ -= static_cast<std::uint32_t>(std::erase_if(
+            calls_, [&](const Call& c) { return c.owner == &owner && c.name == name; }));
+    }
 }
 
 bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const Call& c) { return c.owner == &owner && c.name == name; });
+    return owner.callsQueued_ > 0 && std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+               return c.owner == &owner && c.name == name;
+           });
 }
 
+// Components are destroyed by the hundred with every track, so one without calls costs nothing.
 void Scheduler::DropOwner(const Component& owner) {
-    std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
+    if (owner.callsQueued_ > 0) {
+        std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner; });
+        owner.callsQueued_ = 0;
+    }
 }
 
 void Scheduler::RunDue(double now, const bool& held) {
@@ -33,6 +42,7 @@ void Scheduler::RunDue(double now, const bool& held) {
             return;
         }
         auto node = calls_.extract(it);
+        --node.value().owner->callsQueued_;
         node.value().owner->CallByName(node.value().name);
     }
 }

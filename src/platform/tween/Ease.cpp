@@ -16,6 +16,6 @@ constexpr std::array<Curve, 4> kCurves = {
 };
 } // namespace
 
-float Evaluate(Ease ease, float t) {
+float EvaluateCurve(Ease ease, float t) {
     return kCurves[static_cast<int>(ease)](t);
 }

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/tween/UITweener.h"
-
-#include <glm/glm.hpp>
+#include "platform/tween/TransformTweener.h"
 
 // Tweens its node's local position; any node, a UI widget or a sliding 3D platform.
-class TweenPosition : public Cloneable<TweenPosition, UITweener> {
+class TweenPosition : public Cloneable<TweenPosition, TransformTweener> {
 public:
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-
-protected:
-    void Apply(float easedFactor) override;
+    TweenPosition() : Cloneable(Transform::Local::Position, glm::vec3(0.0f)) {}
 };

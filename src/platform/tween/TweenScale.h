@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/tween/UITweener.h"
-
-#include <glm/glm.hpp>
+#include "platform/tween/TransformTweener.h"
 
 // Tweens its node's local scale.
-class TweenScale : public Cloneable<TweenScale, UITweener> {
+class TweenScale : public Cloneable<TweenScale, TransformTweener> {
 public:
-    glm::vec3 from{1.0f};
-    glm::vec3 to{1.0f};
-
-protected:
-    void Apply(float easedFactor) override;
+    TweenScale() : Cloneable(Transform::Local::Scale, glm::vec3(1.0f)) {}
 };

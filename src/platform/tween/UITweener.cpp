@@ -1,6 +1,8 @@
 #include "platform/tween/UITweener.h"
 
 #include "platform/event/Dispatch.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ void UITweener::ResetToBeginning() {
 }
 
 void UITweener::Sample(float factor) {
-    Apply(Evaluate(ease, std::clamp(factor, 0.0f, 1.0f)));
+    Show(std::clamp(factor, 0.0f, 1.0f));
 }
 
 void UITweener::OnEnable() {
@@ -43,7 +45,7 @@ void UITweener::OnEnable() {
 }
 
 void UITweener::Update() {
-    double now = Time::time();
+    double now = gameObject().scene().time();
     if (now < playedUntil_) {
         return;
     }

@@ -51,6 +51,8 @@ protected:
     }
     // Applies the value for an eased factor (0 at from, 1 at to).
     virtual void Apply(float easedFactor) = 0;
+    // Shows the play position (0..1): applies its eased value.
+    virtual void Show(float factor) { Apply(Evaluate(ease, factor)); }
 
 private:
     void Play(bool forward);

@@ -1,10 +1,18 @@
 #include "platform/ui/TweenAlpha.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/Widget.h"
+
+void TweenAlpha::Show(float factor) {
+    if (FindTarget().kind == Kind::Text && !Engine::Current().drawn()) {
+        return;
+    }
+    UITweener::Show(factor);
+}
 
 void TweenAlpha::Apply(float easedFactor) {
     float value = Lerp(from, to, easedFactor);

@@ -17,6 +17,8 @@ public:
 
 protected:
     void Apply(float easedFactor) override;
+    // A world text's alpha is only ever drawn, so where nothing is drawn it is not worked out.
+    void Show(float factor) override;
 
 private:
     enum class Kind { None, Widget, Text, Mesh, Panel };

@@ -65,7 +65,7 @@ std::vector<UIDrawItem> UIDrawList::Collect(const Scene& scene) {
     std::vector<UIDrawItem> items;
     scene.ForEachObject([&items](GameObject& object) {
         for (const auto& component : object.components()) {
-            const auto* widget = dynamic_cast<const Widget*>(component.get());
+            const Widget* widget = ComponentCast<Widget>(*component);
             UIDrawItem item;
             if (widget != nullptr && Describe(*widget, item)) {
                 items.push_back(std::move(item));

@@ -10,7 +10,7 @@
 // is on only the part inside the clip rectangle is drawn and can be touched. A scroller
 // moves the panel's node and shifts clipOffset the opposite way, so the clip rectangle
 // stays where it is on screen while the contents slide under it.
-class UIPanel : public Cloneable<UIPanel> {
+class UIPanel final : public Cloneable<UIPanel> {
 public:
     float alpha = 1.0f;
     bool clipping = false;

@@ -157,6 +157,24 @@ TEST_F(PhysicsTest, RaysDownFollowBoxesMovedAlongTheTrackOrReshapedThenMovedOrEn
     EXPECT_EQ(Below({0, 5, 10.6f}), "nothing");
 }
 
+// A platform sliding sideways keeps its boxes' span along z, but a box reshaped before the
+// slide is found by its new span.
+TEST_F(PhysicsTest, RaysDownFollowABoxReshapedThenSlidSideways) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    BoxCollider& box = tile.AddComponent<BoxCollider>();
+    EXPECT_EQ(Below({0, 5, 0}), "tile");
+    platform.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(Below({1, 5, 0}), "tile");
+    box.size = {1, 1, 9};
+    platform.transform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(Below({2, 5, 4}), "tile");
+    box.center = {0, 0, 10};
+    platform.transform().SetLocalPosition({1.5f, 0, 0});
+    EXPECT_EQ(Below({1.5f, 5, 4}), "nothing");
+    EXPECT_EQ(Below({1.5f, 5, 14}), "tile");
+}
+
 // A ray a hair off vertical takes the path that looks at every box, with the same
 // arithmetic, so it is the reference for the rays straight down. A box reshaped along z
 // counts once it is enabled again or moved.
@@ -275,6 +293,48 @@ TEST_F(PhysicsContactTest, ATriggerContactIsReportedOnceToBothObjectsWhenItBegin
     ball.transform().SetLocalPosition({0, 0, 0});
     Step();
     EXPECT_EQ(log, (Log{"ball<-diamond", "diamond<-ball"}));
+}
+
+// Diamonds lie all along the track; the ball meets the one it reaches, wherever it lies or
+// has been moved to, and sliding sideways into the ball counts too.
+TEST_F(PhysicsContactTest, ABodyMeetsTriggersAlongTheTrackWhereverTheyAreNow) {
+    GameObject& ball = Ball({0, 0, 0});
+    std::vector<GameObject*> diamonds;
+    for (int i = 0; i < 30; ++i) {
+        diamonds.push_back(&Diamond({0, 0, 2.0f + 3.0f * static_cast<float>(i)}));
+        diamonds.back()->SetName("diamond" + std::to_string(i));
+    }
+    Step();
+    EXPECT_EQ(log, Log{});
+    ball.transform().SetLocalPosition({0, 0, 32});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond10", "diamond10<-ball"}));
+    log.clear();
+    diamonds[25]->transform().SetLocalPosition({0, 0, 31.8f});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond25", "diamond25<-ball"}));
+    log.clear();
+    GameObject& platform = scene.CreateObject("platform");
+    platform.transform().SetLocalPosition({-3, 0, 51.5f});
+    diamonds[3]->SetParent(&platform);
+    diamonds[3]->transform().SetLocalPosition({0, 0, 0});
+    ball.transform().SetLocalPosition({0, 0, 51.5f});
+    Step();
+    EXPECT_EQ(log, Log{});
+    platform.transform().SetLocalPosition({-0.2f, 0, 51.5f});
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-diamond3", "diamond3<-ball"}));
+}
+
+// Two triggers met in one step are reported in the order they were enabled, not by where they
+// lie.
+TEST_F(PhysicsContactTest, TriggersMetTogetherAreReportedInTheOrderTheyWereEnabled) {
+    GameObject& ball = Ball({0, 0, 30});
+    ball.GetComponent<BoxCollider>()->size = {1, 1, 5};
+    Diamond({0, 0, 31.5f}).SetName("far");
+    Diamond({0, 0, 28.5f}).SetName("near");
+    Step();
+    EXPECT_EQ(log, (Log{"ball<-far", "far<-ball", "ball<-near", "near<-ball"}));
 }
 
 TEST_F(PhysicsContactTest, WithoutARigidbodyOrATriggerNothingIsReported) {

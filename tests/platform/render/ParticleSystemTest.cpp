@@ -44,4 +44,30 @@ TEST(ParticleSystemTest, WhereNothingIsDrawnABurstIsTracedTheSameButMakesNoParti
     EXPECT_EQ(drawn.live, 12u);
     EXPECT_EQ(undrawn.live, 0u);
 }
+
+// An emitter that has nothing to move sits out the frames, and a burst after that moves
+// from the next frame on, as the first did.
+TEST(ParticleSystemTest, BurstsAfterTheLastParticleDiedMoveAndAgeLikeTheFirst) {
+    Engine engine(PrefsStore::InMemory());
+    GameObject& object = engine.scene().CreateObject("sparks");
+    ParticleSystem& sparks = object.AddComponent<ParticleSystem>();
+    sparks.look.burstCount = 5;
+    sparks.look.lifetimeMin = 0.1f;
+    sparks.look.lifetimeMax = 0.2f;
+    sparks.look.speedMin = 1.0f;
+    sparks.look.speedMax = 2.0f;
+    for (int burst = 0; burst < 2; ++burst) {
+        sparks.Play();
+        ASSERT_EQ(sparks.particles().size(), 5u);
+        engine.Step(0.05f);
+        for (const ParticleSystem::Particle& p : sparks.particles()) {
+            EXPECT_FLOAT_EQ(p.age, 0.05f) << "burst " << burst;
+            EXPECT_NE(p.position, glm::vec3(0.0f)) << "burst " << burst;
+        }
+        for (int i = 0; i < 10; ++i) {
+            engine.Step(0.05f);
+        }
+        EXPECT_FALSE(sparks.isPlaying()) << "burst " << burst;
+    }
+}
 } // namespace

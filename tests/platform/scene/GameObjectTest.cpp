@@ -6,11 +6,21 @@
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
 class Marker : public Cloneable<Marker> {};
 class Other : public Cloneable<Other> {};
+
+// A small family of kinds, as widgets are: a base, kinds of it and a kind of a kind.
+class Shape : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+};
+class Square : public Shape {};
+class Circle : public Shape {};
+class Disc final : public Circle {};
 
 class GameObjectTest : public ::testing::Test {
 protected:
@@ -118,6 +128,29 @@ TEST_F(GameObjectTest, GetComponentFindsTheFirstOfItsType) {
     EXPECT_EQ(object.GetComponent<Marker>(), &first);
     EXPECT_NE(object.GetComponent<Other>(), nullptr);
     EXPECT_NE(object.GetComponent<Component>(), nullptr);
+}
+
+// Whether a class is a kind of another is worked out once and kept, so asking again in any
+// order, for many classes, must keep each answer apart.
+TEST_F(GameObjectTest, GetComponentByAKindFindsEveryClassOfItWhicheverWasAskedFirst) {
+    GameObject& object = scene.CreateObject("o");
+    Marker& marker = object.AddComponent<Marker>();
+    Disc& disc = object.AddComponent<Disc>();
+    Square& square = object.AddComponent<Square>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.GetComponent<Circle>(), &disc);
+        EXPECT_EQ(object.GetComponent<Shape>(), &disc);
+        EXPECT_EQ(object.GetComponent<Square>(), &square);
+        EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+        EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Component>(), &marker);
+    }
+    GameObject& plain = scene.CreateObject("plain");
+    Circle& circle = plain.AddComponent<Circle>();
+    plain.AddComponent<Disc>();
+    EXPECT_EQ(plain.GetComponent<Circle>(), &circle);
+    EXPECT_EQ(plain.GetComponent<Disc>(), plain.components().back().get());
+    EXPECT_EQ(plain.GetComponent<Square>(), nullptr);
 }
 
 TEST_F(GameObjectTest, GetComponentInChildrenSkipsInactiveObjectsUnlessAsked) {

@@ -170,6 +170,43 @@ TEST_F(SceneTest, DestroyingAChildShiftsTheIndicesOfItsLaterSiblings) {
     EXPECT_EQ(platform.GetChild(0), &second);
 }
 
+// Notes, as it is destroyed, the siblings its object still has.
+class SiblingWatcher : public Cloneable<SiblingWatcher> {
+public:
+    explicit SiblingWatcher(Log* log) : log_(log) {}
+    void OnDestroy() override {
+        const GameObject& parent = *gameObject().parent();
+        std::string names;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            names += parent.GetChild(i)->name();
+        }
+        log_->push_back(gameObject().name() + " sees " + names);
+    }
+
+private:
+    Log* log_;
+};
+
+// A whole track leaves its holder in one frame; each platform going sees the ones gone before
+// it already gone, and the ones after it, by index, where they are.
+TEST_F(SceneTest, SiblingsDestroyedInOneFrameAreGoneForTheOnesDestroyedAfterThem) {
+    GameObject& holder = scene.CreateObject("holder");
+    std::vector<GameObject*> platforms;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        platforms.push_back(&scene.CreateObject(name, &holder));
+        platforms.back()->AddComponent<SiblingWatcher>(&log);
+    }
+    for (GameObject* platform : {platforms[1], platforms[3], platforms[0]}) {
+        scene.Destroy(*platform);
+    }
+    Step();
+    EXPECT_EQ(log, (Log{"b sees abcde", "d sees acde", "a sees ace"}));
+    EXPECT_EQ(holder.childCount(), 2u);
+    EXPECT_EQ(holder.Find("e"), platforms[4]);
+    scene.CreateObject("f", &holder);
+    EXPECT_EQ(holder.GetChild(2)->name(), "f");
+}
+
 // Logs its per-frame callbacks under its object's name.
 class Ticking : public Cloneable<Ticking> {
 public:
@@ -180,6 +217,33 @@ public:
 private:
     Log* log_;
 };
+
+// Can leave the update phase when it has nothing to do, as an idle emitter does.
+class Napper : public Cloneable<Napper> {
+public:
+    explicit Napper(Log* log) : log_(log) {}
+    void Update() override { log_->push_back("U " + gameObject().name()); }
+    void Nap(bool napping) { SetUpdating(!napping); }
+
+private:
+    Log* log_;
+};
+
+TEST_F(SceneTest, AComponentThatLeftTheUpdatePhaseComesBackAtItsOldPlace) {
+    Napper& a = scene.CreateObject("a").AddComponent<Napper>(&log);
+    Napper& b = scene.CreateObject("b").AddComponent<Napper>(&log);
+    scene.CreateObject("c").AddComponent<Napper>(&log);
+    Step();
+    b.Nap(true);
+    Step();
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    Step();
+    b.Nap(false);
+    a.Nap(true);
+    Step();
+    EXPECT_EQ(log, (Log{"U a", "U b", "U c", "U a", "U c", "U a", "U c", "U b", "U c"}));
+}
 
 TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList) {
     std::vector<GameObject*> objects;

@@ -7,6 +7,7 @@
 #include "platform/storage/PrefsStore.h"
 #include "support/RowName.h"
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -174,8 +175,12 @@ INSTANTIATE_TEST_SUITE_P(Skips, TransformMatrixTest,
 
 class CountingWatcher : public TransformWatcher {
 public:
-    void WorldChanged(Transform&) override { ++heard; }
+    void WorldChanged(Transform&, bool acrossZ) override {
+        ++heard;
+        acrossZs += acrossZ ? 1 : 0;
+    }
     int heard = 0;
+    int acrossZs = 0;
 };
 
 // An index of world positions relies on hearing of every change that could move its node.
@@ -195,6 +200,68 @@ TEST_F(TransformTest, AWatcherHearsOnceOfEachChangeUntilTheWorldIsComputedAgain)
     tile.SetParent(nullptr);
     EXPECT_EQ(watcher.heard, 2);
     ExpectNear(tile.transform().position(), {0, 0, 0});
+    tile.transform().SetWatcher(nullptr);
+}
+
+struct SlideCase {
+    const char* name;
+    glm::vec3 parentDegrees;
+    glm::vec3 slide;
+    bool acrossZ;
+};
+
+void PrintTo(const SlideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TransformSlideTest : public TransformTest, public ::testing::WithParamInterface<SlideCase> {};
+
+// An index along z may skip a move that keeps every z below the node where it was, and must
+// hear of any other: under a turned parent a sideways slide is a move along z.
+TEST_P(TransformSlideTest, AWatcherHearsWhetherAMoveMayShiftItsNodeAlongZ) {
+    GameObject& track = scene.CreateObject("track");
+    track.transform().SetLocalEulerAngles(GetParam().parentDegrees);
+    GameObject& platform = scene.CreateObject("platform", &track);
+    platform.transform().SetLocalPosition({1, -0.5f, 8});
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    CountingWatcher watcher;
+    tile.transform().SetWatcher(&watcher);
+    const float zBefore = tile.transform().position().z;
+    platform.transform().SetLocalPosition(platform.transform().localPosition() + GetParam().slide);
+    EXPECT_EQ(watcher.heard, 1);
+    EXPECT_EQ(watcher.acrossZs, GetParam().acrossZ ? 1 : 0);
+    if (!GetParam().acrossZ) {
+        EXPECT_EQ(tile.transform().position().z, zBefore);
+    }
+    tile.transform().SetWatcher(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slides, TransformSlideTest,
+    ::testing::Values(SlideCase{"sideways", {0, 0, 0}, {2.5f, 0, 0}, false},
+                      SlideCase{"downAndSideways", {0, 0, 0}, {-0.3f, -0.1f, 0}, false},
+                      SlideCase{"alongTheTrack", {0, 0, 0}, {0, 0, 2}, true},
+                      SlideCase{"sidewaysUnderATurnedTrack", {0, 30, 0}, {2.5f, 0, 0}, true},
+                      SlideCase{"downUnderATiltedTrack", {-20, 0, 0}, {0, -0.1f, 0}, true},
+                      SlideCase{"sidewaysUnderARolledTrack", {0, 0, 90}, {2.5f, 0, 0}, false},
+                      SlideCase{"sidewaysToInfinity", {0, 0, 0}, {INFINITY, 0, 0}, true}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(TransformTest, AMoveAlongZAfterASidewaysOneIsHeardBeforeTheWorldIsComputedAgain) {
+    GameObject& platform = scene.CreateObject("platform");
+    GameObject& tile = scene.CreateObject("tile", &platform);
+    CountingWatcher watcher;
+    tile.transform().SetWatcher(&watcher);
+    tile.transform().position();
+    platform.transform().SetLocalPosition({1, 0, 0});
+    platform.transform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(watcher.heard, 1);
+    EXPECT_EQ(watcher.acrossZs, 0);
+    platform.transform().SetLocalPosition({2, 0, 3});
+    platform.transform().SetLocalPosition({1, 0, 3});
+    EXPECT_EQ(watcher.heard, 2);
+    EXPECT_EQ(watcher.acrossZs, 1);
+    ExpectNear(tile.transform().position(), {1, 0, 3});
     tile.transform().SetWatcher(nullptr);
 }
 } // namespace

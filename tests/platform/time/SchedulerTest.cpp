@@ -143,6 +143,25 @@ TEST_F(SchedulerTest, CallsOfADestroyedComponentAreDropped) {
     EXPECT_EQ(log, Log{"yA@6"});
 }
 
+// What ran and what was cancelled before leaves the calls posted since to be dropped.
+TEST_F(SchedulerTest, CallsPostedAfterOthersRanOrWereCancelledAreDroppedWithTheirComponent) {
+    Caller& x = MakeCaller("x");
+    x.Invoke("A", 0.1f);
+    x.Invoke("B", 0.1f);
+    x.Invoke("A", 0.5f);
+    x.CancelInvoke("A");
+    x.CancelInvoke("A");
+    Steps(10);
+    EXPECT_EQ(log, Log{"xB@6"});
+    x.Invoke("A", 0.2f);
+    x.Invoke("Again", 0.3f);
+    EXPECT_TRUE(x.IsInvoking("A"));
+    scene.Destroy(x.gameObject());
+    Steps(30);
+    EXPECT_EQ(log, Log{"xB@6"});
+    EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+}
+
 TEST_F(SchedulerTest, ACallPostedFromInsideACallWithNoDelayRunsNextFrame) {
     MakeCaller("x").Invoke("Again", 0.0f);
     Steps(3);

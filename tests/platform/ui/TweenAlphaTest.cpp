@@ -55,4 +55,25 @@ TEST_F(TweenAlphaTest, AWidgetAddedLaterTakesTheFadeAndTheTextGetsItBackWhenItGo
     engine.Step(0.25f);
     EXPECT_EQ(text.alpha, 0.25f);
 }
+
+// A world text's alpha is drawn and read by nothing else: where nothing is drawn the fade
+// leaves it, and still ends when it would, while a widget's fade, which taps look at, goes on.
+TEST_F(TweenAlphaTest, WhereNothingIsDrawnAWorldTextIsNotFadedButItsFadeEndsOnTime) {
+    engine.SetDrawn(false);
+    GameObject& word = scene.CreateObject("scoreText");
+    TextMesh& text = word.AddComponent<TextMesh>();
+    FadeOut(word);
+    bool finished = false;
+    word.GetComponent<TweenAlpha>()->onFinished.push_back([&finished] { finished = true; });
+    GameObject& combo = scene.CreateObject("comboLabel");
+    UILabel& label = combo.AddComponent<UILabel>();
+    FadeOut(combo);
+    engine.Step(0.5f);
+    EXPECT_EQ(text.alpha, 1.0f);
+    EXPECT_EQ(label.alpha, 0.5f);
+    EXPECT_FALSE(finished);
+    engine.Step(0.5f);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(label.alpha, 0.0f);
+}
 } // namespace

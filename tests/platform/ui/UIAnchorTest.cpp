@@ -66,4 +66,25 @@ TEST_F(UIAnchorTest, FollowsAResizeAndTheControlIsTouchedWhereItNowIs) {
     EXPECT_FLOAT_EQ(control.transform().position().y, 680.0f);
     EXPECT_EQ(root.HitTest({540.0f, 2340.0f - 150.0f}), control.GetComponent<UIButton>());
 }
+
+// Once in place it stays put for free, but is put back after anything moves it or its
+// distance changes.
+TEST_F(UIAnchorTest, IsPutBackAfterItsNodeMovesOrItsDistanceChanges) {
+    GameObject& bar = scene.CreateObject("Bar");
+    GameObject& node = scene.CreateObject("Score", &bar);
+    UIAnchor& anchor = node.AddComponent<UIAnchor>();
+    anchor.distance = 80.0f;
+    Step(3);
+    EXPECT_FLOAT_EQ(node.transform().position().y, 560.0f);
+    bar.transform().SetLocalPosition({0.0f, -30.0f, 0.0f});
+    Step();
+    EXPECT_FLOAT_EQ(node.transform().position().y, 560.0f);
+    anchor.distance = 100.0f;
+    Step();
+    EXPECT_FLOAT_EQ(node.transform().position().y, 540.0f);
+    node.transform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_FLOAT_EQ(node.transform().position().y, 540.0f);
+    EXPECT_FLOAT_EQ(node.transform().position().x, 5.0f);
+}
 } // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <unordered_map>
+#include <vector>
+
+class BoxCollider;
+
+// Colliders kept in cells along z, so that a ray straight down or a body looking for the
+// triggers it touches looks at the boxes near it instead of every box. A collider is placed
+// again at the next query after it was added, moved in a way that may shift it along z, or
+// moved at all after its center or size changed (its transform says so), with the center and
+// size it has then.
+class ZCellIndex {
+public:
+    // What an index knows of one collider; kept on the collider, one per index.
+    struct Place {
+        std::int64_t first = 0;
+        std::int64_t last = -1;
+        bool wide = false;
+        bool filed = false;
+        std::size_t staleSlot = kNone;
+        // The box it was placed with.
+        glm::vec3 center{0.0f};
+        glm::vec3 size{0.0f};
+    };
+
+    explicit ZCellIndex(Place BoxCollider::*place) : place_(place) {}
+
+    // Beyond this a z has no cell; such rays look at every collider.
+    static bool Indexable(float z);
+    // Whether a query over the span is worth making, rather than a look at every collider.
+    static bool Spannable(float zMin, float zMax);
+
+    void Add(BoxCollider& collider);
+    // Its transform's world matrix went stale; acrossZ when the change may have moved it along z.
+    void Moved(BoxCollider& collider, bool acrossZ);
+    void Remove(BoxCollider& collider);
+    bool Has(const BoxCollider& collider) const { return (collider.*place_).filed; }
+
+    // The colliders whose box may reach into the span of z, in the order of the physics list.
+    const std::vector<BoxCollider*>& Near(float zMin, float zMax);
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    void MarkStale(BoxCollider& collider);
+    void PlaceStale();
+    void CompactStale();
+    void Put(BoxCollider& collider);
+    void Take(BoxCollider& collider);
+
+    Place BoxCollider::*place_;
+    // A cell left empty is kept for the next track, which fills the same cells, until the
+    // empty ones are half of them.
+    std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells_;
+    std::size_t emptyCells_ = 0;
+    // Boxes too long for cells, met by every query.
+    std::vector<BoxCollider*> wide_;
+    // Waiting to be placed; a removed one leaves a null until the nulls are half the list.
+    std::vector<BoxCollider*> stale_;
+    std::size_t staleGaps_ = 0;
+    std::vector<BoxCollider*> found_;
+};
