@@ -1,6 +1,7 @@
 #include "commands/CommandLine.h"
 #include "commands/UsageError.h"
 #include "content/ContentError.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/storage/StorageError.h"
 
 #include <exception>
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-    std::vector<std::string> words(argv + 1, argv + argc);
+namespace {
+int Run(const std::vector<std::string>& words, const char* argv0) {
     try {
-        return RunCommandLine(words, argv[0]);
+        return RunCommandLine(words, argv0);
     } catch (const UsageError& e) {
         std::cerr << "skipstone: " << e.what() << '\n' << e.Pointer() << '\n';
         return 2;
@@ -24,5 +25,17 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "skipstone: " << e.what() << '\n';
         return 1;
+    } catch (const StopSignals::Interrupted&) {
+        // The signal ends the program once this returns.
+        return 1;
     }
+}
+} // namespace
+
+// A stop signal ends the program only here, once everything is closed and written out.
+int main(int argc, char** argv) {
+    const int code = Run(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
+    std::cout.flush();
+    StopSignals::EndIfReceived();
+    return code;
 }

@@ -43,8 +43,8 @@ double Percentile(std::vector<double>& samples, double fraction) {
     return samples[rank];
 }
 
-// One SetInt as the game does it: written through to the file before it returns. Each write
-// is timed on its own so that the tail (WAL auto-checkpoints) shows in the percentiles.
+// A frame that writes one value, as a diamond's does: the SetInt and the frame's commit.
+// Each is timed on its own so that the tail (WAL auto-checkpoints) shows in the percentiles.
 void BM_PrefsSetInt(benchmark::State& state) {
     const BenchDir dir;
     const auto store = PrefsStore::Open(dir.Path(), nullptr);
@@ -55,6 +55,7 @@ void BM_PrefsSetInt(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         store->SetInt(keys[value % 4], value);
+        store->Commit();
         const auto stop = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
         ++value;
@@ -68,21 +69,26 @@ BENCHMARK(BM_PrefsSetInt)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 // Opening a player's store at the start, with its whole check: the keys a long game leaves
 // (levels, diamonds, characters, the thirty achievements with their records, the sound
-// settings), their writes still in the journal.
+// settings), their writes still in the journal, each value committed in a frame of its own.
 void BM_PrefsOpen(benchmark::State& state) {
     const BenchDir dir;
     {
         const auto store = PrefsStore::Open(dir.Path(), nullptr);
         for (int i = 0; i < 30; ++i) {
             store->SetInt("Achievement_" + std::to_string(i), 1);
+            store->Commit();
             store->SetText("Achievement_" + std::to_string(i) + "_Record", std::string(32, 'f'));
+            store->Commit();
         }
         for (int i = 0; i < 7; ++i) {
             store->SetInt("Char_" + std::to_string(i), 1);
+            store->Commit();
         }
         for (int level = 1; level <= 250; ++level) {
             store->SetInt("CurrentLevelNumber", level);
+            store->Commit();
             store->SetInt("Diamonds", level * 3);
+            store->Commit();
         }
     }
     for (auto _ : state) {

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto expected = WithProbe(store->All());
     store->SetInt(kProbe, 7);
-    Require(store->AllSaved(), "a write reaches the file");
+    store->Commit();
+    Require(store->AllSaved(), "a committed write reaches the file");
     store.reset();
     store = Open(lines);
     Require(!fs::exists(Dir().Path() / "prefs.sqlite3.corrupt-2"), "our own file opens again");

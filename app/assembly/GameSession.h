@@ -3,6 +3,7 @@
 #include "assembly/FailedWriteNotice.h"
 #include "content/ContentReader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/sdk/DesktopDevice.h"
 #include "platform/storage/PrefsStore.h"
 
@@ -56,6 +57,8 @@ struct SessionOptions {
 // One running game: the content checked, the saved state opened, the engine started with
 // the device's outside services and the scene assembled. Content and storage errors are
 // thrown before any frame runs. An ad still showing at the end is closed as the app ends.
+// While it lives, SIGINT and SIGTERM (unless a window library has taken them) stop it at
+// the end of a frame (StopSignals); however it ends, what the game wrote is committed.
 class GameSession {
 public:
     explicit GameSession(const SessionOptions& options);
@@ -83,6 +86,8 @@ private:
     std::function<void(const std::string&)> AnalyticsLog() const;
     std::filesystem::path AchievementsFile() const;
 
+    // First, so that a signal during the teardown is still noted.
+    StopSignals stopSignals_;
     SessionOptions options_;
     // Shared by what the store and the analytics events are told of a failed write.
     std::shared_ptr<FailedWriteNotice> failedWrites_;

@@ -93,6 +93,8 @@ int BotCommand(const CommandContext& context) {
     for (int i = 0; i < options.levels; ++i) {
         auto began = std::chrono::steady_clock::now();
         BotLevel level = bot.PlayLevel();
+        // The level's line is the promise that the level reached is saved.
+        session.engine().prefs().Commit();
         std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - began;
         std::cout << Line(level, wall.count()).dump() << '\n' << std::flush;
     }

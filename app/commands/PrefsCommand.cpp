@@ -76,7 +76,8 @@ int Get(const PrefsStore& store, const std::string& key, std::ostream& out, std:
 }
 
 // The store has already logged why a write did not reach the file.
-int Saved(const PrefsStore& store) {
+int Commit(PrefsStore& store) {
+    store.Commit();
     return store.AllSaved() ? 0 : 1;
 }
 
@@ -88,14 +89,14 @@ int SetInt(const std::vector<std::string>& args, const std::filesystem::path& da
     }
     const auto store = OpenStore(dataDir, err);
     store->SetInt(args[1], *value);
-    return Saved(*store);
+    return Commit(*store);
 }
 
 int SetText(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
             std::ostream& err) {
     const auto store = OpenStore(dataDir, err);
     store->SetText(args[1], args[2]);
-    return Saved(*store);
+    return Commit(*store);
 }
 
 int RunVerb(const std::vector<std::string>& args, const std::filesystem::path& dataDir,

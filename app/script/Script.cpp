@@ -1,6 +1,7 @@
 #include "script/Script.h"
 
 #include "platform/lang/LocaleLanguage.h"
+#include "platform/log/NumberText.h"
 #include "platform/sdk/DesktopRemoteSettings.h"
 #include "platform/storage/JsonFile.h"
 #include "script/ScriptError.h"
@@ -61,10 +62,8 @@ public:
 
     double Number(std::size_t i, const std::string& what, double min, double max) const {
         const std::string text = word(i);
-        double value = 0.0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-            value < min || value > max) {
+        const double value = NumberText::Parse(text).value_or(std::nan(""));
+        if (!std::isfinite(value) || value < min || value > max) {
             Fail(what + " must be a number from " + Shortest(min) + " to " + Shortest(max) +
                  ", not '" + text + "'");
         }
@@ -92,11 +91,7 @@ public:
     }
 
 private:
-    static std::string Shortest(double value) {
-        char buffer[32];
-        auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return std::string(buffer, written.ptr);
-    }
+    static std::string Shortest(double value) { return NumberText::Shortest(value); }
 
     int number_;
     std::string_view text_;
@@ -469,10 +464,8 @@ float Script::FrameLength(double seconds) {
 }
 
 std::optional<float> Script::ParseFrameTime(std::string_view text) {
-    double seconds = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= kMinFrameSeconds) ||
-        !(seconds <= kMaxFrameSeconds)) {
+    const double seconds = NumberText::Parse(text).value_or(std::nan(""));
+    if (!(seconds >= kMinFrameSeconds) || !(seconds <= kMaxFrameSeconds)) {
         return std::nullopt;
     }
     return FrameLength(seconds);

@@ -1,8 +1,8 @@
 #include "script/ScriptText.h"
 
+#include "platform/log/NumberText.h"
 #include "platform/log/PrintableText.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -11,9 +11,7 @@ using ServiceKind = ServiceScript::Kind;
 // Shortest text that reads back as the same double; a float widens exactly, so it survives
 // being read as a double and narrowed again.
 std::string Exact(double value) {
-    char buffer[32];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
+    return NumberText::Shortest(value);
 }
 
 std::string FingerWord(int finger) {

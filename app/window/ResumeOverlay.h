@@ -2,8 +2,6 @@
 
 #include "content/ContentReader.h"
 
-#include <SDL.h>
-
 class GameObject;
 class Scene;
 
@@ -19,9 +17,13 @@ public:
 
     void Show();
     bool shown() const;
-    // True when the card takes the event (any touch, mouse, key or controller event while it
-    // is up); the release that ends its press also hides it.
-    bool Take(const SDL_Event& event);
+    // What a player did, whichever backend saw it: a finger, the mouse button or a key or
+    // button that continues (not a key's repeat) going down or coming up, or anything else
+    // (a move, another key or button).
+    enum class Contact { Press, Release, Other };
+    // True when the card takes the contact (any while it is up); the release that ends its
+    // press also hides it.
+    bool Take(Contact contact);
 
 private:
     GameObject* root_;

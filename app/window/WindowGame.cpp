@@ -74,6 +74,49 @@ SessionOptions SessionFor(const WindowGameOptions& options, const ContentReader&
     return session;
 }
 
+// The keys and buttons that continue, as those that press a control do.
+bool Continues(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Scancode code = event.key.keysym.scancode;
+        return code == SDL_SCANCODE_SPACE || code == SDL_SCANCODE_RETURN ||
+               code == SDL_SCANCODE_KP_ENTER;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return event.cbutton.button == SDL_CONTROLLER_BUTTON_A;
+    default:
+        return false;
+    }
+}
+
+// What the resume card sees of an event; none for one that is no player's.
+std::optional<ResumeOverlay::Contact> ContactOf(const SDL_Event& event) {
+    using Contact = ResumeOverlay::Contact;
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+        return Contact::Press;
+    case SDL_FINGERUP:
+    case SDL_MOUSEBUTTONUP:
+        return Contact::Release;
+    case SDL_KEYDOWN:
+        return Continues(event) && event.key.repeat == 0 ? Contact::Press : Contact::Other;
+    case SDL_CONTROLLERBUTTONDOWN:
+        return Continues(event) ? Contact::Press : Contact::Other;
+    case SDL_KEYUP:
+    case SDL_CONTROLLERBUTTONUP:
+        return Continues(event) ? Contact::Release : Contact::Other;
+    case SDL_FINGERMOTION:
+    case SDL_MOUSEMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+        return Contact::Other;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::function<double()> PerformanceCounter() {
     return [start = SDL_GetPerformanceCounter()] {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) /
@@ -272,7 +315,7 @@ void WindowGame::HandleInput(const SDL_Event& event) {
     if (away_) {
         return;
     }
-    if (overlay_->Take(event)) {
+    if (const auto contact = ContactOf(event); contact && overlay_->Take(*contact)) {
         if (!overlay_->shown()) {
             Resume();
         }

@@ -8,12 +8,12 @@
 #include "level/TileKind.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Debug.h"
+#include "platform/log/NumberText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/storage/PlayerPrefs.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -46,9 +46,7 @@ Event<const Landing&>::Step At(LandingStep step, std::function<void()> run) {
 }
 
 std::string Decimal(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return NumberText::Shortest(value);
 }
 } // namespace
 

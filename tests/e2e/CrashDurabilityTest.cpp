@@ -2,7 +2,10 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,6 +43,11 @@ Stored ReadStore(const fs::path& file) {
     sqlite3_exec(db.get(), "SELECT key, int_value FROM prefs WHERE kind = 0", collect, &stored,
                  nullptr);
     return stored;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::size_t Lines(const std::string& out) {
@@ -94,5 +102,38 @@ TEST(CrashDurability, KilledBotLeavesAnIntactStoreThatNeverLosesCommittedProgres
         }
         EXPECT_GE(before["CurrentLevelNumber"],
                   ReportedNextLevel(run.out.substr(0, run.out.rfind('\n') + 1)));
+    }
+}
+
+// A stop signal ends the bot at the end of a frame: the program dies of the signal as it
+// would have, but only once every write its trace records is saved and the trace is written
+// out whole.
+TEST(CrashDurability, StopSignalEndsTheBotWithEveryTracedWriteSavedAndItsTraceWhole) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        const fs::path data = dir.Path() / "data";
+        const fs::path trace = dir.Path() / "trace.jsonl";
+        const E2eRun run = E2eRunner::RunUntilKilled(
+            {"bot", "--levels", "1000", "--data-dir", data.string(), "--trace", trace.string()},
+            [](const std::string& out) { return Lines(out) >= 2; }, signal);
+
+        ASSERT_EQ(run.exitCode, 128 + signal) << run.err;
+        const std::string text = ReadBytes(trace);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n') << "the trace was cut off";
+        std::map<std::string, long long> traced;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_TRUE(nlohmann::json::accept(line)) << line;
+            const auto record = nlohmann::json::parse(line);
+            if (record["ev"] == "pref" && record.contains("int")) {
+                traced[record["key"].get<std::string>()] = record["int"].get<long long>();
+            }
+        }
+        const Stored stored = ReadStore(data / "prefs.sqlite3");
+        EXPECT_EQ(stored.integrity, "ok");
+        EXPECT_EQ(stored.ints, traced);
+        EXPECT_GE(traced["CurrentLevelNumber"], ReportedNextLevel(run.out));
     }
 }

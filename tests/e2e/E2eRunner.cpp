@@ -102,7 +102,8 @@ E2eRun E2eRunner::RunWithFileSizeLimit(const std::vector<std::string>& args, std
 }
 
 E2eRun E2eRunner::RunUntilKilled(const std::vector<std::string>& args,
-                                 const std::function<bool(const std::string& out)>& due) {
+                                 const std::function<bool(const std::string& out)>& due,
+                                 int signal) {
     TempDir dir;
     const pid_t child = Start(args, dir, "");
     while (true) {
@@ -111,7 +112,7 @@ E2eRun E2eRunner::RunUntilKilled(const std::vector<std::string>& args,
             return Finished(status, dir);
         }
         if (due(ReadFile(dir.Path() / "out"))) {
-            kill(child, SIGKILL);
+            kill(child, signal);
             return Finished(WaitFor(child, 0), dir);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

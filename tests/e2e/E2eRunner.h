@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -28,11 +29,12 @@ public:
     // With no file allowed to grow past `bytes`, as on a disk that is full from there on: a
     // write beyond fails with EFBIG.
     static E2eRun RunWithFileSizeLimit(const std::vector<std::string>& args, std::size_t bytes);
-    // Kills the run with SIGKILL as soon as `due` holds, asked again every few milliseconds
-    // with what the run has written to standard output so far; a run that ends first is
-    // reported as it ended.
+    // Sends the run the signal (SIGKILL unless told) as soon as `due` holds, asked again every
+    // few milliseconds with what the run has written to standard output so far, and waits for
+    // it to end; a run that ends first is reported as it ended.
     static E2eRun RunUntilKilled(const std::vector<std::string>& args,
-                                 const std::function<bool(const std::string& out)>& due);
+                                 const std::function<bool(const std::string& out)>& due,
+                                 int signal = SIGKILL);
     // A script of tests/e2e/scripts.
     static std::filesystem::path Script(std::string_view name);
 };

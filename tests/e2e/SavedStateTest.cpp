@@ -80,11 +80,12 @@ TEST(SavedStateTest, ASecondGameOnTheSameDataDirectoryIsRefusedAndNothingMoves) 
 TEST(SavedStateTest, AFullDiskIsToldOnceForEachFileAndTheGameGoesOn) {
     const TempDir dir;
     const fs::path data = dir.Path() / "data";
-    ASSERT_EQ(E2eRunner::Run({"bot", "--levels", "5", "--data-dir", data.string()}).exitCode, 0);
+    ASSERT_EQ(E2eRunner::Run({"bot", "--levels", "10", "--data-dir", data.string()}).exitCode, 0);
     const fs::path analytics = data / "analytics.jsonl";
     // The journal is appended to, so no write to the store fits under its size; the events
     // are padded with a line of their own to a few bytes short of it. The shared memory beside
-    // the store is made again at its size when the store opens, so it must fit.
+    // the store is made again at its size when the store opens, so it must fit: ten levels
+    // commit enough frames to make the journal larger.
     const std::size_t limit = fs::file_size(data / "prefs.sqlite3-wal");
     ASSERT_GE(limit, fs::file_size(data / "prefs.sqlite3-shm"));
     std::string events = ReadBytes(analytics);

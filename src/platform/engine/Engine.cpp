@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/StopSignals.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/storage/PrefsStore.h"
 
@@ -35,8 +36,10 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
     scene_->onObjectDestroyed = [this](GameObject& o) { tweens_.StopAll(o); };
 }
 
+// What the teardown wrote is committed while the log still reaches the trace.
 Engine::~Engine() {
     scene_.reset();
+    prefs_->Commit();
     Debug::SetSink(std::move(previousSink_));
     current = nullptr;
 }
@@ -70,8 +73,9 @@ template <class Stage> void Engine::GameStage(const Stage& stage) {
     }
 }
 
-// Input, the services (which drive what has the screen), destroys already asked for and
-// presentation run in every frame; the game's own stages only until a suspension.
+// Input, the services (which drive what has the screen), destroys already asked for, the
+// commit of the saved state and presentation run in every frame; the game's own stages only
+// until a suspension. A stop asked for by a signal ends the frame loop once the frame is whole.
 void Engine::Step(float dt) {
     held_ = suspended_;
     GameStage([&] {
@@ -90,9 +94,11 @@ void Engine::Step(float dt) {
     GameStage([&] { scheduler_.RunDue(clock_.time(), held_); });
     GameStage([&] { scene_->RunLateUpdates(held_); });
     scene_->ProcessDestroys();
+    prefs_->Commit();
     if (present_) {
         present_();
     }
+    StopSignals::ThrowIfReceived();
 }
 
 void Engine::SetSuspended(bool suspended) {

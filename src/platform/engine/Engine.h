@@ -37,8 +37,11 @@ public:
     static bool HasCurrent();
 
     // One frame: input, Start, Update, tweens, contacts, the services' notifications,
-    // delayed calls, LateUpdate, destroys, then presentation.
+    // delayed calls, LateUpdate, destroys, the commit of the saved state (what this frame
+    // and the time since the last one wrote), then presentation. Throws
+    // StopSignals::Interrupted after all that when a stop signal has come.
     void Step(float dt);
+    // Going to the background also checkpoints the saved state.
     void ApplicationPause(bool paused);
 
     Scene& scene() { return *scene_; }

@@ -1,6 +1,7 @@
 #include "platform/log/Trace.h"
 
-#include <charconv>
+#include "platform/log/NumberText.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -28,11 +29,7 @@ double Trace::Num(float value) {
     if (!std::isfinite(value) || value == 0.0f) {
         return 0.0;
     }
-    char buf[32];
-    auto written = std::to_chars(buf, buf + sizeof buf, value);
-    double exact = 0.0;
-    std::from_chars(buf, written.ptr, exact);
-    return exact;
+    return NumberText::Parse(NumberText::Shortest(value)).value_or(0.0);
 }
 
 Trace::Fields Trace::Vec(float x, float y, float z) {

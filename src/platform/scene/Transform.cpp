@@ -4,15 +4,21 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransformWatcher.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
+std::uint32_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Bit for bit, so that setting -0 over 0 (or a NaN) still counts as a change.
 bool Same(glm::vec3 a, glm::vec3 b) {
     for (int i = 0; i < 3; ++i) {
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) {
+        if (Bits(a[i]) != Bits(b[i])) {
             return false;
         }
     }

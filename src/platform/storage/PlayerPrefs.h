@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The saved keys, for game code: every read passes its default, every write lands in the
-// store at once and is traced.
+// The saved keys, for game code: every read passes its default; every write reads back at
+// once, is traced where it happens and reaches the file with the commit at the frame's end.
 class PlayerPrefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -21,6 +21,8 @@ constexpr const char* kCreateTable =
     "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
 constexpr const char* kSelectOne =
     "SELECT key, kind, int_value, text_value FROM prefs WHERE key = ?1";
@@ -85,6 +87,18 @@ int BindValue(sqlite3_stmt* statement, const PrefsStore::Value& value) {
     return rc != SQLITE_OK ? rc : BindText(statement, 4, std::get<std::string>(value));
 }
 
+// 'A', 'A' and 'B', 'A', 'B' and 'C' ...
+std::string KeyList(std::span<const PrefsStore::Written> values) {
+    std::string list;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == values.size() ? " and " : ", ";
+        }
+        list += "'" + PrintableText(values[i]->first) + "'";
+    }
+    return list;
+}
+
 // Why a row of the table holds no valid value, or nullptr when it does.
 const char* RowProblem(sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
@@ -123,7 +137,8 @@ PrefsDatabase::UnusableFile::UnusableFile(const std::string& what,
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     : file_(file.string()), shown_(PrintableText(file_)), db_(nullptr, &sqlite3_close),
-      upsert_(nullptr, &sqlite3_finalize) {
+      upsert_(nullptr, &sqlite3_finalize), begin_(nullptr, &sqlite3_finalize),
+      commit_(nullptr, &sqlite3_finalize) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file_.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
@@ -145,6 +160,8 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
         CheckIntact();
         SetUp(!CheckSchema());
         upsert_ = Prepare(kUpsert);
+        begin_ = Prepare(kBegin);
+        commit_ = Prepare(kCommit);
     } catch (const UnusableFile& problem) {
         throw UnusableFile(problem.what(), ReadableRows());
     }
@@ -189,23 +206,49 @@ PrefsDatabase::Load(const std::function<void(const std::string&)>& skipped) cons
     return entries;
 }
 
-void PrefsDatabase::Write(std::string_view key, const PrefsStore::Value& value) {
+// One value needs no transaction around it: its statement is one.
+void PrefsDatabase::Save(std::span<const PrefsStore::Written> values) {
+    const bool together = values.size() > 1;
+    std::optional<std::string> failure = together ? Run(begin_.get()) : std::nullopt;
+    for (std::size_t i = 0; !failure && i < values.size(); ++i) {
+        failure = Write(values[i]->first, values[i]->second);
+    }
+    if (!failure && together) {
+        failure = Run(commit_.get());
+    }
+    unsynced_ = true;
+    if (failure) {
+        if (sqlite3_get_autocommit(db_.get()) == 0) {
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw StorageError("cannot save " + KeyList(values) + " to '" + shown_ + "': " + *failure);
+    }
+}
+
+std::optional<std::string> PrefsDatabase::Write(std::string_view key,
+                                                const PrefsStore::Value& value) {
     sqlite3_stmt* statement = upsert_.get();
     int rc = BindText(statement, 1, key);
     if (rc == SQLITE_OK) {
         rc = BindValue(statement, value);
     }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
+    if (rc != SQLITE_OK) {
+        std::string failure = sqlite3_errmsg(db_.get());
+        sqlite3_clear_bindings(statement);
+        return failure;
     }
-    unsynced_ = true;
-    const std::string failure = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
+    return Run(statement);
+}
+
+// The reason is read before the reset, which may replace it.
+std::optional<std::string> PrefsDatabase::Run(sqlite3_stmt* statement) {
+    std::optional<std::string> failure;
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        failure = sqlite3_errmsg(db_.get());
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        throw StorageError("cannot save '" + PrintableText(key) + "' to '" + shown_ +
-                           "': " + failure);
-    }
+    return failure;
 }
 
 void PrefsDatabase::Checkpoint() {

@@ -7,13 +7,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The store's file: SQLite in WAL mode, one table, writes through a kept statement. The
-// journal is kept between runs; SQLite folds it into the file as it grows.
+// The store's file: SQLite in WAL mode, one table, writes in transactions through kept
+// statements. The journal is kept between runs; SQLite folds it into the file as it grows.
 class PrefsDatabase {
 public:
     // The file is there but cannot hold the store: not a database, damaged or laid out
@@ -35,14 +36,19 @@ public:
     // A row that holds no valid value is left out and reported to skipped.
     std::vector<PrefsStore::Entry>
     Load(const std::function<void(const std::string&)>& skipped) const;
-    // Throws StorageError when the value did not reach the file.
-    void Write(std::string_view key, const PrefsStore::Value& value);
+    // Saves the values in one transaction: all of them reach the file, or none does and
+    // StorageError names their keys.
+    void Save(std::span<const PrefsStore::Written> values);
     // Makes every write so far survive a power loss; throws StorageError when it cannot.
     void Checkpoint();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+    // Each of these gives the reason SQLite refused, if it did.
+    std::optional<std::string> Write(std::string_view key, const PrefsStore::Value& value);
+    // A kept statement that returns no rows, run to its end.
+    std::optional<std::string> Run(sqlite3_stmt* statement);
     Statement Prepare(const char* sql) const;
     // Holds no statement when SQLite refuses it.
     Statement TryPrepare(const char* sql) const;
@@ -64,6 +70,8 @@ private:
     // Declared before the statement so that the statement is finalized before the close.
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_;
     Statement upsert_;
+    Statement begin_;
+    Statement commit_;
     // Some write reached the journal after its last sync.
     bool unsynced_ = false;
 };

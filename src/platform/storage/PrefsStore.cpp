@@ -6,6 +6,7 @@
 #include "platform/storage/StorageError.h"
 #include "platform/storage/StoreFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
@@ -42,7 +43,13 @@ fs::path PrepareDirectory(const fs::path& dataDir) {
 PrefsStore::PrefsStore(Log log, Log failedWrite)
     : log_(std::move(log)), failedWrite_(std::move(failedWrite)) {}
 
-PrefsStore::~PrefsStore() = default;
+// A failure here is logged like any other; nothing is thrown on the way out.
+PrefsStore::~PrefsStore() {
+    try {
+        Commit();
+    } catch (...) {
+    }
+}
 
 // The lock comes first: nothing beside a store another game has open is ever touched.
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dataDir, Log log, Log failedWrite) {
@@ -68,6 +75,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dataDir, Log log, L
         const fs::path moved = files.MoveAside();
         store->Attach(files.file());
         store->Carry(problem.readable());
+        store->Commit();
         const std::size_t carried = problem.readable().size();
         store->Report("prefs: " + std::string(problem.what()) + "; moved it aside to " +
                       Quoted(moved) +
@@ -123,15 +131,32 @@ void PrefsStore::SetText(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void PrefsStore::Commit() {
+    if (pending_.empty()) {
+        return;
+    }
+    try {
+        database_->Save(pending_);
+    } catch (const StorageError& error) {
+        if (std::exchange(untold_, false)) {
+            ReportFailedWrite("prefs: " + std::string(error.what()));
+        }
+        return;
+    }
+    pending_.clear();
+    untold_ = false;
+    committed_.Raise();
+}
+
 bool PrefsStore::AllSaved() const {
-    return unsaved_.empty();
+    return pending_.empty();
 }
 
 void PrefsStore::Checkpoint() {
     if (!database_) {
         return;
     }
-    SaveUnsaved();
+    Commit();
     try {
         database_->Checkpoint();
     } catch (const StorageError& error) {
@@ -154,37 +179,21 @@ void PrefsStore::Carry(const std::vector<Entry>& entries) {
     }
 }
 
+// Found first, so that rewriting a key allocates no new one.
 void PrefsStore::Set(std::string_view key, Value value) {
-    // Found first, so that rewriting a key allocates no new one.
     auto entry = values_.find(key);
     if (entry == values_.end()) {
         entry = values_.emplace(std::string(key), std::move(value)).first;
     } else {
         entry->second = std::move(value);
     }
-    if (database_ && Save(entry->first, entry->second)) {
-        SaveUnsaved();
+    if (!database_) {
+        return;
     }
-}
-
-bool PrefsStore::Save(const std::string& key, const Value& value) {
-    try {
-        database_->Write(key, value);
-    } catch (const StorageError& error) {
-        unsaved_.insert(key);
-        ReportFailedWrite("prefs: " + std::string(error.what()));
-        return false;
-    }
-    unsaved_.erase(key);
-    return true;
-}
-
-void PrefsStore::SaveUnsaved() {
-    const auto keys = unsaved_;
-    for (const std::string& key : keys) {
-        if (!Save(key, values_.at(key))) {
-            return;
-        }
+    untold_ = true;
+    const Written written = &*entry;
+    if (std::find(pending_.begin(), pending_.end(), written) == pending_.end()) {
+        pending_.push_back(written);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/event/EventSink.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,13 +16,17 @@
 class DirectoryLock;
 class PrefsDatabase;
 
-// The saved state: text keys holding a 32-bit integer or a text. Reads come from memory;
-// every write also goes through to the file before it returns, so it survives a crash of
-// the game at once (and a power loss after the next checkpoint). Main thread only.
+// The saved state: text keys holding a 32-bit integer or a text. Reads come from memory, and
+// so does a write at first: the writes since the last commit reach the file together at the
+// next, all or none, and from then on survive a crash of the game (and a power loss after the
+// next checkpoint). The engine commits at the end of every frame. Main thread only.
 class PrefsStore {
 public:
     using Value = std::variant<std::int32_t, std::string>;
     using Log = std::function<void(const std::string&)>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    // A value written and not yet committed.
+    using Written = const Values::value_type*;
 
     struct Entry {
         std::string key;
@@ -37,7 +42,7 @@ public:
     // a regular file is moved aside alone. Throws StorageError, moving nothing, when the
     // directory cannot be created or written, another game holds it, the file is not a
     // regular file or the game may not read and write it, or it cannot be opened for a
-    // reason outside it (a full disk, a lock). Each write that cannot reach the file is
+    // reason outside it (a full disk, a lock). A commit that cannot reach the file is
     // told to failedWrite, which logs it, or logged when there is none.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir, Log log,
                                             Log failedWrite = nullptr);
@@ -46,7 +51,12 @@ public:
 
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
+    // Commits what is left.
     ~PrefsStore();
+
+    // Raised after each commit that saved something to the file, for a backend that keeps
+    // the file elsewhere too (a browser's storage) and copies it there.
+    EventSink<> Committed() { return committed_.sink(); }
 
     // A key stored with the other kind reads as absent.
     std::optional<std::int32_t> FindInt(std::string_view key) const;
@@ -55,15 +65,18 @@ public:
     // Sorted by key.
     std::vector<Entry> All() const;
 
-    // A write that cannot reach the file keeps the value in memory and is logged; it is
-    // tried again after the next write that succeeds and at each checkpoint.
+    // The value reads back at once and reaches the file with the next commit.
     void SetInt(std::string_view key, std::int32_t value);
     void SetText(std::string_view key, std::string_view value);
+    // Saves every write since the last commit in one transaction. When the file cannot take
+    // them, none is saved: they stay in memory, are tried again at the next commit, and the
+    // failure is logged (once for the same writes, however often it is tried).
+    void Commit();
     // False while some written value has not reached the file.
     bool AllSaved() const;
 
-    // Makes every write survive a power loss, with at most one sync (called on pause and
-    // quit). The writes may stay in the journal beside the file.
+    // Commits, then makes every commit survive a power loss, with at most one sync (called
+    // on pause and quit). The writes may stay in the journal beside the file.
     void Checkpoint();
 
 private:
@@ -72,8 +85,6 @@ private:
     void Attach(const std::filesystem::path& file);
     void Carry(const std::vector<Entry>& entries);
     void Set(std::string_view key, Value value);
-    bool Save(const std::string& key, const Value& value);
-    void SaveUnsaved();
     void Report(const std::string& line) const;
     void ReportFailedWrite(const std::string& line) const;
 
@@ -82,6 +93,10 @@ private:
     // Declared before the database, so that it is let go of only after the file is closed.
     std::unique_ptr<DirectoryLock> lock_;
     std::unique_ptr<PrefsDatabase> database_;
-    std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> unsaved_;
+    Event<> committed_;
+    Values values_;
+    // Each key once, in the order first written since the last commit.
+    std::vector<Written> pending_;
+    // Some pending write has not been in a failed commit yet.
+    bool untold_ = false;
 };

@@ -95,6 +95,22 @@ void Close(const std::filesystem::path& file, Descriptor& fd) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));
     }
 }
+
+// Fails with EEXIST where the target is there. A system without a rename that refuses to
+// replace is the browser's, whose file system no other process shares: there nothing can come
+// between the check and the rename.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+    struct stat info {};
+    if (lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from.c_str(), to.c_str());
+#endif
+}
 } // namespace
 
 // The size is checked before and while reading, so a file that grows is refused too.
@@ -159,7 +175,7 @@ bool RegularFile::Create(const std::filesystem::path& file, std::string_view byt
         unlink(partial.c_str());
         throw;
     }
-    if (renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+    if (RenameNoReplace(partial, file) != 0) {
         const int error = errno;
         unlink(partial.c_str());
         if (error == EEXIST) {

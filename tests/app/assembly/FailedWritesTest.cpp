@@ -15,6 +15,7 @@ namespace {
 class FillingDisk : public ForwardingVfs {
 public:
     void Fill() { full_ = true; }
+    void Free() { full_ = false; }
 
 private:
     int Write(sqlite3_file* real, const void* data, int size, sqlite3_int64 offset) override {
@@ -41,8 +42,10 @@ int LogRecordsHolding(const TracedSession& game, const std::string& part) {
     return count;
 }
 
-// The analytics events cannot be appended either: their file is a directory.
-TEST(FailedWritesTest, AFullDiskIsToldOnStderrOnceForEachFileAndLoggedEachTime) {
+// The analytics events cannot be appended either: their file is a directory. The store's
+// writes of two frames fail, each frame's commit is logged once however often it is tried
+// again, and the first frame after room is made saves them all.
+TEST(FailedWritesTest, AFullDiskIsToldOnStderrOnceForEachFileLoggedEachTimeAndRetried) {
     const TempDir dir;
     fs::create_directory(dir.Path() / "analytics.jsonl");
     FillingDisk disk;
@@ -53,15 +56,20 @@ TEST(FailedWritesTest, AFullDiskIsToldOnStderrOnceForEachFileAndLoggedEachTime) 
 
     ::testing::internal::CaptureStderr();
     PlayerPrefs::SetInt("Diamonds", 30);
+    game.RunFrames(1);
     PlayerPrefs::SetInt("BestScore", 12);
     game.RunFrames(120);
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(LinesHolding(err, "prefs.sqlite3"), 1) << err;
     EXPECT_EQ(LinesHolding(err, "analytics.jsonl"), 1) << err;
-    EXPECT_GE(LogRecordsHolding(game, "prefs.sqlite3"), 2) << game.TraceText();
+    EXPECT_EQ(LogRecordsHolding(game, "prefs.sqlite3"), 2) << game.TraceText();
     EXPECT_GE(LogRecordsHolding(game, "analytics.jsonl"), 2) << game.TraceText();
     EXPECT_EQ(PlayerPrefs::GetInt("Diamonds"), 30);
     EXPECT_FALSE(game.engine().prefs().AllSaved());
+
+    disk.Free();
+    game.RunFrames(1);
+    EXPECT_TRUE(game.engine().prefs().AllSaved());
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/RowName.h"
 #include "support/TracedSession.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -211,5 +212,45 @@ TEST_F(ScriptRunnerTest, DumpWritesOneStateRecordStampedWithGameTime) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_DOUBLE_EQ(states[0]["t"].get<double>(), 0.5);
     EXPECT_EQ(states[0]["level"], 1);
+}
+
+struct DealtRun {
+    std::string trace;
+    std::uint64_t frames = 0;
+    int calls = 0;
+};
+
+// The whole script at once for a share of 0.
+DealtRun RunDealt(const Script& script, std::int64_t share) {
+    TracedSession game;
+    ScriptRunner runner(game.session(), 1.0f / 60.0f);
+    DealtRun run;
+    if (share == 0) {
+        runner.Run(script);
+    } else {
+        while (runner.Advance(script, share)) {
+            ++run.calls;
+        }
+        EXPECT_FALSE(runner.Advance(script, share)) << share;
+    }
+    run.trace = game.TraceText();
+    run.frames = game.engine().clock().frameCount();
+    return run;
+}
+
+// A page's frame loop deals the frames out a few at a time; the game must not tell.
+TEST(ScriptRunnerAdvanceTest, TheTraceIsTheSameHoweverTheFramesAreDealtOut) {
+    const Script script = Script::Parse("wait 0.5\ndump\npress PlayBtn\ntouch down 540 400\n"
+                                        "wait 0.3\ntouch move 98 0\nframes 3\ndump\n"
+                                        "touch up\nwait 2\ndump\nquit\nwait 5\ndump");
+    const DealtRun whole = RunDealt(script, 0);
+    ASSERT_EQ(whole.frames, 30u + 1u + 18u + 1u + 3u + 1u + 120u);
+    for (std::int64_t share : {1, 2, 7, 45, 1000}) {
+        const DealtRun dealt = RunDealt(script, share);
+        EXPECT_EQ(dealt.trace, whole.trace) << share;
+        EXPECT_EQ(dealt.frames, whole.frames) << share;
+        EXPECT_GE(dealt.calls, static_cast<int>(whole.frames / static_cast<std::uint64_t>(share)))
+            << share;
+    }
 }
 } // namespace

@@ -5,10 +5,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopDevice.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsStore.h"
 #include "platform/time/Time.h"
 #include "support/RowName.h"
+#include "support/TempDir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
@@ -107,6 +110,24 @@ struct HeldWork {
     Log debrisLog;
 };
 
+// Writes the saved state, the key named after the callback, when the chosen one runs.
+class Writer : public Cloneable<Writer> {
+public:
+    explicit Writer(std::string when) : when_(std::move(when)) {}
+    void Update() override { At("Update"); }
+    void OnDestroy() override { At("destroy"); }
+    void OnApplicationPause(bool paused) override { At(paused ? "paused" : "resumed"); }
+
+private:
+    void At(const std::string& callback) {
+        if (callback == when_) {
+            PlayerPrefs::SetInt(when_, 1);
+        }
+    }
+
+    std::string when_;
+};
+
 struct Suspension {
     const char* at;
     Log suspendingFrame;
@@ -186,6 +207,76 @@ TEST(EngineTest, ThePresenterRunsAfterTheDestroysOfTheFrame) {
     engine.SetPresenter([&] { rootsSeen = engine.scene().roots().size(); });
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(rootsSeen, 1u);
+}
+
+struct FrameWrite {
+    const char* where;
+    std::function<void(Engine&, DesktopDevice&)> place;
+};
+
+void PrintTo(const FrameWrite& row, std::ostream* out) {
+    *out << RowName("in", row.where);
+}
+
+class EngineCommit : public ::testing::TestWithParam<FrameWrite> {};
+
+// What the screen shows of a frame is saved by then: its writes and those made since the
+// frame before are committed before it is drawn, suspended or not.
+TEST_P(EngineCommit, SavesTheWritesOfAFrameBeforeItIsDrawn) {
+    const TempDir dir;
+    Engine engine(PrefsStore::Open(dir.Path(), nullptr));
+    DesktopDevice device(engine, {});
+    engine.Step(0.02f);
+    GetParam().place(engine, device);
+    bool savedWhenDrawn = false;
+    engine.SetPresenter([&] { savedWhenDrawn = engine.prefs().AllSaved(); });
+    engine.Step(0.02f);
+    EXPECT_TRUE(savedWhenDrawn);
+    EXPECT_FALSE(engine.prefs().All().empty()) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, EngineCommit,
+    ::testing::Values(
+        FrameWrite{"between frames",
+                   [](Engine&, DesktopDevice&) { PlayerPrefs::SetInt("Diamonds", 1); }},
+        FrameWrite{"Update",
+                   [](Engine& engine, DesktopDevice&) {
+                       engine.scene().CreateObject("w").AddComponent<Writer>("Update");
+                   }},
+        FrameWrite{"a destroy",
+                   [](Engine& engine, DesktopDevice&) {
+                       GameObject& gone = engine.scene().CreateObject("w");
+                       gone.AddComponent<Writer>("destroy");
+                       engine.scene().Destroy(gone);
+                   }},
+        FrameWrite{"a suspended frame",
+                   [](Engine& engine, DesktopDevice& device) {
+                       engine.SetSuspended(true);
+                       device.services().AddTicker(
+                           [](float) { PlayerPrefs::SetInt("Diamonds", 2); });
+                   }}),
+    ::testing::PrintToStringParamName());
+
+// Going to the background saves at once, and so does the end of the engine, the teardown's
+// own writes included; coming back waits for the next frame.
+TEST(EngineTest, PauseAndTheEndSaveWithoutAFrame) {
+    const TempDir dir;
+    {
+        Engine engine(PrefsStore::Open(dir.Path(), nullptr));
+        engine.scene().CreateObject("a").AddComponent<Writer>("paused");
+        engine.scene().CreateObject("b").AddComponent<Writer>("resumed");
+        engine.scene().CreateObject("c").AddComponent<Writer>("destroy");
+        PlayerPrefs::SetInt("Diamonds", 3);
+        engine.ApplicationPause(true);
+        EXPECT_TRUE(engine.prefs().AllSaved());
+        engine.ApplicationPause(false);
+        EXPECT_FALSE(engine.prefs().AllSaved());
+    }
+    const auto saved = PrefsStore::Open(dir.Path(), nullptr);
+    for (const char* key : {"Diamonds", "paused", "resumed", "destroy"}) {
+        EXPECT_EQ(saved->FindInt(key), key == std::string("Diamonds") ? 3 : 1) << key;
+    }
 }
 
 TEST(EngineTest, TheClockAdvancesOnlyByFrames) {

@@ -1,5 +1,6 @@
 #include "platform/storage/PrefsStore.h"
 
+#include "platform/event/Subscription.h"
 #include "platform/storage/StorageError.h"
 #include "support/ForwardingVfs.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
@@ -158,6 +160,43 @@ private:
     std::vector<std::string> opened_;
 };
 
+// The system's file layer, ended with the process at a chosen write.
+class DyingDisk : public ForwardingVfs {
+public:
+    // Counted from the next write on, from 1.
+    void DieAtWrite(int n) { left_ = n; }
+
+private:
+    int Write(sqlite3_file* real, const void* data, int size, sqlite3_int64 offset) override {
+        if (left_ > 0 && --left_ == 0) {
+            _exit(0);
+        }
+        return ForwardingVfs::Write(real, data, size, offset);
+    }
+
+    int left_ = 0;
+};
+
+// A disk that fills up after a number of writes: every write beyond fails as full.
+class FullDisk : public ForwardingVfs {
+public:
+    void FillAfterWrites(int n) { left_ = n; }
+    void Free() { left_ = -1; }
+
+private:
+    int Write(sqlite3_file* real, const void* data, int size, sqlite3_int64 offset) override {
+        if (left_ == 0) {
+            return SQLITE_FULL;
+        }
+        if (left_ > 0) {
+            --left_;
+        }
+        return ForwardingVfs::Write(real, data, size, offset);
+    }
+
+    int left_ = -1;
+};
+
 class PrefsStoreTest : public ::testing::Test {
 protected:
     std::unique_ptr<PrefsStore> OpenStore() {
@@ -198,9 +237,13 @@ TEST_F(PrefsStoreTest, WriteIsVisibleAtOnce) {
     EXPECT_EQ(store->FindInt("Diamonds"), 50);
     store->SetText("LastSavedDateTime", "2024-05-17 08:30:00");
     EXPECT_EQ(store->FindText("LastSavedDateTime"), "2024-05-17 08:30:00");
+    EXPECT_FALSE(store->AllSaved());
+    store->Commit();
     EXPECT_TRUE(store->AllSaved());
+    EXPECT_EQ(store->FindInt("Diamonds"), 50);
 }
 
+// Closing the store commits what is left.
 TEST_F(PrefsStoreTest, ValuesSurviveReopen) {
     const std::vector<PrefsStore::Entry> written = Entries({
         {"BestScore", std::int32_t{0}},
@@ -634,32 +677,70 @@ TEST_F(PrefsStoreTest, BadRowIsSkippedAndTheRestLoads) {
     }
 }
 
-TEST_F(PrefsStoreTest, WriteSurvivesAProcessThatDiesWithoutClosing) {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        try {
-            // Released, so that nothing closes the database on the way out.
-            PrefsStore::Open(data, nullptr).release()->SetInt("BestScore", 41);
-            _exit(0);
-        } catch (...) {
-            _exit(1);
+// The child dies without closing anything: each case's last writes are a frame in progress,
+// lost whole, while what earlier commits saved stays.
+TEST_F(PrefsStoreTest, ProcessThatDiesLosesOnlyTheWritesNotYetCommittedAndThoseWhole) {
+    struct Case {
+        const char* name;
+        // Dies this many writes into the file after the last commit begins; none: after it.
+        std::optional<int> dieAtWrite;
+    };
+    const std::vector<Case> cases = {
+        {"between frames", std::nullopt},
+        {"as the first page of a commit reaches the journal", 1},
+        {"halfway through a commit", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDataDirFor(c.name);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            DyingDisk disk;
+            try {
+                // Released, so that nothing closes the database on the way out.
+                PrefsStore* store = PrefsStore::Open(data, nullptr).release();
+                store->SetInt("BestScore", 41);
+                store->SetText("LastSavedDateTime", "2026-01-01 12:00:00");
+                store->Commit();
+                store->SetInt("BestScore", 42);
+                // Larger than a page, so that the commit takes several writes.
+                store->SetText("Big", std::string(5000, 'b'));
+                store->SetInt("Diamonds", 7);
+                if (c.dieAtWrite) {
+                    disk.DieAtWrite(*c.dieAtWrite);
+                    store->Commit();
+                }
+                _exit(c.dieAtWrite ? 1 : 0);
+            } catch (...) {
+                _exit(1);
+            }
         }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child died elsewhere";
+        EXPECT_EQ(OpenStore()->All(), Entries({
+                                          {"BestScore", std::int32_t{41}},
+                                          {"LastSavedDateTime", std::string("2026-01-01 12:00:00")},
+                                      }));
+        EXPECT_TRUE(log.empty());
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(OpenStore()->FindInt("BestScore"), 41);
-    EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PrefsStoreTest, FailedWriteKeepsTheValueAndIsSavedLater) {
+// Another program holds the write lock: the commit fails, is logged once however often it is
+// tried, and a later one saves every value, none of them twice in the log.
+TEST_F(PrefsStoreTest, FailedCommitKeepsTheValuesAndIsSavedLater) {
     struct Case {
         const char* name;
         std::function<void(PrefsStore&)> afterwards;
     };
     const std::vector<Case> cases = {
-        {"next write", [](PrefsStore& store) { store.SetInt("Diamonds", 3); }},
+        {"next commit", [](PrefsStore& store) { store.Commit(); }},
+        {"next frame's writes",
+         [](PrefsStore& store) {
+             store.SetInt("Diamonds", 3);
+             store.Commit();
+         }},
         {"checkpoint", [](PrefsStore& store) { store.Checkpoint(); }},
     };
     for (const Case& c : cases) {
@@ -667,21 +748,68 @@ TEST_F(PrefsStoreTest, FailedWriteKeepsTheValueAndIsSavedLater) {
         UseDataDirFor(c.name);
         {
             const auto store = OpenStore();
+            int commits = 0;
+            const Subscription counted = store->Committed().Subscribe([&commits] { ++commits; });
             const Raw other = OpenRaw(File());
             ExecRaw(other.get(), "BEGIN IMMEDIATE");
             log.clear();
             store->SetInt("BestScore", 7);
+            store->SetText("LastSavedDateTime", "2026-01-01 12:00:00");
+            store->Commit();
+            store->Commit();
             EXPECT_EQ(store->FindInt("BestScore"), 7);
             EXPECT_FALSE(store->AllSaved());
+            EXPECT_EQ(commits, 0);
             ASSERT_EQ(log.size(), 1u);
-            EXPECT_NE(log[0].find("BestScore"), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find("'BestScore' and 'LastSavedDateTime'"), std::string::npos)
+                << log[0];
 
             ExecRaw(other.get(), "ROLLBACK");
             c.afterwards(*store);
             EXPECT_TRUE(store->AllSaved());
+            store->Commit();
+            EXPECT_EQ(commits, 1) << "a commit that saves nothing is not told";
         }
         EXPECT_EQ(OpenStore()->FindInt("BestScore"), 7);
+        EXPECT_EQ(log.size(), 1u);
     }
+}
+
+// The disk fills as the commit writes its journal: none of the values reaches the file, and
+// a commit once there is room saves them all.
+TEST_F(PrefsStoreTest, CommitThatCannotBeWrittenSavesNoneOfItsValues) {
+    const auto read = [this](const std::string& key) {
+        std::string value = "absent";
+        sqlite3_exec(
+            OpenRaw(File()).get(),
+            ("SELECT coalesce(int_value, text_value) FROM prefs WHERE key = '" + key + "'").c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &value, nullptr);
+        return value;
+    };
+    FullDisk disk;
+    const auto store = OpenStore();
+    store->SetInt("BestScore", 41);
+    store->Commit();
+    store->SetInt("BestScore", 42);
+    store->SetText("Big", std::string(5000, 'b'));
+    disk.FillAfterWrites(2);
+    store->Commit();
+    EXPECT_FALSE(store->AllSaved());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("'BestScore' and 'Big'"), std::string::npos) << log[0];
+    EXPECT_EQ(read("BestScore"), "41");
+    EXPECT_EQ(read("Big"), "absent");
+
+    disk.Free();
+    store->Commit();
+    EXPECT_TRUE(store->AllSaved());
+    EXPECT_EQ(read("BestScore"), "42");
+    EXPECT_EQ(read("Big"), std::string(5000, 'b'));
+    EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheFileAndItsJournal) {
@@ -697,7 +825,8 @@ TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheFileAndItsJournal) {
 }
 
 // A sync costs milliseconds on a real disk: creating the store may take one, a checkpoint
-// one, a write none (it survives a crash of the game without).
+// one (with the commit of what is pending), a commit none (it survives a crash of the game
+// without).
 TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
     const SyncCounter counter;
     {
@@ -705,6 +834,7 @@ TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
         EXPECT_EQ(counter.syncs(), 1);
         for (int i = 0; i < 50; ++i) {
             store->SetInt("Diamonds", i);
+            store->Commit();
         }
         store->SetText("LastSavedDateTime", "2026-12-24T00:00:00");
         EXPECT_EQ(counter.syncs(), 1);
@@ -740,10 +870,14 @@ TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
     const auto store = PrefsStore::InMemory();
     EXPECT_FALSE(store->HasKey("Haptic"));
     store->SetInt("Haptic", 0);
+    int commits = 0;
+    const Subscription counted = store->Committed().Subscribe([&commits] { ++commits; });
     store->SetText("Haptic", "off");
+    store->Commit();
     store->Checkpoint();
     EXPECT_EQ(store->FindText("Haptic"), "off");
     EXPECT_EQ(store->FindInt("Haptic"), std::nullopt);
     EXPECT_TRUE(store->AllSaved());
+    EXPECT_EQ(commits, 0);
 }
 } // namespace

@@ -3,7 +3,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/log/Debug.h"
 
+// The browser's OpenAL has no extensions, and so no loopback device.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 #include <algorithm>
 #include <stdexcept>
 
@@ -40,6 +43,10 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRate) {
+#ifndef ALC_SOFT_loopback
+    static_cast<void>(sampleRate);
+    return nullptr;
+#else
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         return nullptr;
     }
@@ -66,6 +73,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRat
         return nullptr;
     }
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context, true));
+#endif
 }
 
 OpenAlAudioDevice::OpenAlAudioDevice(ALCdevice* device, ALCcontext* context, bool loopback)
@@ -203,10 +211,12 @@ std::vector<std::int16_t> OpenAlAudioDevice::Render(int frames) {
         throw std::logic_error("only a loopback device renders into memory");
     }
     std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
+#ifdef ALC_SOFT_loopback
     Current();
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
         alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
     render(device_, mix.data(), frames);
+#endif
     std::vector<std::int16_t> samples(mix.size());
     // Rounded half away from zero by hand: the library call costs more than the mix.
     std::transform(mix.begin(), mix.end(), samples.begin(), [](float level) {
