@@ -43,12 +43,17 @@ Catalogue GameLanguages::Load(const std::filesystem::path& assetDir, const std::
     if (!in) {
         throw ContentError(file.string() + ": the messages cannot be read");
     }
-    std::string text(kLargestCatalogue + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // Read as it comes, never more than one piece past the limit: a catalogue is a few
+    // kilobytes, and every start reads one.
+    std::string text;
+    char piece[16384];
+    while (text.size() <= kLargestCatalogue &&
+           in.read(piece, static_cast<std::streamsize>(sizeof piece)).gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw ContentError(file.string() + ": the messages cannot be read");
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kLargestCatalogue) {
         throw ContentError(file.string() + ": larger than " +
                            std::to_string(kLargestCatalogue >> 20) + " MiB");

@@ -9,14 +9,23 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-GlesRenderDevice::GlesRenderDevice()
-    : scene_(GlesSceneShader::kVertex, GlesSceneShader::kFragment) {
+GlesRenderDevice::GlesRenderDevice() {
+    Scene(SurfacePattern::None);
     glGenBuffers(1, &instances_);
 }
 
 GlesRenderDevice::~GlesRenderDevice() {
     meshes_.clear();
     glDeleteBuffers(1, &instances_);
+}
+
+const GlesProgram& GlesRenderDevice::Scene(SurfacePattern pattern) {
+    auto& program = scenes_.at(static_cast<std::size_t>(pattern));
+    if (!program) {
+        program = std::make_unique<GlesProgram>(GlesSceneShader::kVertex,
+                                                GlesSceneShader::Fragment(pattern).c_str());
+    }
+    return *program;
 }
 
 const GlesMeshBuffer& GlesRenderDevice::BufferFor(const Mesh& mesh) {
@@ -45,29 +54,29 @@ void GlesRenderDevice::UploadInstances(const RenderFrame& frame) {
     }
 }
 
-void GlesRenderDevice::SetSceneUniforms(const RenderFrame& frame) {
-    glUseProgram(scene_.id());
-    glUniformMatrix4fv(scene_.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(frame.view));
-    glUniformMatrix4fv(scene_.Uniform("uProjection"), 1, GL_FALSE,
+void GlesRenderDevice::SetSceneUniforms(const RenderFrame& frame, const GlesProgram& program) {
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(frame.view));
+    glUniformMatrix4fv(program.Uniform("uProjection"), 1, GL_FALSE,
                        glm::value_ptr(frame.projection));
-    glUniform3fv(scene_.Uniform("uToLight"), 1, glm::value_ptr(frame.toLight));
-    glUniform1f(scene_.Uniform("uAmbient"), frame.ambient);
-    glUniform1f(scene_.Uniform("uDiffuse"), frame.diffuse);
-    glUniform1i(scene_.Uniform("uFog"), frame.fog ? 1 : 0);
-    glUniform3f(scene_.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
-    glUniform2f(scene_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
-    glUniform3fv(scene_.Uniform("uShadowFrom"), 1, glm::value_ptr(frame.shadowFrom));
+    glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(frame.toLight));
+    glUniform1f(program.Uniform("uAmbient"), frame.ambient);
+    glUniform1f(program.Uniform("uDiffuse"), frame.diffuse);
+    glUniform1i(program.Uniform("uFog"), frame.fog ? 1 : 0);
+    glUniform3f(program.Uniform("uFogColor"), frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    glUniform2f(program.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
+    glUniform3fv(program.Uniform("uShadowFrom"), 1, glm::value_ptr(frame.shadowFrom));
     std::array<glm::vec4, GlesSceneShader::kMaxShadows> shadows{};
     const std::size_t count = std::min(frame.shadows.size(), shadows.size());
     for (std::size_t i = 0; i < count; ++i) {
         shadows[i] = glm::vec4(frame.shadows[i].foot, frame.shadows[i].radius);
     }
-    glUniform4fv(scene_.Uniform("uShadows"), static_cast<GLsizei>(shadows.size()),
+    glUniform4fv(program.Uniform("uShadows"), static_cast<GLsizei>(shadows.size()),
                  glm::value_ptr(shadows[0]));
-    glUniform1i(scene_.Uniform("uShadowCount"), static_cast<GLint>(count));
+    glUniform1i(program.Uniform("uShadowCount"), static_cast<GLint>(count));
 }
 
-void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch) {
+void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch, const GlesProgram& program) {
     if (batch.blended) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -78,9 +87,8 @@ void GlesRenderDevice::SetBatchState(const RenderFrame::Batch& batch) {
     }
     // A rim is the far side of its shell.
     glCullFace(batch.outline ? GL_FRONT : GL_BACK);
-    glUniform1i(scene_.Uniform("uUnlit"), batch.unlit ? 1 : 0);
-    glUniform1i(scene_.Uniform("uAdditive"), batch.additive ? 1 : 0);
-    glUniform1i(scene_.Uniform("uPattern"), static_cast<GLint>(batch.pattern));
+    glUniform1i(program.Uniform("uUnlit"), batch.unlit ? 1 : 0);
+    glUniform1i(program.Uniform("uAdditive"), batch.additive ? 1 : 0);
 }
 
 void GlesRenderDevice::Render(const RenderFrame& frame) {
@@ -132,14 +140,14 @@ void GlesRenderDevice::DrawUiModels(const RenderFrame& frame, std::size_t first,
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    SetSceneUniforms(frame);
-    glUniformMatrix4fv(scene_.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(scene_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform1i(scene_.Uniform("uFog"), 0);
-    glUniform1i(scene_.Uniform("uUnlit"), 0);
-    glUniform1i(scene_.Uniform("uAdditive"), 0);
-    glUniform1i(scene_.Uniform("uPattern"), 0);
-    glUniform1i(scene_.Uniform("uShadowCount"), 0);
+    const GlesProgram& program = Scene(SurfacePattern::None);
+    SetSceneUniforms(frame, program);
+    glUniformMatrix4fv(program.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(program.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(program.Uniform("uFog"), 0);
+    glUniform1i(program.Uniform("uUnlit"), 0);
+    glUniform1i(program.Uniform("uAdditive"), 0);
+    glUniform1i(program.Uniform("uShadowCount"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     if (instanceCapacity_ < sizeof(RenderFrame::Instance)) {
         instanceCapacity_ = sizeof(RenderFrame::Instance);
@@ -181,11 +189,20 @@ void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    SetSceneUniforms(frame);
     UploadInstances(frame);
+    // A program takes the frame's uniforms when it first draws in the frame.
+    std::array<bool, 3> ready{};
     std::size_t offset = 0;
     for (const RenderFrame::Batch& batch : frame.batches) {
-        SetBatchState(batch);
+        const GlesProgram& program = Scene(batch.pattern);
+        const auto pattern = static_cast<std::size_t>(batch.pattern);
+        if (!ready.at(pattern)) {
+            SetSceneUniforms(frame, program);
+            ready.at(pattern) = true;
+        } else {
+            glUseProgram(program.id());
+        }
+        SetBatchState(batch, program);
         BufferFor(*batch.mesh)
             .DrawInstances(instances_, static_cast<GLsizei>(batch.instances.size()), offset);
         ++drawCalls_;

@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/GlesUiPass.h"
 #include "platform/render/RenderDevice.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -27,8 +28,10 @@ public:
 private:
     const GlesMeshBuffer& BufferFor(const Mesh& mesh);
     void UploadInstances(const RenderFrame& frame);
-    void SetSceneUniforms(const RenderFrame& frame);
-    void SetBatchState(const RenderFrame::Batch& batch);
+    // The program of a pattern, built when a frame first needs it.
+    const GlesProgram& Scene(SurfacePattern pattern);
+    void SetSceneUniforms(const RenderFrame& frame, const GlesProgram& program);
+    void SetBatchState(const RenderFrame::Batch& batch, const GlesProgram& program);
 
     void DrawScene(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end);
@@ -36,7 +39,7 @@ private:
     void DrawUiModels(const RenderFrame& frame, std::size_t first, std::size_t end);
     void DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model);
 
-    GlesProgram scene_;
+    std::array<std::unique_ptr<GlesProgram>, 3> scenes_;
     GlesUiPass ui_;
     GLuint instances_ = 0;
     std::size_t instanceCapacity_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/GlesSceneShader.h"
 
+#include <string>
+
 const char* const GlesSceneShader::kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -48,7 +50,6 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform bool uUnlit;
 uniform bool uAdditive;
-uniform int uPattern;
 uniform int uShadowCount;
 // xyz: the caster's foot; w: the shadow's radius where it touches.
 uniform vec4 uShadows[4];
@@ -159,15 +160,15 @@ void main() {
     vec3 normal = normalize(vNormal);
     float facing = max(dot(normal, uToLight), 0.0);
     vec3 color = uUnlit ? vColor.rgb : vColor.rgb * min(1.0, uAmbient + uDiffuse * facing);
-    if (uPattern == 1) {
-        color *= 1.0 - 0.7 * Cracks(vLocal);
-    } else if (uPattern == 2) {
-        // Dark stripes on a light colour, light ones on a dark colour: the most contrast,
-        // the same on every face of one tile.
-        bool light = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722)) > 0.4;
-        vec3 stripe = light ? color * 0.5 : mix(color, vec3(1.0), 0.45);
-        color = mix(color, stripe, Stripes(vLocal));
-    }
+#if PATTERN == 1
+    color *= 1.0 - 0.7 * Cracks(vLocal);
+#elif PATTERN == 2
+    // Dark stripes on a light colour, light ones on a dark colour: the most contrast,
+    // the same on every face of one tile.
+    bool light = dot(vColor.rgb, vec3(0.2126, 0.7152, 0.0722)) > 0.4;
+    vec3 stripe = light ? color * 0.5 : mix(color, vec3(1.0), 0.45);
+    color = mix(color, stripe, Stripes(vLocal));
+#endif
     if (!uUnlit && !uAdditive) {
         color *= 1.0 - Shadow(vWorld, normal);
     }
@@ -185,3 +186,10 @@ void main() {
     fragColor = vec4(color, alpha);
 }
 )";
+
+std::string GlesSceneShader::Fragment(SurfacePattern pattern) {
+    const std::string source = kFragment;
+    const std::size_t body = source.find('\n') + 1;
+    return source.substr(0, body) + "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
+           "\n" + source.substr(body);
+}
