@@ -299,9 +299,9 @@ void PrefsDatabase::Checkpoint() {
 }
 
 // A file this run made and never synced has promised nothing yet, so its journal may go into
-// it unsynced: the file, synced then, holds every value, SQLite removes the emptied journal
-// as it closes, and the directory, synced last, keeps the file and no journal. Two syncs,
-// where syncing the journal as well would take three.
+// it unsynced and SQLite removes the emptied journal as it closes; then the file, synced,
+// holds every value, and its directory, synced last, keeps the file and no journal. Two
+// syncs, where syncing the journal as well would take three.
 void PrefsDatabase::Close() {
     if (!fresh_ || !unsynced_ || !HoldsFirstPageOnly()) {
         Checkpoint();
@@ -311,9 +311,9 @@ void PrefsDatabase::Close() {
     Execute("PRAGMA synchronous=OFF");
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    Sync(SQLITE_FCNTL_FILE_POINTER, "close");
     if (rc != SQLITE_OK) {
         // Another program reads the file: what could not be folded stays in the journal.
+        Sync(SQLITE_FCNTL_FILE_POINTER, "close");
         Sync(SQLITE_FCNTL_JOURNAL_POINTER, "close");
         CloseConnection();
         if (rc != SQLITE_BUSY) {
@@ -323,6 +323,7 @@ void PrefsDatabase::Close() {
     }
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     CloseConnection();
+    SyncByName(file_, 0);
     // Left behind when another program had the file open: synced, it stays empty.
     SyncByName(file_ + "-wal", 0);
     SyncByName(std::filesystem::path(file_).parent_path().string(), O_DIRECTORY);
