@@ -275,24 +275,19 @@ std::optional<std::string> PrefsDatabase::Run(sqlite3_stmt* statement) {
 
 // Whoever folds the journal into the file syncs the journal first and the file after, so a
 // file that holds more than its first page has been synced. One that does not may never have
-// been (the run that made it ended first): folding syncs both, and where nothing can be
-// folded, both are synced here.
+// been (the run that made it ended first): folding syncs both, and where the fold fails or
+// finds nothing to fold, both are synced here.
 void PrefsDatabase::Checkpoint() {
     if (!unsynced_) {
         return;
     }
     if (!HoldsFirstPageOnly()) {
         Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
-    } else {
-        const int rc = sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE,
-                                                 nullptr, nullptr);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
-            Fail(rc, "checkpoint");
-        }
-        if (HoldsFirstPageOnly()) {
-            Sync(SQLITE_FCNTL_FILE_POINTER, "checkpoint");
-            Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
-        }
+    } else if (sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                         nullptr) != SQLITE_OK ||
+               HoldsFirstPageOnly()) {
+        Sync(SQLITE_FCNTL_FILE_POINTER, "checkpoint");
+        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
     }
     unsynced_ = false;
     fresh_ = false;
@@ -312,13 +307,11 @@ void PrefsDatabase::Close() {
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        // Another program reads the file: what could not be folded stays in the journal.
+        // Another program reads the file, or the fold failed: what it did not fold stays in
+        // the journal, and both keep every value once synced.
         Sync(SQLITE_FCNTL_FILE_POINTER, "close");
         Sync(SQLITE_FCNTL_JOURNAL_POINTER, "close");
         CloseConnection();
-        if (rc != SQLITE_BUSY) {
-            Fail(rc, "close");
-        }
         return;
     }
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

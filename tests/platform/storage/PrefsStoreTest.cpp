@@ -907,6 +907,24 @@ TEST_F(PrefsStoreTest, EachWayToMakeWritesLastTakesAsFewSyncsAsItCan) {
     }
 }
 
+// The journal cannot be folded in while another program reads through it: the store made by
+// this run then syncs the journal too, so that it keeps every value.
+TEST_F(PrefsStoreTest, StoreMadeAndClosedWhileAnotherProgramReadsItSyncsItsJournalToo) {
+    {
+        const auto store = OpenStore();
+        store->SetInt("Diamonds", 7);
+        store->Commit();
+        const Raw other = OpenRaw(File());
+        ExecRaw(other.get(), "BEGIN");
+        ExecRaw(other.get(), "SELECT count(*) FROM prefs");
+        const int start = systemSyncs;
+        store->Close();
+        EXPECT_EQ(systemSyncs - start, 3) << "the file, the journal and their directory";
+    }
+    EXPECT_EQ(OpenStore()->FindInt("Diamonds"), 7);
+    EXPECT_TRUE(log.empty());
+}
+
 // The first commit to a journal the open made goes unsynced, folding held back with it; the
 // journal is folded into the file again from then on, so it never grows past SQLite's 1000
 // pages.
