@@ -106,7 +106,6 @@ GameSession::~GameSession() {
         return;
     }
     device_->services().ApplicationPause(true);
-    engine_->prefs().Checkpoint();
 }
 
 // The desktop's analytics services keep their events in the data directory; the file is

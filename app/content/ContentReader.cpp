@@ -8,9 +8,36 @@
 #include <sstream>
 #include <variant>
 
-ContentReader::ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
-                             std::string file, std::string path)
-    : root_(std::move(root)), node_(node), file_(std::move(file)), path_(std::move(path)) {}
+namespace {
+// Down from at to the node, adding each step to path; false when the node is not below at.
+bool PathDown(const nlohmann::json& at, const nlohmann::json* node, std::string& path) {
+    if (&at == node) {
+        return true;
+    }
+    const std::size_t length = path.size();
+    if (at.is_object()) {
+        for (const auto& [key, value] : at.items()) {
+            path += "/" + key;
+            if (PathDown(value, node, path)) {
+                return true;
+            }
+            path.resize(length);
+        }
+    } else if (at.is_array()) {
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            path += "/" + std::to_string(i);
+            if (PathDown(at[i], node, path)) {
+                return true;
+            }
+            path.resize(length);
+        }
+    }
+    return false;
+}
+} // namespace
+
+ContentReader::ContentReader(std::shared_ptr<const Document> document, const nlohmann::json* node)
+    : document_(std::move(document)), node_(node) {}
 
 ContentReader ContentReader::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -27,64 +54,73 @@ ContentReader ContentReader::FromText(const std::string& text, std::string fileN
     if (const auto* fault = std::get_if<JsonFile::Fault>(&parsed)) {
         throw ContentError(PrintableText(fileName) + ": " + fault->path + ": " + fault->Text());
     }
-    auto root = std::make_shared<const nlohmann::json>(std::get<nlohmann::json>(std::move(parsed)));
-    if (!root->is_object()) {
-        throw ContentError(fileName + ": /: expected an object");
+    auto document = std::make_shared<const Document>(
+        Document{std::get<nlohmann::json>(std::move(parsed)), std::move(fileName)});
+    if (!document->root.is_object()) {
+        throw ContentError(document->file + ": /: expected an object");
     }
-    const nlohmann::json* node = root.get();
-    return ContentReader(std::move(root), node, std::move(fileName), "");
+    const nlohmann::json* node = &document->root;
+    return ContentReader(std::move(document), node);
 }
 
-std::string ContentReader::PathOf(const std::string& key) const {
-    return path_ + "/" + key;
+// Found when a fault is told, so that a reader carries no path of its own.
+std::string ContentReader::PathOf(std::string_view key) const {
+    std::string path;
+    PathDown(document_->root, node_, path);
+    if (!key.empty()) {
+        path += "/";
+        path += key;
+    }
+    return path.empty() ? "/" : path;
 }
 
-void ContentReader::Fail(const std::string& key, const std::string& expected) const {
-    std::string where = key.empty() ? (path_.empty() ? "/" : path_) : PathOf(key);
-    throw ContentError(PrintableText(file_) + ": " + where + ": expected " + expected);
+void ContentReader::Fail(std::string_view key, const std::string& expected) const {
+    throw ContentError(PrintableText(document_->file) + ": " + PathOf(key) + ": expected " +
+                       expected);
 }
 
-const nlohmann::json& ContentReader::Field(const std::string& key) const {
-    if (!node_->is_object() || !node_->contains(key)) {
+const nlohmann::json& ContentReader::Field(std::string_view key) const {
+    const auto found = node_->find(key);
+    if (found == node_->end()) {
         Fail(key, "a value (missing)");
     }
-    return (*node_)[key];
+    return *found;
 }
 
-bool ContentReader::Has(const std::string& key) const {
-    return node_->is_object() && node_->contains(key);
+bool ContentReader::Has(std::string_view key) const {
+    return node_->contains(key);
 }
 
-ContentReader ContentReader::Child(const std::string& key) const {
+ContentReader ContentReader::Child(std::string_view key) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_object()) {
         Fail(key, "an object");
     }
-    return ContentReader(root_, &field, file_, PathOf(key));
+    return ContentReader(document_, &field);
 }
 
 ContentReader ContentReader::Element(std::size_t index) const {
     if (!node_->is_array() || index >= node_->size()) {
         Fail(std::to_string(index), "an array element");
     }
-    return ContentReader(root_, &(*node_)[index], file_, PathOf(std::to_string(index)));
+    return ContentReader(document_, &(*node_)[index]);
 }
 
-std::vector<ContentReader> ContentReader::Elements(const std::string& key,
+std::vector<ContentReader> ContentReader::Elements(std::string_view key,
                                                    std::size_t minCount) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_array() || field.size() < minCount) {
         Fail(key, "an array of at least " + std::to_string(minCount) + " elements");
     }
     std::vector<ContentReader> out;
-    std::string base = PathOf(key);
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        out.push_back(ContentReader(root_, &field[i], file_, base + "/" + std::to_string(i)));
+    out.reserve(field.size());
+    for (const nlohmann::json& element : field) {
+        out.push_back(ContentReader(document_, &element));
     }
     return out;
 }
 
-int ContentReader::Int(const std::string& key, int min, int max) const {
+int ContentReader::Int(std::string_view key, int min, int max) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_number_integer() || field.get<long long>() < min ||
         field.get<long long>() > max) {
@@ -93,7 +129,7 @@ int ContentReader::Int(const std::string& key, int min, int max) const {
     return field.get<int>();
 }
 
-float ContentReader::Float(const std::string& key, float min, float max) const {
+float ContentReader::Float(std::string_view key, float min, float max) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_number() || field.get<double>() < min || field.get<double>() > max) {
         std::ostringstream range;
@@ -103,7 +139,7 @@ float ContentReader::Float(const std::string& key, float min, float max) const {
     return field.get<float>();
 }
 
-bool ContentReader::Bool(const std::string& key) const {
+bool ContentReader::Bool(std::string_view key) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_boolean()) {
         Fail(key, "true or false");
@@ -111,7 +147,7 @@ bool ContentReader::Bool(const std::string& key) const {
     return field.get<bool>();
 }
 
-std::string ContentReader::String(const std::string& key) const {
+std::string ContentReader::String(std::string_view key) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_string()) {
         Fail(key, "a string");
@@ -119,8 +155,7 @@ std::string ContentReader::String(const std::string& key) const {
     return field.get<std::string>();
 }
 
-std::vector<std::string> ContentReader::Strings(const std::string& key,
-                                                std::size_t minCount) const {
+std::vector<std::string> ContentReader::Strings(std::string_view key, std::size_t minCount) const {
     std::vector<std::string> out;
     for (const ContentReader& element : Elements(key, minCount)) {
         if (!element.node().is_string()) {
@@ -131,7 +166,7 @@ std::vector<std::string> ContentReader::Strings(const std::string& key,
     return out;
 }
 
-glm::vec3 ContentReader::Vec3(const std::string& key) const {
+glm::vec3 ContentReader::Vec3(std::string_view key) const {
     const nlohmann::json& field = Field(key);
     if (!field.is_array() || field.size() != 3 ||
         !std::all_of(field.begin(), field.end(), [](const auto& v) { return v.is_number(); })) {
@@ -140,11 +175,11 @@ glm::vec3 ContentReader::Vec3(const std::string& key) const {
     return {field[0].get<float>(), field[1].get<float>(), field[2].get<float>()};
 }
 
-Color ContentReader::Rgba8(const std::string& key) const {
+Color ContentReader::Rgba8(std::string_view key) const {
     return Rgba8Of(Field(key), key);
 }
 
-std::vector<Color> ContentReader::Rgba8List(const std::string& key, std::size_t minCount) const {
+std::vector<Color> ContentReader::Rgba8List(std::string_view key, std::size_t minCount) const {
     std::vector<Color> out;
     for (const ContentReader& element : Elements(key, minCount)) {
         out.push_back(element.Rgba8Of(element.node(), ""));
@@ -152,7 +187,7 @@ std::vector<Color> ContentReader::Rgba8List(const std::string& key, std::size_t 
     return out;
 }
 
-Color ContentReader::Rgba8Of(const nlohmann::json& field, const std::string& key) const {
+Color ContentReader::Rgba8Of(const nlohmann::json& field, std::string_view key) const {
     bool ok = field.is_array() && field.size() == 4 &&
               std::all_of(field.begin(), field.end(), [](const auto& v) {
                   return v.is_number_integer() && v.template get<int>() >= 0 &&

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A checked view of one node of the content file: every accessor either returns a value
@@ -20,34 +21,36 @@ public:
     static ContentReader Load(const std::filesystem::path& file);
     static ContentReader FromText(const std::string& text, std::string fileName);
 
-    ContentReader Child(const std::string& key) const;
+    ContentReader Child(std::string_view key) const;
     ContentReader Element(std::size_t index) const;
-    std::vector<ContentReader> Elements(const std::string& key, std::size_t minCount = 0) const;
-    bool Has(const std::string& key) const;
+    std::vector<ContentReader> Elements(std::string_view key, std::size_t minCount = 0) const;
+    bool Has(std::string_view key) const;
 
-    int Int(const std::string& key, int min, int max) const;
-    float Float(const std::string& key, float min, float max) const;
-    bool Bool(const std::string& key) const;
-    std::string String(const std::string& key) const;
-    std::vector<std::string> Strings(const std::string& key, std::size_t minCount = 0) const;
-    glm::vec3 Vec3(const std::string& key) const;
+    int Int(std::string_view key, int min, int max) const;
+    float Float(std::string_view key, float min, float max) const;
+    bool Bool(std::string_view key) const;
+    std::string String(std::string_view key) const;
+    std::vector<std::string> Strings(std::string_view key, std::size_t minCount = 0) const;
+    glm::vec3 Vec3(std::string_view key) const;
     // [r, g, b, a] with 8-bit values, as themes hold them.
-    Color Rgba8(const std::string& key) const;
-    std::vector<Color> Rgba8List(const std::string& key, std::size_t minCount = 0) const;
+    Color Rgba8(std::string_view key) const;
+    std::vector<Color> Rgba8List(std::string_view key, std::size_t minCount = 0) const;
 
     const nlohmann::json& node() const { return *node_; }
-    const std::string& path() const { return path_; }
-    [[noreturn]] void Fail(const std::string& key, const std::string& expected) const;
+    [[noreturn]] void Fail(std::string_view key, const std::string& expected) const;
 
 private:
-    ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
-                  std::string file, std::string path);
-    const nlohmann::json& Field(const std::string& key) const;
-    Color Rgba8Of(const nlohmann::json& field, const std::string& key) const;
-    std::string PathOf(const std::string& key) const;
+    struct Document {
+        nlohmann::json root;
+        std::string file;
+    };
 
-    std::shared_ptr<const nlohmann::json> root_;
+    ContentReader(std::shared_ptr<const Document> document, const nlohmann::json* node);
+    const nlohmann::json& Field(std::string_view key) const;
+    Color Rgba8Of(const nlohmann::json& field, std::string_view key) const;
+    // The node's JSON path, with the key below it when there is one.
+    std::string PathOf(std::string_view key) const;
+
+    std::shared_ptr<const Document> document_;
     const nlohmann::json* node_;
-    std::string file_;
-    std::string path_;
 };

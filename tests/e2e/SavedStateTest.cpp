@@ -80,7 +80,11 @@ TEST(SavedStateTest, ASecondGameOnTheSameDataDirectoryIsRefusedAndNothingMoves) 
 TEST(SavedStateTest, AFullDiskIsToldOnceForEachFileAndTheGameGoesOn) {
     const TempDir dir;
     const fs::path data = dir.Path() / "data";
-    ASSERT_EQ(E2eRunner::Run({"bot", "--levels", "10", "--data-dir", data.string()}).exitCode, 0);
+    // The run that makes the store takes its journal in as it ends; the next keeps one.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(E2eRunner::Run({"bot", "--levels", "10", "--data-dir", data.string()}).exitCode,
+                  0);
+    }
     const fs::path analytics = data / "analytics.jsonl";
     // The journal is appended to, so no write to the store fits under its size; the events
     // are padded with a line of their own to a few bytes short of it. The shared memory beside

@@ -34,10 +34,11 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs) : prefs_(std::move(prefs)) {
     scene_->onObjectDestroyed = [this](GameObject& o) { tweens_.StopAll(o); };
 }
 
-// What the teardown wrote is committed while the log still reaches the trace.
+// What the teardown wrote is committed, and the store closed, while the log still reaches the
+// trace.
 Engine::~Engine() {
     scene_.reset();
-    prefs_->Commit();
+    prefs_->Close();
     Debug::SetSink(std::move(previousSink_));
     current_ = nullptr;
 }

@@ -182,26 +182,24 @@ bool IsNanWord(std::string_view text) {
     }
     return true;
 }
+
+template <class T> std::string ShortestOf(T value) {
+#ifdef __cpp_lib_to_chars
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+#else
+    return NumberText::ShortestByPrintf(value);
+#endif
+}
 } // namespace
 
 std::string NumberText::Shortest(float value) {
-#ifdef __cpp_lib_to_chars
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-#else
-    return ShortestByPrintf(value);
-#endif
+    return ShortestOf(value);
 }
 
 std::string NumberText::Shortest(double value) {
-#ifdef __cpp_lib_to_chars
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-#else
-    return ShortestByPrintf(value);
-#endif
+    return ShortestOf(value);
 }
 
 std::optional<double> NumberText::Parse(std::string_view text) {

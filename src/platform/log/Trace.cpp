@@ -4,11 +4,23 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 void Trace::Record(std::string_view ev) {
     Record(ev, Fields::object());
 }
 
+namespace {
+// Text from outside may not be UTF-8; a record is written all the same.
+std::string Dump(const Trace::Fields& value) {
+    return value.dump(-1, ' ', false, Trace::Fields::error_handler_t::replace);
+}
+} // namespace
+
+// The line is the object of "t", "ev" and then the fields, written without copying the fields
+// into it: the fields' own text follows the first two's. A field named "t" or "ev" takes their
+// place instead, as it would in the object.
 void Trace::Record(std::string_view ev, const Fields& fields) {
     if (out_ == nullptr) {
         return;
@@ -17,11 +29,19 @@ void Trace::Record(std::string_view ev, const Fields& fields) {
     double t = now_ ? now_() : 0.0;
     record["t"] = std::round(t * 1e6) / 1e6;
     record["ev"] = ev;
-    for (const auto& [key, value] : fields.items()) {
-        record[key] = value;
+    if (!fields.is_object() || fields.contains("t") || fields.contains("ev")) {
+        for (const auto& [key, value] : fields.items()) {
+            record[key] = value;
+        }
+        *out_ << Dump(record) << '\n';
+        return;
     }
-    // Text from outside may not be UTF-8; a record is written all the same.
-    *out_ << record.dump(-1, ' ', false, Fields::error_handler_t::replace) << '\n';
+    std::string line = Dump(record);
+    if (!fields.empty()) {
+        line.back() = ',';
+        line += std::string_view(Dump(fields)).substr(1);
+    }
+    *out_ << line << '\n';
 }
 
 double Trace::Num(float value) {

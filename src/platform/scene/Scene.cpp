@@ -19,9 +19,11 @@ Scene::Scene() {
     templates_->SetActive(false);
 }
 
-// By index: an OnDestroy may still create objects, which are torn down in their turn.
+// By index: an OnDestroy may still create objects, which are torn down in their turn. Nothing
+// starts any more, so the queue of starts goes at once, not one component at a time.
 Scene::~Scene() {
     tearingDown_ = true;
+    starting_.clear();
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         TearDown(*roots_[i]);
     }

@@ -2,14 +2,20 @@
 
 #include "platform/log/PrintableText.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <map>
 #include <set>
+#include <unistd.h>
 #include <utility>
 
 namespace {
 constexpr int kBusyTimeoutMs = 100;
+// SQLite's own: the journal is folded into the file once it holds this many pages.
+constexpr int kFoldPages = 1000;
 constexpr std::int64_t kIntKind = 0;
 constexpr std::int64_t kTextKind = 1;
 
@@ -139,6 +145,9 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     : file_(file.string()), shown_(PrintableText(file_)), db_(nullptr, &sqlite3_close),
       upsert_(nullptr, &sqlite3_finalize), begin_(nullptr, &sqlite3_finalize),
       commit_(nullptr, &sqlite3_finalize) {
+    std::error_code ec;
+    newJournal_ = std::filesystem::symlink_status(file_ + "-wal", ec).type() ==
+                  std::filesystem::file_type::not_found;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file_.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
@@ -168,7 +177,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
 }
 
 // Setting up syncs nothing: until the file holds a value there is nothing to lose. A fresh
-// file is synced once afterwards, so that its journal is found again after a power loss.
+// file is synced with the first values that are made to outlast a power loss.
 void PrefsDatabase::SetUp(bool fresh) {
     Execute("PRAGMA synchronous=OFF");
     // Each write appends one page to the journal; the saved state's rows are small. Turning
@@ -182,9 +191,10 @@ void PrefsDatabase::SetUp(bool fresh) {
     }
     Execute(kCreateTable);
     Execute("PRAGMA synchronous=NORMAL");
-    if (fresh) {
-        Sync(SQLITE_FCNTL_FILE_POINTER, "create");
-    }
+    fresh_ = fresh;
+    unsynced_ = fresh;
+    // A fresh file's journal has its header already.
+    newJournal_ = newJournal_ && !fresh;
 }
 
 std::vector<PrefsStore::Entry>
@@ -206,8 +216,16 @@ PrefsDatabase::Load(const std::function<void(const std::string&)>& skipped) cons
     return entries;
 }
 
-// One value needs no transaction around it: its statement is one.
+// One value needs no transaction around it: its statement is one. The first commit to a
+// journal this open made writes its header, which SQLite syncs so that no frame of the past
+// in the file passes as new; a new file holds none, so that commit goes unsynced, and
+// nothing is folded into the file until syncing is back.
 void PrefsDatabase::Save(std::span<const PrefsStore::Written> values) {
+    const bool firstInNewJournal = std::exchange(newJournal_, false);
+    if (firstInNewJournal) {
+        sqlite3_wal_autocheckpoint(db_.get(), 0);
+        Execute("PRAGMA synchronous=OFF");
+    }
     const bool together = values.size() > 1;
     std::optional<std::string> failure = together ? Run(begin_.get()) : std::nullopt;
     for (std::size_t i = 0; !failure && i < values.size(); ++i) {
@@ -215,6 +233,10 @@ void PrefsDatabase::Save(std::span<const PrefsStore::Written> values) {
     }
     if (!failure && together) {
         failure = Run(commit_.get());
+    }
+    if (firstInNewJournal) {
+        Execute("PRAGMA synchronous=NORMAL");
+        sqlite3_wal_autocheckpoint(db_.get(), kFoldPages);
     }
     unsynced_ = true;
     if (failure) {
@@ -251,22 +273,102 @@ std::optional<std::string> PrefsDatabase::Run(sqlite3_stmt* statement) {
     return failure;
 }
 
+// Whoever folds the journal into the file syncs the journal first and the file after, so a
+// file that holds more than its first page has been synced. One that does not may never have
+// been (the run that made it ended first): folding syncs both, and where the fold fails or
+// finds nothing to fold, both are synced here.
 void PrefsDatabase::Checkpoint() {
-    if (unsynced_) {
-        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
-        unsynced_ = false;
+    if (!unsynced_) {
+        return;
     }
+    if (!HoldsFirstPageOnly()) {
+        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
+    } else if (sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                         nullptr) != SQLITE_OK ||
+               HoldsFirstPageOnly()) {
+        Sync(SQLITE_FCNTL_FILE_POINTER, "checkpoint");
+        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "checkpoint");
+    }
+    unsynced_ = false;
+    fresh_ = false;
 }
 
-void PrefsDatabase::Sync(int whichFile, const char* doing) {
-    sqlite3_file* handle = nullptr;
-    int rc = sqlite3_file_control(db_.get(), "main", whichFile, &handle);
-    if (rc == SQLITE_OK && handle != nullptr && handle->pMethods != nullptr) {
-        rc = handle->pMethods->xSync(handle, SQLITE_SYNC_NORMAL);
+// A file this run made and never synced has promised nothing yet, so its journal may go into
+// it unsynced and SQLite removes the emptied journal as it closes; then the file, synced,
+// holds every value, and its directory, synced last, keeps the file and no journal. Two
+// syncs, where syncing the journal as well would take three.
+void PrefsDatabase::Close() {
+    if (!fresh_ || !unsynced_ || !HoldsFirstPageOnly()) {
+        Checkpoint();
+        CloseConnection();
+        return;
     }
+    Execute("PRAGMA synchronous=OFF");
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // Another program reads the file, or the fold failed: what it did not fold stays in
+        // the journal, and both keep every value once synced.
+        Sync(SQLITE_FCNTL_FILE_POINTER, "close");
+        Sync(SQLITE_FCNTL_JOURNAL_POINTER, "close");
+        CloseConnection();
+        return;
+    }
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    CloseConnection();
+    SyncByName(file_, 0);
+    // Left behind when another program had the file open: synced, it stays empty.
+    SyncByName(file_ + "-wal", 0);
+    SyncByName(std::filesystem::path(file_).parent_path().string(), O_DIRECTORY);
+}
+
+void PrefsDatabase::CloseConnection() {
+    upsert_.reset();
+    begin_.reset();
+    commit_.reset();
+    db_.reset();
+}
+
+sqlite3_file* PrefsDatabase::Handle(int whichFile) const {
+    sqlite3_file* handle = nullptr;
+    const int rc = sqlite3_file_control(db_.get(), "main", whichFile, &handle);
+    return rc == SQLITE_OK && handle != nullptr && handle->pMethods != nullptr ? handle : nullptr;
+}
+
+// By the file's size: pages past the first reach it only by folding.
+bool PrefsDatabase::HoldsFirstPageOnly() const {
+    sqlite3_file* handle = Handle(SQLITE_FCNTL_FILE_POINTER);
+    sqlite3_int64 size = 0;
+    if (handle == nullptr || handle->pMethods->xFileSize(handle, &size) != SQLITE_OK) {
+        return true;
+    }
+    return size <= std::stoll(QueryText("PRAGMA page_size"));
+}
+
+// A journal SQLite has not opened holds nothing to sync.
+void PrefsDatabase::Sync(int whichFile, const char* doing) {
+    sqlite3_file* handle = Handle(whichFile);
+    const int rc =
+        handle != nullptr ? handle->pMethods->xSync(handle, SQLITE_SYNC_NORMAL) : SQLITE_OK;
     if (rc != SQLITE_OK) {
         throw StorageError(std::string("cannot ") + doing + " '" + shown_ +
                            "': " + sqlite3_errstr(rc));
+    }
+}
+
+// For what SQLite has closed; nothing to do when nothing goes by the name.
+void PrefsDatabase::SyncByName(const std::string& path, int flags) const {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
+    if (fd < 0 && errno == ENOENT) {
+        return;
+    }
+    const int rc = fd < 0 ? -1 : fsync(fd);
+    const int error = errno;
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (rc != 0) {
+        throw StorageError("cannot close '" + shown_ + "': " + std::strerror(error));
     }
 }
 

@@ -14,7 +14,8 @@
 #include <vector>
 
 // The store's file: SQLite in WAL mode, one table, writes in transactions through kept
-// statements. The journal is kept between runs; SQLite folds it into the file as it grows.
+// statements. The journal is kept between runs; SQLite folds it into the file as it grows,
+// and a file made by this run takes it in as it closes.
 class PrefsDatabase {
 public:
     // The file is there but cannot hold the store: not a database, damaged or laid out
@@ -41,6 +42,9 @@ public:
     void Save(std::span<const PrefsStore::Written> values);
     // Makes every write so far survive a power loss; throws StorageError when it cannot.
     void Checkpoint();
+    // Makes every write survive a power loss, as Checkpoint does, and closes the file; the
+    // object is done with then, whether this throws or not.
+    void Close();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -62,6 +66,14 @@ private:
     bool CheckSchema() const;
     // Syncs the file or its journal (SQLITE_FCNTL_FILE_POINTER or _JOURNAL_POINTER).
     void Sync(int whichFile, const char* doing);
+    // The file's or its journal's handle, none when SQLite has none open.
+    sqlite3_file* Handle(int whichFile) const;
+    // Whether the file holds no more than its first page: no journal was folded into it.
+    bool HoldsFirstPageOnly() const;
+    void CloseConnection();
+    // Syncs a file or directory by its name (O_DIRECTORY for one) through a descriptor of
+    // its own.
+    void SyncByName(const std::string& path, int flags) const;
     [[noreturn]] void Fail(int code, const std::string& doing) const;
 
     std::string file_;
@@ -74,4 +86,9 @@ private:
     Statement commit_;
     // Some write reached the journal after its last sync.
     bool unsynced_ = false;
+    // Made by this run and never synced since: nothing in it has been promised to outlast a
+    // power loss yet.
+    bool fresh_ = false;
+    // SQLite made the journal as the file opened, and nothing has been written to it yet.
+    bool newJournal_ = false;
 };

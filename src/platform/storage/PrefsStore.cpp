@@ -132,7 +132,7 @@ void PrefsStore::SetText(std::string_view key, std::string_view value) {
 }
 
 void PrefsStore::Commit() {
-    if (pending_.empty()) {
+    if (pending_.empty() || !database_) {
         return;
     }
     try {
@@ -162,6 +162,19 @@ void PrefsStore::Checkpoint() {
     } catch (const StorageError& error) {
         ReportFailedWrite("prefs: " + std::string(error.what()));
     }
+}
+
+void PrefsStore::Close() {
+    Commit();
+    if (!database_) {
+        return;
+    }
+    try {
+        database_->Close();
+    } catch (const StorageError& error) {
+        ReportFailedWrite("prefs: " + std::string(error.what()));
+    }
+    database_.reset();
 }
 
 void PrefsStore::Attach(const fs::path& file) {

@@ -75,9 +75,16 @@ public:
     // False while some written value has not reached the file.
     bool AllSaved() const;
 
-    // Commits, then makes every commit survive a power loss, with at most one sync (called
-    // on pause and quit). The writes may stay in the journal beside the file.
+    // Commits, then makes every commit survive a power loss (called on pause): the journal
+    // beside the file is synced, or, while the file has only its first page (a store this
+    // run made, or one whose run ended before it was synced), folded into the file, which
+    // syncs both. The writes may stay in the journal.
     void Checkpoint();
+    // Commits, makes every commit survive a power loss as Checkpoint does and closes the
+    // file (the engine's teardown). A store this run made and never synced takes its journal
+    // in and loses it, so only the file and its directory are synced. Reads go on from
+    // memory, and so do later writes, which reach no file.
+    void Close();
 
 private:
     PrefsStore(Log log, Log failedWrite);

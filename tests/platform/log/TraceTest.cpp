@@ -52,6 +52,17 @@ TEST(TraceTest, ARecordStartsWithTimeAndEventThenTheFieldsInTheirOrder) {
                          "{\"t\":0.016667,\"ev\":\"dump\"}\n");
 }
 
+// Written as one object, so a key is never there twice.
+TEST(TraceTest, AFieldNamedAsTimeOrEventTakesItsPlace) {
+    std::ostringstream out;
+    Trace trace;
+    trace.SetOutput(&out);
+    trace.Record("state", {{"screen", "menu"}, {"ev", "mine"}});
+    trace.Record("state", {{"t", 2}, {"screen", "menu"}});
+    EXPECT_EQ(out.str(), "{\"t\":0.0,\"ev\":\"mine\",\"screen\":\"menu\"}\n"
+                         "{\"t\":2,\"ev\":\"state\",\"screen\":\"menu\"}\n");
+}
+
 TEST(TraceTest, ColoursAreFourShortFloats) {
     EXPECT_EQ(Trace::Rgba(0.2f, 0.6f, 0.9f, 1).dump(), "[0.2,0.6,0.9,1.0]");
 }

@@ -5,6 +5,7 @@
 #include "support/ForwardingVfs.h"
 #include "support/TempDir.h"
 
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -17,11 +18,28 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+std::atomic<int> systemSyncs = 0;
+} // namespace
+
+// Every sync of the process as the system sees it, SQLite's and the store's own, of files and
+// directories alike, counted on its way through.
+extern "C" int fsync(int fd) {
+    ++systemSyncs;
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+    ++systemSyncs;
+    return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
 
 namespace {
 using Value = PrefsStore::Value;
@@ -141,22 +159,16 @@ std::vector<PrefsStore::Entry> Entries(std::vector<std::pair<std::string, Value>
     return entries;
 }
 
-// The system's file layer with every sync counted and every file it opens named.
-class SyncCounter : public ForwardingVfs {
+// The system's file layer with every file it opens named.
+class OpenedFiles : public ForwardingVfs {
 public:
-    int syncs() const { return syncs_; }
     const std::vector<std::string>& opened() const { return opened_; }
 
 private:
-    int Sync(sqlite3_file* real, int flags) override {
-        ++syncs_;
-        return ForwardingVfs::Sync(real, flags);
-    }
     void Opened(sqlite3_filename name) override {
         opened_.push_back(fs::path(name != nullptr ? name : "").filename());
     }
 
-    int syncs_ = 0;
     std::vector<std::string> opened_;
 };
 
@@ -824,39 +836,118 @@ TEST_F(PrefsStoreTest, CheckpointLeavesEveryWriteInTheFileAndItsJournal) {
     EXPECT_TRUE(log.empty());
 }
 
-// A sync costs milliseconds on a real disk: creating the store may take one, a checkpoint
-// one (with the commit of what is pending), a commit none (it survives a crash of the game
-// without).
-TEST_F(PrefsStoreTest, SyncsOnceToCreateAndOnceToCheckpointWrites) {
-    const SyncCounter counter;
+// A sync costs milliseconds on a real disk, so each promise takes as few as it can: opening and
+// committing none (a commit survives a crash of the game without), a checkpoint the journal's
+// (and its directory's the first time), the file's too while the file holds only its first
+// page, and a close the same, except that a store made by this run takes its journal in as it
+// closes: its file and its directory are all there is to sync.
+TEST_F(PrefsStoreTest, EachWayToMakeWritesLastTakesAsFewSyncsAsItCan) {
+    const auto writeSome = [](PrefsStore& store) {
+        for (int i = 0; i < 50; ++i) {
+            store.SetInt("Diamonds", i);
+            store.Commit();
+        }
+        store.SetText("LastSavedDateTime", "2026-12-24T00:00:00");
+    };
+    const auto checkpointTwice = [&writeSome](PrefsStore& store) {
+        writeSome(store);
+        store.Checkpoint();
+        store.Checkpoint();
+    };
+    const auto madeAndClosed = [&](const fs::path& dataDir) {
+        const auto store = PrefsStore::Open(dataDir, nullptr);
+        writeSome(*store);
+        store->Close();
+    };
+    const auto madeAndLeft = [&](const fs::path& dataDir) {
+        writeSome(*PrefsStore::Open(dataDir, nullptr));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> before;
+        std::function<void(PrefsStore&)> run;
+        int syncsOpen;
+        int syncsClosed;
+        std::vector<std::string> filesLeft;
+    };
+    const std::vector<std::string> fileAlone = {"prefs.sqlite3"};
+    const std::vector<std::string> withJournal = {"prefs.sqlite3", "prefs.sqlite3-shm",
+                                                  "prefs.sqlite3-wal"};
+    const std::vector<Case> cases = {
+        {"made and closed", nullptr, writeSome, 0, 2, fileAlone},
+        {"made, checkpointed and closed", nullptr, checkpointTwice, 3, 3, withJournal},
+        {"closed, opened again and closed", madeAndClosed, writeSome, 0, 2, withJournal},
+        {"checkpointed after a run that left only the first page", madeAndLeft, checkpointTwice, 3,
+         3, withJournal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDataDirFor(c.name);
+        if (c.before) {
+            c.before(data);
+        }
+        const int start = systemSyncs;
+        {
+            const auto store = OpenStore();
+            c.run(*store);
+            EXPECT_EQ(systemSyncs - start, c.syncsOpen);
+            store->Close();
+            EXPECT_EQ(systemSyncs - start, c.syncsClosed);
+        }
+        EXPECT_EQ(systemSyncs - start, c.syncsClosed);
+        std::vector<std::string> files;
+        for (const auto& [name, kind] : Listing(data)) {
+            files.push_back(name);
+        }
+        EXPECT_EQ(files, c.filesLeft);
+        const auto reopened = OpenStore();
+        EXPECT_EQ(reopened->FindInt("Diamonds"), 49);
+        EXPECT_EQ(reopened->FindText("LastSavedDateTime"), "2026-12-24T00:00:00");
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+// The journal cannot be folded in while another program reads through it: the store made by
+// this run then syncs the journal too, so that it keeps every value.
+TEST_F(PrefsStoreTest, StoreMadeAndClosedWhileAnotherProgramReadsItSyncsItsJournalToo) {
     {
         const auto store = OpenStore();
-        EXPECT_EQ(counter.syncs(), 1);
-        for (int i = 0; i < 50; ++i) {
-            store->SetInt("Diamonds", i);
-            store->Commit();
-        }
-        store->SetText("LastSavedDateTime", "2026-12-24T00:00:00");
-        EXPECT_EQ(counter.syncs(), 1);
-        store->Checkpoint();
-        EXPECT_EQ(counter.syncs(), 2);
-        store->Checkpoint();
-        EXPECT_EQ(counter.syncs(), 2);
+        store->SetInt("Diamonds", 7);
+        store->Commit();
+        const Raw other = OpenRaw(File());
+        ExecRaw(other.get(), "BEGIN");
+        ExecRaw(other.get(), "SELECT count(*) FROM prefs");
+        const int start = systemSyncs;
+        store->Close();
+        EXPECT_EQ(systemSyncs - start, 3) << "the file, the journal and their directory";
     }
-    EXPECT_EQ(counter.syncs(), 2);
-    const auto reopened = OpenStore();
-    EXPECT_EQ(counter.syncs(), 2);
-    EXPECT_EQ(reopened->FindInt("Diamonds"), 49);
-    reopened->SetInt("Diamonds", 50);
-    reopened->Checkpoint();
-    EXPECT_EQ(counter.syncs(), 3);
+    EXPECT_EQ(OpenStore()->FindInt("Diamonds"), 7);
     EXPECT_TRUE(log.empty());
+}
+
+// The first commit to a journal the open made goes unsynced, folding held back with it; the
+// journal is folded into the file again from then on, so it never grows past SQLite's 1000
+// pages.
+TEST_F(PrefsStoreTest, JournalMadeAsTheStoreOpensIsFoldedInAsItGrows) {
+    {
+        const auto made = OpenStore();
+        made->SetInt("Diamonds", 0);
+        made->Close();
+    }
+    ASSERT_FALSE(fs::exists(File().string() + "-wal"));
+    const auto store = OpenStore();
+    for (int i = 0; i < 2500; ++i) {
+        store->SetInt("Diamonds", i);
+        store->Commit();
+    }
+    const std::uintmax_t frame = 1024 + 24;
+    EXPECT_LE(fs::file_size(File().string() + "-wal"), 32 + 1001 * frame);
 }
 
 // Each file made costs the start a new inode: a fresh store makes the file and its journal
 // only, never a rollback journal for the moment it takes to set up.
 TEST_F(PrefsStoreTest, CreatingTheStoreOpensOnlyTheFileAndItsJournal) {
-    const SyncCounter counter;
+    const OpenedFiles counter;
     {
         const auto store = OpenStore();
         store->SetInt("Diamonds", 3);

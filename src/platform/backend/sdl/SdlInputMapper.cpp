@@ -33,23 +33,13 @@ bool SdlInputMapper::Handle(const SDL_Event& event) {
 }
 
 bool SdlInputMapper::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
-    glm::vec2 at = FromFinger(finger.x, finger.y);
-    auto it = fingers_.find(finger.fingerId);
+    const glm::vec2 at = FromFinger(finger.x, finger.y);
     if (type == SDL_FINGERDOWN) {
-        if (it == fingers_.end()) {
-            int id = nextId_++;
-            fingers_.emplace(finger.fingerId, id);
-            input_->Down(id, at);
-        }
-        return true;
-    }
-    if (it == fingers_.end()) {
-        return true;
-    }
-    input_->MoveTo(it->second, at);
-    if (type == SDL_FINGERUP) {
-        input_->Up(it->second);
-        fingers_.erase(it);
+        touches_.Down(finger.fingerId, at);
+    } else if (type == SDL_FINGERUP) {
+        touches_.Lift(finger.fingerId, at);
+    } else {
+        touches_.Move(finger.fingerId, at);
     }
     return true;
 }
@@ -58,16 +48,11 @@ bool SdlInputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
         return false;
     }
-    glm::vec2 at = FromMouse(button.x, button.y);
+    const glm::vec2 at = FromMouse(button.x, button.y);
     if (button.type == SDL_MOUSEBUTTONDOWN) {
-        if (mouseTouch_ < 0) {
-            mouseTouch_ = nextId_++;
-            input_->Down(mouseTouch_, at);
-        }
-    } else if (mouseTouch_ >= 0) {
-        input_->MoveTo(mouseTouch_, at);
-        input_->Up(mouseTouch_);
-        mouseTouch_ = -1;
+        touches_.Down(HeldTouches::kMouse, at);
+    } else {
+        touches_.Lift(HeldTouches::kMouse, at);
     }
     return true;
 }
@@ -76,19 +61,6 @@ bool SdlInputMapper::HandleMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) {
         return false;
     }
-    if (mouseTouch_ >= 0) {
-        input_->MoveTo(mouseTouch_, FromMouse(motion.x, motion.y));
-    }
+    touches_.Move(HeldTouches::kMouse, FromMouse(motion.x, motion.y));
     return true;
-}
-
-void SdlInputMapper::CancelAll() {
-    for (const auto& [finger, id] : fingers_) {
-        input_->Cancel(id);
-    }
-    fingers_.clear();
-    if (mouseTouch_ >= 0) {
-        input_->Cancel(mouseTouch_);
-        mouseTouch_ = -1;
-    }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/input/HeldTouches.h"
 #include "platform/input/TouchInput.h"
 
 #include <SDL.h>
 #include <glm/glm.hpp>
-#include <map>
 
 // Turns SDL's finger and mouse events into the engine's touches, in drawable pixels with
 // the origin at the bottom left. The left mouse button is a finger like any other; mouse
@@ -12,14 +12,14 @@
 // are never reused, so a finger lifted and put down within one frame counts twice.
 class SdlInputMapper {
 public:
-    explicit SdlInputMapper(TouchInput& input) : input_(&input) {}
+    explicit SdlInputMapper(TouchInput& input) : touches_(input) {}
 
     // Window size in points (mouse coordinates) and drawable size in pixels.
     void SetGeometry(glm::ivec2 windowSize, glm::ivec2 drawableSize);
     // True when the event was a touch or mouse event it used.
     bool Handle(const SDL_Event& event);
     // Every finger and the mouse let go (the window lost focus or went away).
-    void CancelAll();
+    void CancelAll() { touches_.CancelAll(); }
 
 private:
     glm::vec2 FromMouse(int x, int y) const;
@@ -28,10 +28,7 @@ private:
     bool HandleMouseButton(const SDL_MouseButtonEvent& button);
     bool HandleMouseMotion(const SDL_MouseMotionEvent& motion);
 
-    TouchInput* input_;
+    HeldTouches touches_;
     glm::ivec2 windowSize_{1, 1};
     glm::ivec2 drawableSize_{1, 1};
-    std::map<SDL_FingerID, int> fingers_;
-    int mouseTouch_ = -1;
-    int nextId_ = 0;
 };

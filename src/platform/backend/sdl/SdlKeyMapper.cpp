@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlKeyMapper.h"
 
 #include <optional>
+#include <string>
 
 namespace {
 constexpr Sint16 kStickPressed = 16384;
@@ -48,13 +49,14 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
     }
 }
 
-// Sources of different devices never meet: the keyboard's below 2^32, each controller's above.
-std::int64_t ControllerSource(SDL_JoystickID which, int part) {
-    return (static_cast<std::int64_t>(which) + 1) << 32 | part;
+// What holds a key, by device: the keyboard's scancodes, and each controller's parts.
+std::string KeySource(SDL_Scancode code) {
+    return "key " + std::to_string(code);
 }
 
-constexpr int kStickLeft = 1000;
-constexpr int kStickRight = 1001;
+std::string PadSource(SDL_JoystickID which, const std::string& part) {
+    return "pad " + std::to_string(which) + " " + part;
+}
 } // namespace
 
 bool SdlKeyMapper::Handle(const SDL_Event& event) {
@@ -74,15 +76,13 @@ bool SdlKeyMapper::Handle(const SDL_Event& event) {
 
 // A key goes up as what it went down as, so Tab let go after Shift is let go ends Shift+Tab.
 bool SdlKeyMapper::HandleKeyboard(const SDL_KeyboardEvent& key) {
-    const Source source = key.keysym.scancode;
+    const std::string source = KeySource(key.keysym.scancode);
     if (key.type == SDL_KEYUP) {
-        const bool held = holding_.count(source) != 0;
-        Release(source);
-        return held;
+        return held_.Release(source);
     }
     const std::optional<Key> mapped = KeyAt(key.keysym.scancode, key.keysym.mod);
     if (mapped && key.repeat == 0) {
-        Press(source, *mapped);
+        held_.Press(source, *mapped);
     }
     return mapped.has_value();
 }
@@ -92,11 +92,11 @@ bool SdlKeyMapper::HandleButton(const SDL_ControllerButtonEvent& button) {
     if (!mapped) {
         return false;
     }
-    const Source source = ControllerSource(button.which, button.button);
+    const std::string source = PadSource(button.which, "button " + std::to_string(button.button));
     if (button.type == SDL_CONTROLLERBUTTONDOWN) {
-        Press(source, *mapped);
+        held_.Press(source, *mapped);
     } else {
-        Release(source);
+        held_.Release(source);
     }
     return true;
 }
@@ -105,57 +105,20 @@ bool SdlKeyMapper::HandleAxis(const SDL_ControllerAxisEvent& axis) {
     if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX) {
         return false;
     }
-    const Source left = ControllerSource(axis.which, kStickLeft);
-    const Source right = ControllerSource(axis.which, kStickRight);
+    const std::string left = PadSource(axis.which, "stick left");
+    const std::string right = PadSource(axis.which, "stick right");
     // Let go of one side before pushing the other, as a thumb does.
     if (axis.value > -kStickLetGo) {
-        Release(left);
+        held_.Release(left);
     }
     if (axis.value < kStickLetGo) {
-        Release(right);
+        held_.Release(right);
     }
     if (axis.value <= -kStickPressed) {
-        Press(left, Key::Left);
+        held_.Press(left, Key::Left);
     }
     if (axis.value >= kStickPressed) {
-        Press(right, Key::Right);
+        held_.Press(right, Key::Right);
     }
     return true;
-}
-
-void SdlKeyMapper::Press(Source source, Key key) {
-    if (holding_.count(source) != 0) {
-        return;
-    }
-    if (!Held(key)) {
-        keys_->Down(key);
-    }
-    holding_.emplace(source, key);
-}
-
-void SdlKeyMapper::Release(Source source) {
-    const auto it = holding_.find(source);
-    if (it == holding_.end()) {
-        return;
-    }
-    const Key key = it->second;
-    holding_.erase(it);
-    if (!Held(key)) {
-        keys_->Up(key);
-    }
-}
-
-bool SdlKeyMapper::Held(Key key) const {
-    for (const auto& [source, held] : holding_) {
-        if (held == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void SdlKeyMapper::ReleaseAll() {
-    while (!holding_.empty()) {
-        Release(holding_.begin()->first);
-    }
 }

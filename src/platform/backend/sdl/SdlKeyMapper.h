@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/input/HeldKeys.h"
 #include "platform/input/KeyInput.h"
 
 #include <SDL.h>
-#include <cstdint>
-#include <map>
 
 // Turns the keyboard's and the game controllers' events into the engine's keys. Keys are read
 // by where they sit (scancodes), whatever the layout: the arrows, and A and D, are Left and
@@ -15,24 +14,18 @@
 // go; the keyboard's own repeats are not presses.
 class SdlKeyMapper {
 public:
-    explicit SdlKeyMapper(KeyInput& keys) : keys_(&keys) {}
+    explicit SdlKeyMapper(KeyInput& keys) : held_(keys) {}
 
     // True when the event was a key or controller event it used.
     bool Handle(const SDL_Event& event);
     // Every key let go (the window lost focus or went away).
-    void ReleaseAll();
+    void ReleaseAll() { held_.ReleaseAll(); }
 
 private:
-    // What holds a key: a scancode, a controller's button or the side of its stick.
-    using Source = std::int64_t;
-
     bool HandleKeyboard(const SDL_KeyboardEvent& key);
     bool HandleButton(const SDL_ControllerButtonEvent& button);
     bool HandleAxis(const SDL_ControllerAxisEvent& axis);
-    void Press(Source source, Key key);
-    void Release(Source source);
-    bool Held(Key key) const;
 
-    KeyInput* keys_;
-    std::map<Source, Key> holding_;
+    // Held by a scancode, a controller's button or the side of its stick.
+    HeldKeys held_;
 };

@@ -3,28 +3,26 @@
 #include "platform/backend/web/WebPage.h"
 
 WebInputMapper::WebInputMapper(TouchInput& input, std::string selector, WebInterceptor interceptor)
-    : input_(&input), selector_(std::move(selector)), interceptor_(std::move(interceptor)) {
-    const char* target = selector_.c_str();
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseleave_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
+    : touches_(input), selector_(std::move(selector)), interceptor_(std::move(interceptor)) {
+    Listen(this);
 }
 
 WebInputMapper::~WebInputMapper() {
+    Listen(nullptr);
+}
+
+void WebInputMapper::Listen(WebInputMapper* mapper) {
     const char* target = selector_.c_str();
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseleave_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
+    const em_mouse_callback_func mouse = mapper != nullptr ? OnMouse : nullptr;
+    const em_touch_callback_func touch = mapper != nullptr ? OnTouch : nullptr;
+    emscripten_set_mousedown_callback(target, mapper, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(target, mapper, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(target, mapper, EM_TRUE, mouse);
+    emscripten_set_mouseleave_callback(target, mapper, EM_TRUE, mouse);
+    emscripten_set_touchstart_callback(target, mapper, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(target, mapper, EM_TRUE, touch);
+    emscripten_set_touchend_callback(target, mapper, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(target, mapper, EM_TRUE, touch);
 }
 
 void WebInputMapper::SetGeometry(glm::ivec2 pageSize, glm::ivec2 pixels) {
@@ -66,7 +64,7 @@ void WebInputMapper::Mouse(int type, const EmscriptenMouseEvent& event) {
         }
         WebPage::AllowSound();
     }
-    if (type == EMSCRIPTEN_EVENT_MOUSELEAVE && mouseTouch_ < 0) {
+    if (type == EMSCRIPTEN_EVENT_MOUSELEAVE && !touches_.IsDown(HeldTouches::kMouse)) {
         return;
     }
     const WebContact contact = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WebContact::Press
@@ -77,16 +75,11 @@ void WebInputMapper::Mouse(int type, const EmscriptenMouseEvent& event) {
     }
     const glm::vec2 at = ToPixels(event.targetX, event.targetY);
     if (contact == WebContact::Press) {
-        if (mouseTouch_ < 0) {
-            mouseTouch_ = nextId_++;
-            input_->Down(mouseTouch_, at);
-        }
-    } else if (mouseTouch_ >= 0) {
-        input_->MoveTo(mouseTouch_, at);
-        if (contact == WebContact::Release) {
-            input_->Up(mouseTouch_);
-            mouseTouch_ = -1;
-        }
+        touches_.Down(HeldTouches::kMouse, at);
+    } else if (contact == WebContact::Release) {
+        touches_.Lift(HeldTouches::kMouse, at);
+    } else {
+        touches_.Move(HeldTouches::kMouse, at);
     }
 }
 
@@ -101,35 +94,11 @@ void WebInputMapper::Touch(int type, const EmscriptenTouchPoint& point) {
         return;
     }
     const glm::vec2 at = ToPixels(point.targetX, point.targetY);
-    auto it = fingers_.find(point.identifier);
     if (contact == WebContact::Press) {
-        if (it == fingers_.end()) {
-            const int id = nextId_++;
-            fingers_.emplace(point.identifier, id);
-            input_->Down(id, at);
-        }
-        return;
-    }
-    if (it == fingers_.end()) {
-        return;
-    }
-    input_->MoveTo(it->second, at);
-    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-        input_->Cancel(it->second);
-        fingers_.erase(it);
+        touches_.Down(point.identifier, at);
     } else if (contact == WebContact::Release) {
-        input_->Up(it->second);
-        fingers_.erase(it);
-    }
-}
-
-void WebInputMapper::CancelAll() {
-    for (const auto& [finger, id] : fingers_) {
-        input_->Cancel(id);
-    }
-    fingers_.clear();
-    if (mouseTouch_ >= 0) {
-        input_->Cancel(mouseTouch_);
-        mouseTouch_ = -1;
+        touches_.Lift(point.identifier, at, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
+    } else {
+        touches_.Move(point.identifier, at);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/backend/web/WebContact.h"
+#include "platform/input/HeldTouches.h"
 #include "platform/input/TouchInput.h"
 
 #include <emscripten/html5.h>
 #include <glm/glm.hpp>
-#include <map>
 #include <string>
 
 // Turns the canvas's touch and mouse events into the engine's touches, in drawing-buffer
@@ -24,22 +24,21 @@ public:
     // The canvas's size on the page and its drawing buffer's.
     void SetGeometry(glm::ivec2 pageSize, glm::ivec2 pixels);
     // Every finger and the mouse let go (the page was hidden).
-    void CancelAll();
+    void CancelAll() { touches_.CancelAll(); }
 
 private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
+    // The canvas's mouse and touch events to this mapper, or with none, to no one.
+    void Listen(WebInputMapper* mapper);
     void Mouse(int type, const EmscriptenMouseEvent& event);
     void Touch(int type, const EmscriptenTouchPoint& point);
     bool Intercepted(WebContact contact);
     glm::vec2 ToPixels(long x, long y) const;
 
-    TouchInput* input_;
+    HeldTouches touches_;
     std::string selector_;
     WebInterceptor interceptor_;
     glm::ivec2 pageSize_{1, 1};
     glm::ivec2 pixels_{1, 1};
-    std::map<long, int> fingers_;
-    int mouseTouch_ = -1;
-    int nextId_ = 0;
 };

@@ -63,15 +63,13 @@ bool WebKeyMapper::Handle(const WebKeyboard::Event& key) {
     if (Intercepted(key.down, key.repeat, Continues(key.code))) {
         return true;
     }
-    const Source source = "key " + key.code;
+    const std::string source = "key " + key.code;
     if (!key.down) {
-        const bool held = holding_.count(source) != 0;
-        Release(source);
-        return held;
+        return held_.Release(source);
     }
     const std::optional<Key> mapped = KeyAt(key.code, key.shift);
     if (mapped && !key.repeat) {
-        Press(source, *mapped);
+        held_.Press(source, *mapped);
     }
     return mapped.has_value();
 }
@@ -97,8 +95,8 @@ void WebKeyMapper::PollGamepads() {
         Pad(PadSource(pad, "right"), button(kDpadRight), Key::Right, false);
         const double x = state.numAxes > 0 ? state.axis[0] : 0.0;
         // Let go of one side before pushing the other, as a thumb does.
-        const Source left = PadSource(pad, "stick left");
-        const Source right = PadSource(pad, "stick right");
+        const std::string left = PadSource(pad, "stick left");
+        const std::string right = PadSource(pad, "stick right");
         const bool wasLeft = padParts_[left];
         const bool wasRight = padParts_[right];
         Pad(left, wasLeft ? x <= -kStickLetGo : x <= -kStickPressed, Key::Left, false);
@@ -107,7 +105,7 @@ void WebKeyMapper::PollGamepads() {
 }
 
 // Only a change is an event, as the window's controllers send them.
-void WebKeyMapper::Pad(const Source& source, bool down, Key key, bool continues) {
+void WebKeyMapper::Pad(const std::string& source, bool down, Key key, bool continues) {
     bool& was = padParts_[source];
     if (was == down) {
         return;
@@ -117,45 +115,8 @@ void WebKeyMapper::Pad(const Source& source, bool down, Key key, bool continues)
         return;
     }
     if (down) {
-        Press(source, key);
+        held_.Press(source, key);
     } else {
-        Release(source);
-    }
-}
-
-void WebKeyMapper::Press(const Source& source, Key key) {
-    if (holding_.count(source) != 0) {
-        return;
-    }
-    if (!Held(key)) {
-        keys_->Down(key);
-    }
-    holding_.emplace(source, key);
-}
-
-void WebKeyMapper::Release(const Source& source) {
-    const auto it = holding_.find(source);
-    if (it == holding_.end()) {
-        return;
-    }
-    const Key key = it->second;
-    holding_.erase(it);
-    if (!Held(key)) {
-        keys_->Up(key);
-    }
-}
-
-bool WebKeyMapper::Held(Key key) const {
-    for (const auto& [source, held] : holding_) {
-        if (held == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void WebKeyMapper::ReleaseAll() {
-    while (!holding_.empty()) {
-        Release(holding_.begin()->first);
+        held_.Release(source);
     }
 }

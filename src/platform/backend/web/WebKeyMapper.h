@@ -2,6 +2,7 @@
 
 #include "platform/backend/web/WebContact.h"
 #include "platform/backend/web/WebKeyboard.h"
+#include "platform/input/HeldKeys.h"
 #include "platform/input/KeyInput.h"
 
 #include <map>
@@ -18,7 +19,7 @@
 class WebKeyMapper {
 public:
     WebKeyMapper(KeyInput& keys, WebInterceptor interceptor)
-        : keys_(&keys), interceptor_(std::move(interceptor)) {}
+        : held_(keys), interceptor_(std::move(interceptor)) {}
 
     // True when the key was one it used.
     bool Handle(const WebKeyboard::Event& key);
@@ -26,21 +27,15 @@ public:
     // frame.
     void PollGamepads();
     // Every key let go (the page was hidden).
-    void ReleaseAll();
+    void ReleaseAll() { held_.ReleaseAll(); }
 
 private:
-    // What holds a key: a key's place, a gamepad's button or the side of its stick.
-    using Source = std::string;
-
-    void Pad(const Source& source, bool down, Key key, bool continues);
+    void Pad(const std::string& source, bool down, Key key, bool continues);
     bool Intercepted(bool down, bool repeat, bool continues);
-    void Press(const Source& source, Key key);
-    void Release(const Source& source);
-    bool Held(Key key) const;
 
-    KeyInput* keys_;
+    // Held by a key's place, a gamepad's button or the side of its stick.
+    HeldKeys held_;
     WebInterceptor interceptor_;
-    std::map<Source, Key> holding_;
     // Whether each gamepad's part was down when last asked.
-    std::map<Source, bool> padParts_;
+    std::map<std::string, bool> padParts_;
 };
