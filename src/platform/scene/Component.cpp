@@ -33,6 +33,16 @@ void Component::SetUpdating(bool updating) {
     }
 }
 
+void Component::SetLateUpdating(bool updating) {
+    if (lateUpdating_ == updating) {
+        return;
+    }
+    lateUpdating_ = updating;
+    if (owner_ != nullptr && live_ && hasLateUpdate_) {
+        owner_->scene().Relist(*this);
+    }
+}
+
 void Component::RefreshLive() {
     if (isDestroyed() || owner_ == nullptr) {
         return;

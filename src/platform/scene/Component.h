@@ -79,9 +79,10 @@ protected:
     template <class T> void Define(std::string name, void (T::*method)()) {
         AddOperation(std::move(name), static_cast<Method>(method));
     }
-    // A component whose Update has nothing to do may leave the update phase until it has,
-    // and come back at its old place; it is in it from the start.
+    // A component whose Update (LateUpdate) has nothing to do may leave that phase until it
+    // has, and come back at its old place; it is in both from the start.
     void SetUpdating(bool updating);
+    void SetLateUpdating(bool updating);
 
 private:
     friend class GameObject;
@@ -112,6 +113,7 @@ private:
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
     bool updating_ = true;
+    bool lateUpdating_ = true;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.

@@ -141,8 +141,10 @@ void Scene::Relist(Component& component) {
         } else if (component.hasUpdate_) {
             updaters_.Remove(component, component.order_);
         }
-        if (component.hasLateUpdate_) {
+        if (component.hasLateUpdate_ && component.lateUpdating_) {
             lateUpdaters_.Add(component, component.order_);
+        } else if (component.hasLateUpdate_) {
+            lateUpdaters_.Remove(component, component.order_);
         }
         return;
     }

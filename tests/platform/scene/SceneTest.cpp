@@ -245,6 +245,36 @@ TEST_F(SceneTest, AComponentThatLeftTheUpdatePhaseComesBackAtItsOldPlace) {
     EXPECT_EQ(log, (Log{"U a", "U b", "U c", "U a", "U c", "U a", "U c", "U b", "U c"}));
 }
 
+// Leaves the late-update phase alone; its Update goes on.
+class LateNapper : public Cloneable<LateNapper> {
+public:
+    explicit LateNapper(Log* log) : log_(log) {}
+    void Update() override { log_->push_back("U " + gameObject().name()); }
+    void LateUpdate() override { log_->push_back("L " + gameObject().name()); }
+    void Nap(bool napping) { SetLateUpdating(!napping); }
+
+private:
+    Log* log_;
+};
+
+TEST_F(SceneTest, AComponentThatLeftTheLateUpdatePhaseComesBackAtItsOldPlace) {
+    LateNapper& a = scene.CreateObject("a").AddComponent<LateNapper>(&log);
+    LateNapper& b = scene.CreateObject("b").AddComponent<LateNapper>(&log);
+    scene.CreateObject("c").AddComponent<LateNapper>(&log);
+    Step();
+    log.clear();
+    b.Nap(true);
+    Step();
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    Step();
+    b.Nap(false);
+    a.Nap(true);
+    Step();
+    EXPECT_EQ(log, (Log{"U a", "U b", "U c", "L a", "L c", "U a", "U b", "U c", "L a", "L c", "U a",
+                        "U b", "U c", "L b", "L c"}));
+}
+
 TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList) {
     std::vector<GameObject*> objects;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
