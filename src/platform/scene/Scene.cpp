@@ -98,6 +98,7 @@ void Scene::Destroy(Component& component) {
     if (tearingDown_ || component.isDestroyed()) {
         return;
     }
+    component.CatchUp();
     component.doomed_ = true;
     if (onComponentDestroyed) {
         onComponentDestroyed(component);
@@ -186,11 +187,17 @@ void Scene::RunStarts(const bool& held) {
 
 // Components registered during the walk wait for the next frame.
 void Scene::RunUpdates(const bool& held) {
-    updaters_.ForEach(registered_, [&held](Component& c) {
-        if (c.started_ && !c.doomed_ && !held) {
+    coasting_.BeginWalk(now_);
+    updaters_.ForEach(registered_, [this, &held](Component& c) {
+        if (held) {
+            return;
+        }
+        coasting_.Reach(c.order_);
+        if (c.started_ && !c.doomed_) {
             Dispatch("Update", [&c] { c.Update(); });
         }
     });
+    coasting_.EndWalk(held);
 }
 
 void Scene::RunLateUpdates(const bool& held) {
@@ -271,6 +278,7 @@ void Scene::TearDown(GameObject& object) {
 void Scene::Retire(Component& component) {
     Component* c = &component;
     if (c->live_) {
+        c->CatchUp();
         c->live_ = false;
         Relist(*c);
         Dispatch("OnDisable", [c] { c->OnDisable(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/Coasting.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/UpdateList.h"
 
@@ -114,6 +115,7 @@ private:
     std::vector<Component*> startBatch_;
     UpdateList updaters_;
     UpdateList lateUpdaters_;
+    Coasting coasting_;
     std::uint64_t registered_ = 0;
     std::uint64_t lastWorldVersion_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
