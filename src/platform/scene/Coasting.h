@@ -31,20 +31,21 @@ public:
     void MadeUp(Component& component) const;
 
 private:
-    struct Walk {
-        double time;
-        // Every place before this one was passed unheld.
-        std::uint64_t passed;
-    };
-
     // Whether the walk passed the place; the one under way by where it is now.
     bool Passed(std::size_t walk, std::uint64_t order) const;
-    // Where the component's missed walks begin in walks_.
+    // The component's missed walks lie within [first, last) of the log.
     std::size_t FirstMissed(const Component& component) const;
+    std::size_t LastMissed(const Component& component) const;
 
     std::vector<Component*> coasters_;
-    std::vector<Walk> walks_;
-    // How many walks came before walks_.front().
+    // Of each walk kept: the scene's time, and the place before which every place was passed
+    // unheld.
+    std::vector<double> times_;
+    std::vector<std::uint64_t> passed_;
+    // Of the walks kept, those that ended held; while there are none, what a coaster missed
+    // is a run of times_.
+    std::size_t heldWalks_ = 0;
+    // How many walks came before the first kept.
     std::uint64_t dropped_ = 0;
     bool walking_ = false;
     std::uint64_t reached_ = 0;

@@ -74,12 +74,14 @@ void UITweener::Update() {
 
 // The same steps as the Updates it missed, and the value of the last shown.
 void UITweener::MakeUpUpdates(std::span<const double> times) {
+    Position at = at_;
     bool moved = false;
     for (double now : times) {
-        if (Step(at_, now) != Moved::No) {
+        if (Step(at, now) != Moved::No) {
             moved = true;
         }
     }
+    at_ = at;
     if (moved) {
         Present(at_.factor);
     }

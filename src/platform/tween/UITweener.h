@@ -28,10 +28,10 @@ public:
     Ease ease = Ease::Linear;
     std::vector<std::function<void()>> onFinished;
 
-    float tweenFactor() const { return Played().factor; }
+    float tweenFactor() const { return coasting() ? Played().factor : at_.factor; }
     // Clamped to 0..1; applied at the next Update (or Sample).
     void SetTweenFactor(float value);
-    bool playingForward() const { return Played().forward; }
+    bool playingForward() const { return coasting() ? Played().forward : at_.forward; }
 
     // Sets the direction, enables the tween and applies the current position at once.
     void PlayForward();
