@@ -166,6 +166,9 @@ void Scene::RequestStart(Component& component) {
 // track) grows them once rather than at every level start. A held walk puts what it did not
 // reach back at the head of the queue.
 void Scene::RunStarts(const bool& held) {
+    if (starting_.empty()) {
+        return;
+    }
     startBatch_.swap(starting_);
     starting_.clear();
     std::size_t next = 0;
