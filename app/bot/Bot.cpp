@@ -314,7 +314,7 @@ const GameObject* Bot::AimTile(int step) {
         return nullptr;
     }
     for (const GameObject* tile : platform->childs) {
-        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Jumper &&
+        if (tile->CompareTag(TileKind::TagOf(Tile::Jumper)) && tile->activeInHierarchy() &&
             std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }
