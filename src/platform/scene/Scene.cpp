@@ -3,6 +3,7 @@
 #include "platform/event/Dispatch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // A template, so the scene's own walks (a copy, a teardown) call their visit directly.
@@ -91,7 +92,9 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
         return;
     }
     ++object.destroysQueued_;
-    pendingDestroys_.push_back({&object, now_ + std::max(0.0f, delaySeconds)});
+    const double due = now_ + std::max(0.0f, delaySeconds);
+    pendingDestroys_.push_back({&object, due});
+    nextDue_ = std::min(nextDue_, due);
 }
 
 void Scene::Destroy(Component& component) {
@@ -225,11 +228,28 @@ void Scene::BroadcastApplicationPause(bool paused) {
 void Scene::ProcessDestroys() {
     bool destroyedAny = !doomed_.empty();
     DestroyDoomedComponents();
-    // In the order asked for, those asked for meanwhile included; the time stands still, so
-    // one pass finds every due one, and the entries dropped on the way are closed up after it.
+    if (nextDue_ <= now_ + kDueSlack) {
+        destroyedAny = DestroyDue() || destroyedAny;
+    }
+    updaters_.Compact();
+    lateUpdaters_.Compact();
+    if (destroyedAny) {
+        std::erase(starting_, nullptr);
+    }
+}
+
+// In the order asked for, those asked for meanwhile included; the time stands still, so one
+// pass finds every due one, and the entries dropped on the way are closed up after it.
+bool Scene::DestroyDue() {
+    bool destroyedAny = false;
+    double next = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
         GameObject* object = pendingDestroys_[i].object;
-        if (object == nullptr || pendingDestroys_[i].due > now_ + 1e-9) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (pendingDestroys_[i].due > now_ + kDueSlack) {
+            next = std::min(next, pendingDestroys_[i].due);
             continue;
         }
         pendingDestroys_[i].object = nullptr;
@@ -238,11 +258,8 @@ void Scene::ProcessDestroys() {
         destroyedAny = true;
     }
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return p.object == nullptr; });
-    updaters_.Compact();
-    lateUpdaters_.Compact();
-    if (destroyedAny) {
-        std::erase(starting_, nullptr);
-    }
+    nextDue_ = next;
+    return destroyedAny;
 }
 
 void Scene::DestroyNow(GameObject& object) {
