@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace {
 void Log(Debug::Level level, const std::string& line) {
@@ -109,15 +110,17 @@ GameSession::~GameSession() {
 }
 
 // The desktop's analytics services keep their events in the data directory; the file is
-// made at the first one, which comes only under consent. A lost event costs one log line.
+// made at the first one, which comes only under consent, and held open from then on. A lost
+// event costs one log line.
 std::function<void(const std::string&)> GameSession::AnalyticsLog() const {
     if (options_.dataDir.empty()) {
         return {};
     }
-    return [file = options_.dataDir / "analytics.jsonl",
+    const std::filesystem::path file = options_.dataDir / "analytics.jsonl";
+    return [file, appender = std::make_shared<RegularFile::Appender>(file, 0600),
             notice = failedWrites_](const std::string& line) {
         try {
-            RegularFile::Append(file, line + '\n', 0600);
+            appender->Append(line + '\n');
         } catch (const RegularFile::Error& e) {
             const std::string lost = std::string(e.what()) + "; an analytics event is lost";
             Debug::Log(lost);

@@ -13,6 +13,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
+#include "services/AppRater.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,8 @@ bool Bot::Ended() {
 // The rating box comes up over the game once per install; the bot says no once it takes
 // taps.
 void Bot::DeclineRating() {
-    GameObject* box = engine_.scene().Find("RateBox");
+    const AppRater* rater = AppRater::instance();
+    GameObject* box = rater != nullptr ? rater->AppReviewAndroidBoxObj : nullptr;
     GameObject* no = box != nullptr ? box->Find("NoBtn") : nullptr;
     if (no != nullptr && no->activeInHierarchy()) {
         PressControl(*no);
@@ -314,7 +316,7 @@ const GameObject* Bot::AimTile(int step) {
         return nullptr;
     }
     for (const GameObject* tile : platform->childs) {
-        if (tile->activeInHierarchy() && TileKind::Of(*tile) == Tile::Jumper &&
+        if (tile->CompareTag(TileKind::TagOf(Tile::Jumper)) && tile->activeInHierarchy() &&
             std::abs(tile->transform().position().x) <= PlayerParent_Handler::kLaneEdge) {
             return tile;
         }

@@ -1,5 +1,6 @@
 #include "core/Camera_Handler.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -12,8 +13,10 @@
 
 Camera_Handler* Camera_Handler::instance = nullptr;
 
+// Only the picture looks through the camera: where nothing is drawn it need not follow.
 void Camera_Handler::Start() {
     InstanceSlot::Claim(instance, *this);
+    SetLateUpdating(Engine::Current().drawn());
     float ratio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
     Camera* camera = gameObject().GetComponent<Camera>();
     if (ratio > 1.8f && camera != nullptr) {

@@ -14,6 +14,7 @@ void Character_Effect::Start() {
 }
 
 // Shown once the ball has started; the models are hidden while the scene is put together.
+// Their stretches, squashes and turns are only seen.
 void Character_Effect::OnEnable() {
     Player_Handler* ball = Player_Handler::instance;
     if (ball == nullptr) {
@@ -21,6 +22,9 @@ void Character_Effect::OnEnable() {
     }
     reset_ = ball->OnPlayerReset().Subscribe([this] { Player_Handler_OnPlayerReset(); });
     colour_ = ball->OnColorChange().Subscribe([this](Color col) { ColorChange(col); });
+    if (!Engine::Current().drawn()) {
+        return;
+    }
     up_ = ball->OnPlayerMoveUp().Subscribe([this] { MoveUp(); });
     down_ = ball->OnPlayerMoveDown().Subscribe([this] { MoveDown(); });
 }

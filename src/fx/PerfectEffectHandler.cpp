@@ -18,9 +18,12 @@ void PerfectEffectHandler::OnDestroy() {
     InstanceSlot::Release(instance, *this);
 }
 
+// Only this plays the fade, so once it has stopped and its last step is copied there is
+// nothing to look at until it plays again.
 void PerfectEffectHandler::LateUpdate() {
     const float factor = tweenAlpha->tweenFactor();
     if (factor == prevFactor) {
+        SetLateUpdating(tweenAlpha->enabled());
         return;
     }
     perfectMat->SetColor(tranformMat->color());
@@ -33,8 +36,10 @@ void PerfectEffectHandler::ResetMaterial() {
 
 void PerfectEffectHandler::HighlightEffect() {
     tweenAlpha->PlayForward();
+    SetLateUpdating(true);
 }
 
 void PerfectEffectHandler::NormalEffect() {
     tweenAlpha->PlayReverse();
+    SetLateUpdating(true);
 }

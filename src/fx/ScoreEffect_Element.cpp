@@ -18,6 +18,12 @@ constexpr float kLineSpacing = 1.15f;
 constexpr float kLiftRate = 20.0f;
 } // namespace
 
+// The fade of a retirement and the climb of a lift are all it does each frame.
+void ScoreEffect_Element::Awake() {
+    SetUpdating(false);
+    SetLateUpdating(false);
+}
+
 void ScoreEffect_Element::Start() {
     FindParts();
 }
@@ -39,13 +45,8 @@ std::string ScoreEffect_Element::Text(const std::string& word, int perfectCounte
 // A text shown before its first frame finds its parts here rather than at start-up. The
 // rise runs in the text's own parent's frame, from where it was shown.
 void ScoreEffect_Element::SetValues(glm::vec3 pos, int perfectCounter) {
-    if (scoreText == nullptr) {
-        FindParts();
-    }
-    const int i = Random::Range(0, static_cast<int>(nameArray.size()));
+    SetWords(perfectCounter);
     transform().SetPosition(pos);
-    scoreText->SetText(
-        Text(nameArray[static_cast<std::size_t>(i)], perfectCounter, SavedLevel::Current()));
     const glm::vec3 at = transform().localPosition();
     scoreTextTweenPos->from = at - glm::vec3(0.0f, 0.2f, 0.0f);
     scoreTextTweenPos->to = at + glm::vec3(0.0f, 0.6f, 0.0f);
@@ -60,6 +61,17 @@ void ScoreEffect_Element::SetValues(glm::vec3 pos, int perfectCounter) {
     retireLeft_ = 0.0f;
     lift_ = 0.0f;
     liftTarget_ = 0.0f;
+    SetUpdating(false);
+    SetLateUpdating(false);
+}
+
+void ScoreEffect_Element::SetWords(int perfectCounter) {
+    if (scoreText == nullptr) {
+        FindParts();
+    }
+    const int i = Random::Range(0, static_cast<int>(nameArray.size()));
+    scoreText->SetText(
+        Text(nameArray[static_cast<std::size_t>(i)], perfectCounter, SavedLevel::Current()));
 }
 
 // The fade takes over from the alpha tween, from the alpha the text has now.
@@ -70,30 +82,27 @@ void ScoreEffect_Element::Retire() {
     scoreTextTweenAlpha->SetEnabled(false);
     retireFrom_ = scoreText->alpha;
     retireLeft_ = kRetireSeconds;
+    SetUpdating(true);
 }
 
 void ScoreEffect_Element::Update() {
-    if (retireLeft_ <= 0.0f) {
-        return;
-    }
     retireLeft_ -= Time::deltaTime();
     // Frame lengths summed in floats may fall a hair short of the fade's length.
     if (retireLeft_ < 1e-5f) {
         retireLeft_ = 0.0f;
+        SetUpdating(false);
     }
     scoreText->alpha = retireFrom_ * retireLeft_ / kRetireSeconds;
 }
 
 void ScoreEffect_Element::Lift(float height) {
     liftTarget_ += height;
+    SetLateUpdating(lift_ != liftTarget_);
 }
 
 // The rise's two ends move with the lift, so the rise goes on above the newer text whether
 // its tween still runs or not.
 void ScoreEffect_Element::LateUpdate() {
-    if (lift_ == liftTarget_) {
-        return;
-    }
     const float step = (liftTarget_ - lift_) * std::min(1.0f, kLiftRate * Time::deltaTime());
     const float moved = std::abs(liftTarget_ - lift_ - step) < 1e-4f ? liftTarget_ - lift_ : step;
     lift_ += moved;
@@ -101,6 +110,7 @@ void ScoreEffect_Element::LateUpdate() {
     scoreTextTweenPos->from += up;
     scoreTextTweenPos->to += up;
     transform().SetLocalPosition(transform().localPosition() + up);
+    SetLateUpdating(lift_ != liftTarget_);
 }
 
 bool ScoreEffect_Element::live() const {

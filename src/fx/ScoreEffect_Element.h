@@ -25,11 +25,14 @@ public:
     TweenPosition* scoreTextTweenPos = nullptr;
     std::vector<std::string> nameArray;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
 
     void SetValues(glm::vec3 pos, int perfectCounter);
+    // Only the words, drawn from the shared generator as SetValues draws them.
+    void SetWords(int perfectCounter);
     // Fades it out from where it stands within kRetireSeconds.
     void Retire();
     // Raises it by that many world units more, over a moment.

@@ -3,6 +3,7 @@
 #include "core/Camera_Handler.h"
 #include "core/Player_Handler.h"
 #include "fx/ScoreEffect_Element.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -31,11 +32,13 @@ constexpr float kScreenMargin = 16.0f;
 constexpr float kStackGap = 0.1f;
 } // namespace
 
-// We fill the pool at start-up: the texts are shown on every scored landing.
+// We fill the pool at start-up: the texts are shown on every scored landing. Where nothing is
+// drawn their placement has no one to show it to.
 void ScoreEffect_Handler::Start() {
     InstanceSlot::Claim(instance, *this);
     GenerateTextMeshList();
     Reset();
+    SetLateUpdating(Engine::Current().drawn());
 }
 
 void ScoreEffect_Handler::OnDestroy() {
@@ -57,11 +60,16 @@ void ScoreEffect_Handler::Reset() {
     }
 }
 
+// Where nothing is drawn a text is only its words (and the shared generator's draw for them).
 void ScoreEffect_Handler::ShowScore(glm::vec3 pos, int perfect) {
     if (scoreTextList.empty()) {
         return;
     }
     counter = counter + 1 > kPoolSize - 1 ? 0 : counter + 1;
+    if (!Engine::Current().drawn()) {
+        Entry(counter).SetWords(perfect);
+        return;
+    }
     MakeRoom();
     Follow();
     ScoreEffect_Element& shown = Entry(counter);

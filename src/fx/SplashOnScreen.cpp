@@ -1,5 +1,6 @@
 #include "fx/SplashOnScreen.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/InstanceSlot.h"
@@ -58,13 +59,15 @@ void SplashOnScreen::Scatter(UITexture& mark, Color colour) {
     const float r = Random::Range(0.2f, 0.9f);
     TweenScale* scale = node.GetComponent<TweenScale>();
     scale->SetTweenFactor(0.0f);
-    scale->SetEnabled(true);
     TweenAlpha* fade = node.GetComponent<TweenAlpha>();
     fade->SetTweenFactor(0.0f);
     fade->from = r;
     fade->delay = scale->duration;
     fade->duration = Random::Range(1.2f, 2.0f);
-    fade->SetEnabled(true);
+    // The marks' growing and fading is only seen.
+    const bool drawn = Engine::Current().drawn();
+    scale->SetEnabled(drawn);
+    fade->SetEnabled(drawn);
     mark.alpha = r;
     node.SetActive(true);
 }

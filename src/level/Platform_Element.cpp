@@ -188,7 +188,8 @@ void Platform_Element::StopMoveableObj() {
 
 // The n tiles slide within the five-tile lane: tile k between x = k - 2 and k + 3 - n. The
 // phase is shown at once, so the platform is never seen at its start point first. Tenths
-// are divided rather than multiplied by 0.1, which lands on the nearest float.
+// are divided rather than multiplied by 0.1, which lands on the nearest float. The slide's
+// settings stay until it stops, so it coasts while the platform goes unread.
 void Platform_Element::StartSliding() {
     const int n = static_cast<int>(childs.size());
     const glm::vec3 at = transform().localPosition();
@@ -197,6 +198,7 @@ void Platform_Element::StartSliding() {
     tween.to = {static_cast<float>(5 - n), at.y, at.z};
     tween.SetTweenFactor(static_cast<float>(Random::Range(0, 10)) / 10.0f);
     tween.duration = static_cast<float>(Random::Range(12, 22) + 3 * (5 - n)) / 10.0f;
+    tween.coasts = true;
     tween.PlayForward();
 }
 

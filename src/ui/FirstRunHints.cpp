@@ -41,9 +41,21 @@ void FirstRunHints::LateUpdate() {
     score_ = ball->score;
 }
 
+// Read every frame, they change only with a write to the store.
+void FirstRunHints::ReadGoals() {
+    const std::uint64_t writes = PlayerPrefs::Writes();
+    if (goalsRead_ == writes) {
+        return;
+    }
+    goalsRead_ = writes;
+    steerDone_ = Done(kSteerDone);
+    tankDone_ = Done(kTankDone);
+}
+
 // A landing that scores is one on the player's colour.
 void FirstRunHints::WatchSteering(const Player_Handler& ball, bool steerable) {
-    if (Done(kSteerDone)) {
+    ReadGoals();
+    if (steerDone_) {
         Show(steerHint, false);
         return;
     }
@@ -65,7 +77,8 @@ void FirstRunHints::WatchTanks(const Player_Handler& ball, bool steerable) {
     const bool inTank =
         on != landedOn_ && on != nullptr && on->gameObject().CompareTag("ColorChanger");
     landedOn_ = on;
-    if (Done(kTankDone)) {
+    ReadGoals();
+    if (tankDone_) {
         Show(tankHint, false);
         return;
     }

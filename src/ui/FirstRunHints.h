@@ -2,6 +2,9 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <optional>
+
 class BoxCollider;
 class GameObject;
 class Player_Handler;
@@ -22,6 +25,7 @@ public:
     void LateUpdate() override;
 
 private:
+    void ReadGoals();
     void WatchSteering(const Player_Handler& ball, bool steerable);
     void WatchTanks(const Player_Handler& ball, bool steerable);
     static bool TankAhead(const Player_Handler& ball);
@@ -33,4 +37,8 @@ private:
     int score_ = 0;
     // What the ball last landed on.
     const BoxCollider* landedOn_ = nullptr;
+    // The goals as stored, and the store's count of writes when they were read.
+    bool steerDone_ = false;
+    bool tankDone_ = false;
+    std::optional<std::uint64_t> goalsRead_;
 };

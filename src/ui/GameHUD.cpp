@@ -157,8 +157,9 @@ void GameHUD::UpdateComboLevel(int comboNumber, bool isEnable) {
     if (isEnable) {
         comboLabel->alpha = 255.0f;
         node.SetLocalPosition({0.0f, 240.0f, 0.0f});
+        // The pop is only seen.
         comboLabelTweenScale->SetTweenFactor(0.0f);
-        comboLabelTweenScale->SetEnabled(true);
+        comboLabelTweenScale->SetEnabled(Engine::Current().drawn());
         comboLabel->SetText(Messages::Format("Combo x %d", {std::to_string(comboNumber)}));
         return;
     }

@@ -98,7 +98,8 @@ public:
     }
 
     // False when no frame of this engine is ever drawn (a bot's run, a run without a
-    // screenshot), so work that only the screen would show can be skipped.
+    // screenshot), so work that only the screen would show can be skipped. Set before the
+    // scene is built, so a component may decide once, as it starts.
     bool drawn() const { return drawn_; }
     void SetDrawn(bool drawn) { drawn_ = drawn; }
 

@@ -23,6 +23,9 @@ bool Holds(const std::vector<Key>& keys, Key key) {
 
 void KeyInput::BeginFrame() {
     pressed_.clear();
+    if (queued_.empty() && deferred_.empty()) {
+        return;
+    }
     std::vector<RawEvent> events = std::move(deferred_);
     deferred_.clear();
     events.insert(events.end(), queued_.begin(), queued_.end());

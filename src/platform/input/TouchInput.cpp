@@ -49,13 +49,13 @@ void TouchInput::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
     }
-    std::vector<RawEvent> events = std::move(deferred_);
-    deferred_.clear();
-    events.insert(events.end(), queued_.begin(), queued_.end());
+    applying_.swap(deferred_);
+    applying_.insert(applying_.end(), queued_.begin(), queued_.end());
     queued_.clear();
-    for (const RawEvent& event : events) {
+    for (const RawEvent& event : applying_) {
         Apply(event);
     }
+    applying_.clear();
 }
 
 void TouchInput::Apply(const RawEvent& event) {

@@ -43,5 +43,7 @@ private:
     std::vector<RawEvent> queued_;
     // Lifts of fingers that went down in the same frame, applied in the next one.
     std::vector<RawEvent> deferred_;
+    // This frame's events as they are applied; kept with its room from frame to frame.
+    std::vector<RawEvent> applying_;
     std::vector<Touch> touches_;
 };

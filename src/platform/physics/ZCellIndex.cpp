@@ -91,14 +91,20 @@ void ZCellIndex::PlaceStale() {
     staleGaps_ = 0;
 }
 
+// Within one cell the boxes already stand in the order of the physics list.
 const std::vector<BoxCollider*>& ZCellIndex::Near(float zMin, float zMax) {
     PlaceStale();
+    const std::int64_t first = std::max(Cell(zMin), firstCell_);
+    const std::int64_t last =
+        std::min(Cell(zMax), firstCell_ + static_cast<std::int64_t>(cells_.size()) - 1);
+    if (wide_.empty() && first == last) {
+        found_ = CellAt(first);
+        return found_;
+    }
     found_ = wide_;
-    const std::int64_t last = Cell(zMax);
-    for (std::int64_t cell = Cell(zMin); cell <= last; ++cell) {
-        if (auto at = cells_.find(cell); at != cells_.end()) {
-            found_.insert(found_.end(), at->second.begin(), at->second.end());
-        }
+    for (std::int64_t cell = first; cell <= last; ++cell) {
+        const std::vector<BoxCollider*>& list = CellAt(cell);
+        found_.insert(found_.end(), list.begin(), list.end());
     }
     std::sort(found_.begin(), found_.end(), [](const BoxCollider* a, const BoxCollider* b) {
         return a->listSlot_ < b->listSlot_;
@@ -113,10 +119,11 @@ void ZCellIndex::Put(BoxCollider& collider) {
     Place& place = collider.*place_;
     place.center = collider.center;
     place.size = collider.size;
-    const bool wide = !Indexable(box.min.z) || !Indexable(box.max.z) ||
-                      Cell(box.max.z) - Cell(box.min.z) >= kMostCells;
-    if (wide ? place.wide
-             : !place.wide && place.first == Cell(box.min.z) && place.last == Cell(box.max.z)) {
+    const bool indexable = Indexable(box.min.z) && Indexable(box.max.z);
+    const std::int64_t first = indexable ? Cell(box.min.z) : 0;
+    const std::int64_t last = indexable ? Cell(box.max.z) : 0;
+    const bool wide = !indexable || last - first >= kMostCells || !Cover(first, last);
+    if (wide ? place.wide : !place.wide && place.first == first && place.last == last) {
         return;
     }
     Take(collider);
@@ -125,15 +132,32 @@ void ZCellIndex::Put(BoxCollider& collider) {
         wide_.push_back(&collider);
         return;
     }
-    place.first = Cell(box.min.z);
-    place.last = Cell(box.max.z);
-    for (std::int64_t cell = place.first; cell <= place.last; ++cell) {
-        auto [at, added] = cells_.try_emplace(cell);
-        if (!added && at->second.empty()) {
-            --emptyCells_;
-        }
-        at->second.push_back(&collider);
+    place.first = first;
+    place.last = last;
+    for (std::int64_t cell = first; cell <= last; ++cell) {
+        std::vector<BoxCollider*>& list = CellAt(cell);
+        list.insert(std::upper_bound(list.begin(), list.end(), &collider,
+                                     [](const BoxCollider* a, const BoxCollider* b) {
+                                         return a->listSlot_ < b->listSlot_;
+                                     }),
+                    &collider);
     }
+}
+
+bool ZCellIndex::Cover(std::int64_t first, std::int64_t last) {
+    if (cells_.empty()) {
+        firstCell_ = first;
+    }
+    const std::int64_t end = firstCell_ + static_cast<std::int64_t>(cells_.size());
+    const std::int64_t from = std::min(first, firstCell_);
+    const std::int64_t to = std::max(last + 1, end);
+    if (to - from > kMostRange) {
+        return false;
+    }
+    cells_.insert(cells_.begin(), static_cast<std::size_t>(firstCell_ - from), {});
+    cells_.resize(static_cast<std::size_t>(to - from));
+    firstCell_ = from;
+    return true;
 }
 
 void ZCellIndex::Take(BoxCollider& collider) {
@@ -143,14 +167,8 @@ void ZCellIndex::Take(BoxCollider& collider) {
         place.wide = false;
     }
     for (std::int64_t cell = place.first; cell <= place.last; ++cell) {
-        std::vector<BoxCollider*>& list = cells_.find(cell)->second;
-        std::erase(list, &collider);
-        emptyCells_ += list.empty() ? 1 : 0;
+        std::erase(CellAt(cell), &collider);
     }
     place.first = 0;
     place.last = -1;
-    if (emptyCells_ > kFewStale && emptyCells_ * 2 > cells_.size()) {
-        std::erase_if(cells_, [](const auto& cell) { return cell.second.empty(); });
-        emptyCells_ = 0;
-    }
 }

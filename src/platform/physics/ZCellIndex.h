@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <unordered_map>
 #include <vector>
 
 class BoxCollider;
@@ -12,7 +11,9 @@ class BoxCollider;
 // triggers it touches looks at the boxes near it instead of every box. A collider is placed
 // again at the next query after it was added, moved in a way that may shift it along z, or
 // moved at all after its center or size changed (its transform says so), with the center and
-// size it has then.
+// size it has then. The cells are one run along z, as long as the boxes in them need, up to
+// kMostRange cells; a box too long for cells, or too far from the others, is met by every
+// query.
 class ZCellIndex {
 public:
     // What an index knows of one collider; kept on the collider, one per index.
@@ -46,18 +47,25 @@ public:
 private:
     static constexpr std::size_t kNone = ~std::size_t{0};
 
+    static constexpr std::int64_t kMostRange = 4096;
+
     void MarkStale(BoxCollider& collider);
     void PlaceStale();
     void CompactStale();
     void Put(BoxCollider& collider);
     void Take(BoxCollider& collider);
+    // Makes the run of cells take in first to last; false when it would grow too long.
+    bool Cover(std::int64_t first, std::int64_t last);
+    std::vector<BoxCollider*>& CellAt(std::int64_t cell) {
+        return cells_[static_cast<std::size_t>(cell - firstCell_)];
+    }
 
     Place BoxCollider::*place_;
-    // A cell left empty is kept for the next track, which fills the same cells, until the
-    // empty ones are half of them.
-    std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells_;
-    std::size_t emptyCells_ = 0;
-    // Boxes too long for cells, met by every query.
+    // The cells from firstCell_ on, each listing its boxes in the order of the physics list;
+    // a cell left empty is kept for the next track, which fills the same cells.
+    std::vector<std::vector<BoxCollider*>> cells_;
+    std::int64_t firstCell_ = 0;
+    // Boxes too long for cells or too far from the others, met by every query.
     std::vector<BoxCollider*> wide_;
     // Waiting to be placed; a removed one leaves a null until the nulls are half the list.
     std::vector<BoxCollider*> stale_;

@@ -33,6 +33,41 @@ void Component::SetUpdating(bool updating) {
     }
 }
 
+void Component::SetLateUpdating(bool updating) {
+    if (lateUpdating_ == updating) {
+        return;
+    }
+    lateUpdating_ = updating;
+    if (owner_ != nullptr && live_ && hasLateUpdate_) {
+        owner_->scene().Relist(*this);
+    }
+}
+
+void Component::Coast() {
+    SetUpdating(false);
+    owner_->scene().coasting_.Add(*this);
+}
+
+void Component::CatchUp() {
+    if (!coasting()) {
+        return;
+    }
+    Coasting& coasting = owner_->scene().coasting_;
+    MakeUpUpdates(coasting.Missed(*this));
+    coasting.Remove(*this);
+    SetUpdating(true);
+}
+
+std::span<const double> Component::MissedUpdates() const {
+    return coasting() ? owner_->scene().coasting_.Missed(*this) : std::span<const double>();
+}
+
+void Component::MakeUpMissed() {
+    Coasting& coasting = owner_->scene().coasting_;
+    MakeUpUpdates(coasting.Missed(*this));
+    coasting.MadeUp(*this);
+}
+
 void Component::RefreshLive() {
     if (isDestroyed() || owner_ == nullptr) {
         return;
@@ -47,6 +82,9 @@ void Component::RefreshLive() {
     bool live = owner_->activeInHierarchy() && enabled_;
     if (live == live_) {
         return;
+    }
+    if (!live) {
+        CatchUp();
     }
     live_ = live;
     owner_->scene().Relist(*this);

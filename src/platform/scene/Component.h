@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,11 +80,28 @@ protected:
     template <class T> void Define(std::string name, void (T::*method)()) {
         AddOperation(std::move(name), static_cast<Method>(method));
     }
-    // A component whose Update has nothing to do may leave the update phase until it has,
-    // and come back at its old place; it is in it from the start.
+    // A component whose Update (LateUpdate) has nothing to do may leave that phase until it
+    // has, and come back at its old place; it is in both from the start.
     void SetUpdating(bool updating);
+    void SetLateUpdating(bool updating);
+
+    // A component whose Update only carries its own state forward with the frame's time may
+    // coast: it leaves the update phase, and the Updates it misses are made up later, when its
+    // state is needed, by MakeUpUpdates with the time of each frame whose update walk passed
+    // its place unheld meanwhile, oldest first. Call Coast at the end of its Update. CatchUp
+    // makes them up and brings it back to the update phase (to its place in a walk under way
+    // that has not passed it yet); so does the component's going out of play (disabled,
+    // inactive, destroyed). The scene also has it make them up, coasting on, when it has kept
+    // many frames for it.
+    void Coast();
+    void CatchUp();
+    bool coasting() const { return coastSlot_ != kNotCoasting; }
+    // The times MakeUpUpdates would be given now, for a look at the state as made up.
+    std::span<const double> MissedUpdates() const;
+    virtual void MakeUpUpdates(std::span<const double>) {}
 
 private:
+    friend class Coasting;
     friend class GameObject;
     friend class Scene;
     friend class Scheduler;
@@ -99,6 +117,8 @@ private:
     void AddOperation(std::string name, Method run);
     const Operation* FindOperation(std::string_view name) const;
     void RefreshLive();
+    // Makes up what it missed and coasts on.
+    void MakeUpMissed();
 
     GameObject* owner_ = nullptr;
     // Shared by every copy of this component; copied only when a copy defines more.
@@ -112,6 +132,7 @@ private:
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
     bool updating_ = true;
+    bool lateUpdating_ = true;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
@@ -120,6 +141,10 @@ private:
     mutable std::uint32_t callsQueued_ = 0;
     // Whether the outside services were ever handed a callback of it; few ever are.
     mutable bool boundToServices_ = false;
+    // While it coasts, its place in the scene's list of coasters and the first walk it missed.
+    static constexpr std::size_t kNotCoasting = ~std::size_t{0};
+    std::size_t coastSlot_ = kNotCoasting;
+    std::uint64_t coastFrom_ = 0;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the

@@ -3,6 +3,7 @@
 #include "platform/event/Dispatch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // A template, so the scene's own walks (a copy, a teardown) call their visit directly.
@@ -93,13 +94,16 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
         return;
     }
     ++object.destroysQueued_;
-    pendingDestroys_.push_back({&object, now_ + std::max(0.0f, delaySeconds)});
+    const double due = now_ + std::max(0.0f, delaySeconds);
+    pendingDestroys_.push_back({&object, due});
+    nextDue_ = std::min(nextDue_, due);
 }
 
 void Scene::Destroy(Component& component) {
     if (tearingDown_ || component.isDestroyed()) {
         return;
     }
+    component.CatchUp();
     component.doomed_ = true;
     if (onComponentDestroyed) {
         onComponentDestroyed(component);
@@ -143,8 +147,10 @@ void Scene::Relist(Component& component) {
         } else if (component.hasUpdate_) {
             updaters_.Remove(component, component.order_);
         }
-        if (component.hasLateUpdate_) {
+        if (component.hasLateUpdate_ && component.lateUpdating_) {
             lateUpdaters_.Add(component, component.order_);
+        } else if (component.hasLateUpdate_) {
+            lateUpdaters_.Remove(component, component.order_);
         }
         return;
     }
@@ -165,6 +171,9 @@ void Scene::RequestStart(Component& component) {
 // track) grows them once rather than at every level start. A held walk puts what it did not
 // reach back at the head of the queue.
 void Scene::RunStarts(const bool& held) {
+    if (starting_.empty()) {
+        return;
+    }
     startBatch_.swap(starting_);
     starting_.clear();
     std::size_t next = 0;
@@ -186,11 +195,17 @@ void Scene::RunStarts(const bool& held) {
 
 // Components registered during the walk wait for the next frame.
 void Scene::RunUpdates(const bool& held) {
-    updaters_.ForEach(registered_, [&held](Component& c) {
-        if (c.started_ && !c.doomed_ && !held) {
+    coasting_.BeginWalk(now_);
+    updaters_.ForEach(registered_, [this, &held](Component& c) {
+        if (held) {
+            return;
+        }
+        coasting_.Reach(c.order_);
+        if (c.started_ && !c.doomed_) {
             Dispatch("Update", [&c] { c.Update(); });
         }
     });
+    coasting_.EndWalk(held);
 }
 
 void Scene::RunLateUpdates(const bool& held) {
@@ -215,11 +230,28 @@ void Scene::BroadcastApplicationPause(bool paused) {
 void Scene::ProcessDestroys() {
     bool destroyedAny = !doomed_.empty();
     DestroyDoomedComponents();
-    // In the order asked for, those asked for meanwhile included; the time stands still, so
-    // one pass finds every due one, and the entries dropped on the way are closed up after it.
+    if (nextDue_ <= now_ + kDueSlack) {
+        destroyedAny = DestroyDue() || destroyedAny;
+    }
+    updaters_.Compact();
+    lateUpdaters_.Compact();
+    if (destroyedAny) {
+        std::erase(starting_, nullptr);
+    }
+}
+
+// In the order asked for, those asked for meanwhile included; the time stands still, so one
+// pass finds every due one, and the entries dropped on the way are closed up after it.
+bool Scene::DestroyDue() {
+    bool destroyedAny = false;
+    double next = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
         GameObject* object = pendingDestroys_[i].object;
-        if (object == nullptr || pendingDestroys_[i].due > now_ + 1e-9) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (pendingDestroys_[i].due > now_ + kDueSlack) {
+            next = std::min(next, pendingDestroys_[i].due);
             continue;
         }
         pendingDestroys_[i].object = nullptr;
@@ -228,11 +260,8 @@ void Scene::ProcessDestroys() {
         destroyedAny = true;
     }
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return p.object == nullptr; });
-    updaters_.Compact();
-    lateUpdaters_.Compact();
-    if (destroyedAny) {
-        std::erase(starting_, nullptr);
-    }
+    nextDue_ = next;
+    return destroyedAny;
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -271,6 +300,7 @@ void Scene::TearDown(GameObject& object) {
 void Scene::Retire(Component& component) {
     Component* c = &component;
     if (c->live_) {
+        c->CatchUp();
         c->live_ = false;
         Relist(*c);
         Dispatch("OnDisable", [c] { c->OnDisable(); });

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/Coasting.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/UpdateList.h"
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,6 +101,8 @@ private:
     // the update phase.
     void Relist(Component& component);
     void RequestStart(Component& component);
+    // Destroys the objects whose time has come; true when there were any.
+    bool DestroyDue();
     void DestroyNow(GameObject& object);
     void TearDown(GameObject& object);
     void Retire(Component& component);
@@ -114,9 +118,13 @@ private:
     std::vector<Component*> startBatch_;
     UpdateList updaters_;
     UpdateList lateUpdaters_;
+    Coasting coasting_;
     std::uint64_t registered_ = 0;
     std::uint64_t lastWorldVersion_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
+    // No pending destroy is due before this; a due time this near now counts as come.
+    double nextDue_ = std::numeric_limits<double>::infinity();
+    static constexpr double kDueSlack = 1e-9;
     std::vector<Component*> doomed_;
     // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.
     CloneMap cloneMap_;

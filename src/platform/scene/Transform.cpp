@@ -5,6 +5,7 @@
 #include "platform/scene/TransformDriver.h"
 #include "platform/scene/TransformWatcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
         return;
     }
     localEuler_ = degrees;
+    turnStale_ = true;
     MarkWorldDirty();
 }
 
@@ -107,16 +109,35 @@ void Transform::SetLocalScale(glm::vec3 s) {
         return;
     }
     localScale_ = s;
+    turnStale_ = true;
     MarkWorldDirty();
 }
 
+// Turns and scales never read the translation column, so the rest of the matrix, worked out
+// from the identity's, is the same whatever the position is.
 glm::mat4 Transform::LocalMatrix() const {
     CatchUp();
+    if (turnStale_) {
+        RecomputeTurn();
+    }
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m = Rotated(m, localEuler_.y, glm::vec3(0, 1, 0));
+    m[0] = turn_[0];
+    m[1] = turn_[1];
+    m[2] = turn_[2];
+    return m;
+}
+
+void Transform::RecomputeTurn() const {
+    glm::mat4 m = Rotated(glm::mat4(1.0f), localEuler_.y, glm::vec3(0, 1, 0));
     m = Rotated(m, localEuler_.x, glm::vec3(1, 0, 0));
     m = Rotated(m, localEuler_.z, glm::vec3(0, 0, 1));
-    return localScale_ == glm::vec3(1.0f) ? m : glm::scale(m, localScale_);
+    if (localScale_ != glm::vec3(1.0f)) {
+        m = glm::scale(m, localScale_);
+    }
+    turn_[0] = m[0];
+    turn_[1] = m[1];
+    turn_[2] = m[2];
+    turnStale_ = false;
 }
 
 void Transform::RecomputeWorld() const {
@@ -158,6 +179,8 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
+    std::copy(std::begin(other.turn_), std::end(other.turn_), std::begin(turn_));
+    turnStale_ = other.turnStale_;
     MarkWorldDirty();
 }
 

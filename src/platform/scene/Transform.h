@@ -84,6 +84,7 @@ public:
 
 private:
     void RecomputeWorld() const;
+    void RecomputeTurn() const;
     bool MovesAcrossZ(glm::vec3 from, glm::vec3 to) const;
     void SpreadWorldDirty(bool acrossZ);
     void Deliver() const;
@@ -92,6 +93,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::vec3 localEuler_{0.0f};
     glm::vec3 localScale_{1.0f};
+    // The local matrix but its translation: the turn and the scale, kept until either changes.
+    mutable glm::vec4 turn_[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    mutable bool turnStale_ = false;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     // Dirty by a change that may have moved it along z; the watcher has heard of that.

@@ -32,3 +32,7 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Engine::Current().prefs().HasKey(key);
 }
+
+std::uint64_t PlayerPrefs::Writes() {
+    return Engine::Current().prefs().writes();
+}

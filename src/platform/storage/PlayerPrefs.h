@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,4 +13,6 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // Changes with every write, so a reader may keep what it read while this stays the same.
+    static std::uint64_t Writes();
 };

@@ -183,6 +183,7 @@ void PrefsStore::Attach(const fs::path& file) {
     for (auto& entry : database->Load([this](const std::string& line) { Report(line); })) {
         values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
     }
+    ++writes_;
     database_ = std::move(database);
 }
 
@@ -194,6 +195,7 @@ void PrefsStore::Carry(const std::vector<Entry>& entries) {
 
 // Found first, so that rewriting a key allocates no new one.
 void PrefsStore::Set(std::string_view key, Value value) {
+    ++writes_;
     auto entry = values_.find(key);
     if (entry == values_.end()) {
         entry = values_.emplace(std::string(key), std::move(value)).first;

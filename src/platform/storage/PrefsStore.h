@@ -74,6 +74,8 @@ public:
     void Commit();
     // False while some written value has not reached the file.
     bool AllSaved() const;
+    // Counts the writes, so that what was read stays true until it moves.
+    std::uint64_t writes() const { return writes_; }
 
     // Commits, then makes every commit survive a power loss (called on pause): the journal
     // beside the file is synced, or, while the file has only its first page (a store this
@@ -106,4 +108,5 @@ private:
     std::vector<Written> pending_;
     // Some pending write has not been in a failed commit yet.
     bool untold_ = false;
+    std::uint64_t writes_ = 0;
 };

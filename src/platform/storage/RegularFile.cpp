@@ -77,9 +77,9 @@ std::string SizeText(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-void WriteAll(const std::filesystem::path& file, const Descriptor& fd, std::string_view bytes) {
+void WriteAll(const std::filesystem::path& file, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t put = write(fd.get(), bytes.data(), bytes.size());
+        const ssize_t put = write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -150,7 +150,7 @@ void RegularFile::Write(const std::filesystem::path& file, std::string_view byte
     if (ftruncate(fd.get(), 0) != 0) {
         Fail(file, std::string("cannot be written: ") + std::strerror(errno));
     }
-    WriteAll(file, fd, bytes);
+    WriteAll(file, fd.get(), bytes);
     Close(file, fd);
 }
 
@@ -166,7 +166,7 @@ bool RegularFile::Create(const std::filesystem::path& file, std::string_view byt
     unlink(partial.c_str());
     try {
         Descriptor fd = Open(partial, O_WRONLY | O_CREAT | O_EXCL, mode);
-        WriteAll(partial, fd, bytes);
+        WriteAll(partial, fd.get(), bytes);
         if (fsync(fd.get()) != 0) {
             Fail(partial, std::string("cannot be written: ") + std::strerror(errno));
         }
@@ -200,7 +200,7 @@ void RegularFile::Append(const std::filesystem::path& file, std::string_view byt
     }
     const std::string line = last == '\n' ? std::string(bytes) : '\n' + std::string(bytes);
     try {
-        WriteAll(file, fd, line);
+        WriteAll(file, fd.get(), line);
     } catch (const Error& error) {
         if (ftruncate(fd.get(), info.st_size) != 0) {
             throw Error(std::string(error.what()) +
@@ -209,4 +209,57 @@ void RegularFile::Append(const std::filesystem::path& file, std::string_view byt
         throw;
     }
     Close(file, fd);
+}
+
+RegularFile::Appender::Appender(std::filesystem::path file, mode_t mode)
+    : file_(std::move(file)), mode_(mode) {}
+
+RegularFile::Appender::~Appender() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+off_t RegularFile::Appender::Reach() {
+    struct stat info {};
+    if (fd_ >= 0 && lstat(file_.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_dev == device_ && info.st_ino == inode_) {
+        return info.st_size;
+    }
+    if (fd_ >= 0) {
+        close(std::exchange(fd_, -1));
+    }
+    Descriptor fd = Open(file_, O_RDWR | O_APPEND | O_CREAT, mode_);
+    if (fstat(fd.get(), &info) != 0) {
+        Fail(file_, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    fd_ = fd.Release();
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    end_ = -1;
+    return info.st_size;
+}
+
+// What this wrote last need not be read back; anything else at the end is.
+void RegularFile::Appender::Append(std::string_view bytes) {
+    const off_t size = Reach();
+    char last = '\n';
+    if (size > 0 && size == end_) {
+        last = lastByte_;
+    } else if (size > 0 && pread(fd_, &last, 1, size - 1) != 1) {
+        Fail(file_, std::string("cannot be read: ") + std::strerror(errno));
+    }
+    const std::string line = last == '\n' ? std::string(bytes) : '\n' + std::string(bytes);
+    end_ = -1;
+    try {
+        WriteAll(file_, fd_, line);
+    } catch (const Error& error) {
+        if (ftruncate(fd_, size) != 0) {
+            throw Error(std::string(error.what()) +
+                        ", and what reached it cannot be cut off: " + std::strerror(errno));
+        }
+        throw;
+    }
+    end_ = size + static_cast<off_t>(line.size());
+    lastByte_ = line.empty() ? last : line.back();
 }

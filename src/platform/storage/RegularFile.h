@@ -31,4 +31,31 @@ public:
     // fails (a full disk) is cut back off, so the file keeps none of the bytes; the bytes
     // start on a line of their own when the file does not end with one.
     static void Append(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
+
+    // Adds lines to one file as Append does, keeping it open from the first line on: a line
+    // then costs a look at the name and one write, so a crash still leaves whole lines. The
+    // file is opened again, with Append's checks, whenever the name no longer leads to the
+    // file held (removed, replaced, a link put in its place).
+    class Appender {
+    public:
+        Appender(std::filesystem::path file, mode_t mode);
+        Appender(const Appender&) = delete;
+        Appender& operator=(const Appender&) = delete;
+        ~Appender();
+
+        void Append(std::string_view bytes);
+
+    private:
+        // The size of the file held, after opening it again when the name leads elsewhere.
+        off_t Reach();
+
+        std::filesystem::path file_;
+        mode_t mode_;
+        int fd_ = -1;
+        dev_t device_ = 0;
+        ino_t inode_ = 0;
+        // Where the last line written ended, and its last byte; -1 when unknown.
+        off_t end_ = -1;
+        char lastByte_ = '\n';
+    };
 };

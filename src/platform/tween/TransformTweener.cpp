@@ -1,5 +1,7 @@
 #include "platform/tween/TransformTweener.h"
 
+#include <utility>
+
 void TransformTweener::OnDisable() {
     transform().CatchUp();
 }
@@ -48,8 +50,16 @@ void TransformTweener::Show(float factor) {
     held_ = {factor, ease, from, to};
 }
 
-// The arithmetic of Apply, on what was held.
+// A node read in the frame before is most likely read in the next, where coasting would only
+// come back at once.
+bool TransformTweener::MayCoast() {
+    return coasts && holding_ && style != TweenStyle::Once && !std::exchange(read_, false);
+}
+
+// The arithmetic of Apply, on what was held; a coasting tween first holds what it missed.
 void TransformTweener::Deliver() {
+    CatchUp();
+    read_ = true;
     holding_ = false;
     Set(Lerp(held_.from, held_.to, Evaluate(held_.ease, held_.factor)));
 }

@@ -4,6 +4,7 @@
 #include "platform/tween/Ease.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 enum class TweenStyle { Once, Loop, PingPong };
@@ -27,10 +28,10 @@ public:
     Ease ease = Ease::Linear;
     std::vector<std::function<void()>> onFinished;
 
-    float tweenFactor() const { return factor_; }
+    float tweenFactor() const { return coasting() ? Played().factor : at_.factor; }
     // Clamped to 0..1; applied at the next Update (or Sample).
     void SetTweenFactor(float value);
-    bool playingForward() const { return forward_; }
+    bool playingForward() const { return coasting() ? Played().forward : at_.forward; }
 
     // Sets the direction, enables the tween and applies the current position at once.
     void PlayForward();
@@ -45,6 +46,12 @@ public:
     void Update() override;
 
 protected:
+    // Asked at the end of each Update that moved it: whether it may coast (see
+    // Component::Coast) from now on. Only a tween that never ends can, as its end would call
+    // onFinished.
+    virtual bool MayCoast() { return false; }
+    void MakeUpUpdates(std::span<const double> times) override;
+
     // Exact at both ends, and an axis whose ends agree never moves by a rounding step.
     template <class T> static T Lerp(const T& from, const T& to, float t) {
         return t >= 1.0f ? to : from + (to - from) * t;
@@ -55,13 +62,24 @@ protected:
     virtual void Show(float factor) { Apply(Evaluate(ease, factor)); }
 
 private:
+    struct Position {
+        float factor = 0.0f;
+        bool forward = true;
+        // Game time up to which the play position has been advanced; later while delayed.
+        double until = 0.0;
+    };
+
+    enum class Moved { No, On, Ended };
+
+    // The play position with what a coasting tween missed made up.
+    Position Played() const;
+    // Moves the position on to a frame at that time, as its Update does; Ended at the end of
+    // a Once tween.
+    Moved Step(Position& at, double now) const;
+    void Bounce(Position& at) const;
+    void Present(float factor);
     void Play(bool forward);
-    void Advance(float seconds);
-    void Bounce();
     void Finish();
 
-    float factor_ = 0.0f;
-    bool forward_ = true;
-    // Game time up to which the play position has been advanced; later while delayed.
-    double playedUntil_ = 0.0;
+    Position at_;
 };

@@ -90,6 +90,9 @@ void UIRoot::Update() {
             Lifted(touch, touch.phase == TouchPhase::Canceled);
         }
     }
+    if (Input::KeysPressed().empty()) {
+        return;
+    }
     // A copy: a tap's handler may press nothing, but it may build or destroy controls.
     const std::vector<Key> keys = Input::KeysPressed();
     for (const Key key : keys) {

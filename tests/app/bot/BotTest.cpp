@@ -8,7 +8,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 SessionOptions RealContent() {
@@ -69,5 +73,59 @@ TEST(Bot, AClearedLevelCountsItsPerfectsBoostsAndJumps) {
     EXPECT_GE(level.boosts, 1);
     EXPECT_EQ(level.jumps, static_cast<int>(pads));
     EXPECT_GT(level.perfects, 20);
+}
+
+struct Played {
+    std::vector<std::string> trace;
+    std::vector<BotLevel> levels;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Three levels, the first lost where the tiles are spikes: landings of every kind, the texts,
+// marks and camera shake of a loss, the screens between.
+Played PlayThreeLevels(bool drawn) {
+    std::ostringstream trace;
+    SessionOptions options = RealContent();
+    options.trace = &trace;
+    options.drawn = drawn;
+    Played played;
+    {
+        GameSession session(options);
+        Bot bot(session.engine(), 1.0f / 60.0f);
+        Subscription trap = SpikesAt(9);
+        for (int i = 0; i < 3; ++i) {
+            played.levels.push_back(bot.PlayLevel());
+        }
+    }
+    played.trace = Lines(trace.str());
+    return played;
+}
+
+// What is skipped where nothing is drawn must be only what the screen would show.
+TEST(Bot, WhereNothingIsDrawnTheGamePlaysAndTracesAsItDoesDrawn) {
+    const Played drawn = PlayThreeLevels(true);
+    const Played undrawn = PlayThreeLevels(false);
+
+    ASSERT_EQ(undrawn.levels.size(), drawn.levels.size());
+    for (std::size_t i = 0; i < drawn.levels.size(); ++i) {
+        EXPECT_EQ(undrawn.levels[i].step, drawn.levels[i].step) << "level " << i + 1;
+        EXPECT_EQ(undrawn.levels[i].score, drawn.levels[i].score) << "level " << i + 1;
+        EXPECT_EQ(undrawn.levels[i].gameSeconds, drawn.levels[i].gameSeconds) << "level " << i + 1;
+    }
+    EXPECT_FALSE(drawn.levels[0].cleared);
+    EXPECT_TRUE(drawn.levels[1].cleared);
+    const std::size_t common = std::min(drawn.trace.size(), undrawn.trace.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        ASSERT_EQ(undrawn.trace[i], drawn.trace[i]) << "trace line " << i + 1;
+    }
+    EXPECT_EQ(undrawn.trace.size(), drawn.trace.size());
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -236,6 +237,26 @@ TEST_F(PhysicsTest, RaysStraightDownMeetWhatALookAtEveryBoxMeetsWhileTheTrackCha
     scene.Destroy(*platforms[3]);
     Step();
     expectSameAsEveryBox(13);
+}
+
+// The cells run along z only so far; boxes far from the others, before and after them, are
+// met wherever they lie, and so are the boxes among them, also once one far one moves near.
+TEST_F(PhysicsTest, RaysDownMeetBoxesFarAlongTheTrackFromTheOthers) {
+    const std::vector<std::pair<std::string, float>> boxes = {
+        {"near", 4}, {"ahead", 3.0e4f}, {"behind", -2.0e4f}, {"close", 10}, {"farAhead", 2.0e7f}};
+    for (const auto& [name, z] : boxes) {
+        Box(name, {0, 0, z});
+    }
+    for (const auto& [name, z] : boxes) {
+        EXPECT_EQ(Below({0, 5, z}), name) << name;
+        EXPECT_EQ(Below({0, 5, z + 3}), "nothing") << name;
+    }
+    BoxCollider& moved = Box("moved", {0, 0, 5.0e5f});
+    EXPECT_EQ(Below({0, 5, 5.0e5f}), "moved");
+    moved.transform().SetLocalPosition({0, 1, 4});
+    EXPECT_EQ(Below({0, 5, 4}), "moved");
+    EXPECT_EQ(Below({0, 5, 5.0e5f}), "nothing");
+    EXPECT_EQ(Below({0, 5, 10}), "close");
 }
 
 TEST_F(PhysicsTest, TheBoxesOfACopyAreWhereTheCopyIs) {

@@ -245,6 +245,36 @@ TEST_F(SceneTest, AComponentThatLeftTheUpdatePhaseComesBackAtItsOldPlace) {
     EXPECT_EQ(log, (Log{"U a", "U b", "U c", "U a", "U c", "U a", "U c", "U b", "U c"}));
 }
 
+// Leaves the late-update phase alone; its Update goes on.
+class LateNapper : public Cloneable<LateNapper> {
+public:
+    explicit LateNapper(Log* log) : log_(log) {}
+    void Update() override { log_->push_back("U " + gameObject().name()); }
+    void LateUpdate() override { log_->push_back("L " + gameObject().name()); }
+    void Nap(bool napping) { SetLateUpdating(!napping); }
+
+private:
+    Log* log_;
+};
+
+TEST_F(SceneTest, AComponentThatLeftTheLateUpdatePhaseComesBackAtItsOldPlace) {
+    LateNapper& a = scene.CreateObject("a").AddComponent<LateNapper>(&log);
+    LateNapper& b = scene.CreateObject("b").AddComponent<LateNapper>(&log);
+    scene.CreateObject("c").AddComponent<LateNapper>(&log);
+    Step();
+    log.clear();
+    b.Nap(true);
+    Step();
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    Step();
+    b.Nap(false);
+    a.Nap(true);
+    Step();
+    EXPECT_EQ(log, (Log{"U a", "U b", "U c", "L a", "L c", "U a", "U b", "U c", "L a", "L c", "U a",
+                        "U b", "U c", "L b", "L c"}));
+}
+
 TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsComeAndGoAnywhereInTheList) {
     std::vector<GameObject*> objects;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
@@ -466,6 +496,46 @@ TEST_F(SceneTest, DestroyingTwiceDestroysOnceAtTheEarlierTime) {
     Step();
     Step();
     EXPECT_EQ(log, Log{"OnDestroy mark"});
+}
+
+// Notes the frame it is destroyed in; may then ask for another object's destroy later.
+class Timed : public Cloneable<Timed> {
+public:
+    Timed(Log* log, const int* frame) : log_(log), frame_(frame) {}
+    void OnDestroy() override {
+        log_->push_back(gameObject().name() + " " + std::to_string(*frame_));
+        if (next != nullptr) {
+            gameObject().scene().Destroy(*next, nextDelay);
+        }
+    }
+    GameObject* next = nullptr;
+    float nextDelay = 0.0f;
+
+private:
+    Log* log_;
+    const int* frame_;
+};
+
+// Each goes in the frame its time comes, however the times lie in the order they were asked
+// for, and one asked for while another is destroyed counts from then.
+TEST_F(SceneTest, DelayedDestroysEachHappenInTheFrameTheirTimeComes) {
+    int frame = 0;
+    auto make = [&](const char* name) -> Timed& {
+        return scene.CreateObject(name).AddComponent<Timed>(&log, &frame);
+    };
+    Timed& a = make("a");
+    Timed& b = make("b");
+    Timed& c = make("c");
+    Timed& d = make("d");
+    b.next = &d.gameObject();
+    b.nextDelay = 0.5f;
+    scene.Destroy(a.gameObject(), 1.0f);
+    scene.Destroy(b.gameObject(), 0.25f);
+    scene.Destroy(c.gameObject(), 0.75f);
+    for (frame = 1; frame <= 6; ++frame) {
+        Step(0.25f);
+    }
+    EXPECT_EQ(log, (Log{"b 1", "c 3", "d 3", "a 4"}));
 }
 
 TEST_F(SceneTest, ADelayedDestroyOfAChildIsDroppedWhenItsParentGoesFirst) {

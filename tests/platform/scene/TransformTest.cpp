@@ -8,10 +8,12 @@
 #include "support/RowName.h"
 
 #include <cmath>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace {
 constexpr float kTolerance = 1e-5f;
@@ -172,6 +174,40 @@ INSTANTIATE_TEST_SUITE_P(Skips, TransformMatrixTest,
                              return RowName(p.degrees.x, p.degrees.y, p.degrees.z, "scale",
                                             p.scale.x, p.scale.y);
                          });
+
+glm::mat4 FullProduct(glm::vec3 position, glm::vec3 degrees, glm::vec3 scale) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
+    m = glm::rotate(m, glm::radians(degrees.y), glm::vec3(0, 1, 0));
+    m = glm::rotate(m, glm::radians(degrees.x), glm::vec3(1, 0, 0));
+    m = glm::rotate(m, glm::radians(degrees.z), glm::vec3(0, 0, 1));
+    return glm::scale(m, scale);
+}
+
+// The turn and scale part of the matrix is kept between reads: each change after a read must
+// still show in the next, and a copy must start from what it copied.
+TEST_F(TransformTest, TheLocalMatrixFollowsEveryChangeMadeAfterItWasRead) {
+    GameObject& node = scene.CreateObject("node");
+    glm::vec3 position{1, -0.5f, 8};
+    glm::vec3 degrees{0, 0, 0};
+    glm::vec3 scale{1, 1, 1};
+    const std::vector<std::function<void()>> changes = {
+        [&] { position = {2, 0, 3}; },   [&] { degrees = {0, 35, 0}; },
+        [&] { position = {-1, 4, 2}; },  [&] { scale = {0.5f, 2, 1}; },
+        [&] { degrees = {10, 20, 30}; }, [&] { scale = {1, 1, 1}; },
+        [&] { degrees = {0, 0, 0}; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        node.transform().SetLocalPosition(position);
+        node.transform().SetLocalEulerAngles(degrees);
+        node.transform().SetLocalScale(scale);
+        EXPECT_EQ(node.transform().LocalMatrix(), FullProduct(position, degrees, scale))
+            << "after change " << i;
+        GameObject& copy = scene.Instantiate(node);
+        EXPECT_EQ(copy.transform().LocalMatrix(), FullProduct(position, degrees, scale))
+            << "copy after change " << i;
+    }
+}
 
 class CountingWatcher : public TransformWatcher {
 public:

@@ -5,8 +5,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,22 +73,43 @@ TEST_F(CreateTest, AFailedWriteLeavesNothingUnderTheName) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
 }
 
+// Each line added by a call of its own, or through one appender held per file.
+enum class Appending { EachOnItsOwn, Held };
+
 // An append log of secrets-free events: private to its owner from the first byte, and never
 // written through a link planted in the data directory.
-class RegularFileAppend : public ::testing::Test {
+class RegularFileAppend : public ::testing::TestWithParam<Appending> {
 protected:
     RegularFileAppend() : umask_(umask(0)) {}
     ~RegularFileAppend() override { umask(umask_); }
 
     fs::path File() const { return dir_.Path() / "log.jsonl"; }
+    void AppendTo(const fs::path& file, std::string_view bytes) {
+        if (GetParam() == Appending::EachOnItsOwn) {
+            RegularFile::Append(file, bytes, 0600);
+            return;
+        }
+        std::unique_ptr<RegularFile::Appender>& held = appenders_[file];
+        if (!held) {
+            held = std::make_unique<RegularFile::Appender>(file, 0600);
+        }
+        held->Append(bytes);
+    }
 
     TempDir dir_;
     mode_t umask_;
+    std::map<fs::path, std::unique_ptr<RegularFile::Appender>> appenders_;
 };
 
-TEST_F(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
-    RegularFile::Append(File(), "one\n", 0600);
-    RegularFile::Append(File(), "two\n", 0600);
+INSTANTIATE_TEST_SUITE_P(Ways, RegularFileAppend,
+                         ::testing::Values(Appending::EachOnItsOwn, Appending::Held),
+                         [](const auto& row) {
+                             return row.param == Appending::Held ? "held" : "eachOnItsOwn";
+                         });
+
+TEST_P(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
+    AppendTo(File(), "one\n");
+    AppendTo(File(), "two\n");
 
     struct stat info {};
     ASSERT_EQ(stat(File().c_str(), &info), 0);
@@ -92,14 +117,14 @@ TEST_F(RegularFileAppend, CreatesThePrivateFileAndKeepsEveryEarlierLine) {
     EXPECT_EQ(Read(File()), "one\ntwo\n");
 }
 
-TEST_F(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
+TEST_P(RegularFileAppend, NeverWritesThroughALinkOrIntoADirectory) {
     const fs::path target = dir_.Path() / "elsewhere";
-    RegularFile::Append(target, "kept\n", 0600);
+    AppendTo(target, "kept\n");
     fs::create_symlink(target, File());
     fs::create_directory(dir_.Path() / "folder");
 
-    EXPECT_THROW(RegularFile::Append(File(), "x\n", 0600), RegularFile::Error);
-    EXPECT_THROW(RegularFile::Append(dir_.Path() / "folder", "x\n", 0600), RegularFile::Error);
+    EXPECT_THROW(AppendTo(File(), "x\n"), RegularFile::Error);
+    EXPECT_THROW(AppendTo(dir_.Path() / "folder", "x\n"), RegularFile::Error);
     EXPECT_EQ(Read(target), "kept\n");
 }
 
@@ -126,8 +151,8 @@ TEST(RegularFileRead, TakesAFileUpToItsLimitAndRefusesOneByteMoreNamingTheLimit)
 // A disk that fills in the middle of a line, as a limit on file sizes makes one: in a child,
 // so that the limit holds for nothing else. The file ends as it was before the failed append,
 // and the next one that succeeds starts on a line of its own.
-TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
-    RegularFile::Append(File(), "{\"n\":1}\n", 0600);
+TEST_P(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
+    AppendTo(File(), "{\"n\":1}\n");
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -137,7 +162,7 @@ TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
             _exit(2);
         }
         try {
-            RegularFile::Append(File(), "{\"n\":2}\n", 0600);
+            AppendTo(File(), "{\"n\":2}\n");
         } catch (const RegularFile::Error&) {
             _exit(0);
         }
@@ -149,11 +174,11 @@ TEST_F(RegularFileAppend, AFailedAppendIsCutBackAndTheNextLineStartsOnItsOwn) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the append that did not fit did not fail";
     EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n");
 
-    RegularFile::Append(File(), "{\"n\":3}\n", 0600);
+    AppendTo(File(), "{\"n\":3}\n");
     EXPECT_EQ(RegularFile::Read(File(), 1 << 20), "{\"n\":1}\n{\"n\":3}\n");
 }
 
-TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
+TEST_P(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
     struct Case {
         const char* name;
         const char* before;
@@ -167,8 +192,51 @@ TEST_F(RegularFileAppend, ALineLeftCutShortIsNeverGluedOnto) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(File(), std::ios::binary | std::ios::trunc) << c.before;
-        RegularFile::Append(File(), "{}\n", 0600);
+        AppendTo(File(), "{}\n");
         EXPECT_EQ(RegularFile::Read(File(), 1 << 20), c.after);
+    }
+}
+
+// A held file is the file under its name only while the name leads to it: whatever took the
+// name meanwhile gets the next line, with every check of a first open.
+TEST(RegularFileAppender, FollowsTheNameWhenWhatItLeadsToChangesBetweenLines) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& elsewhere)> change;
+        const char* file;
+        const char* elsewhere;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"removed", [](const fs::path& f, const fs::path&) { fs::remove(f); }, "two\n", "", false},
+        {"another file renamed over it",
+         [](const fs::path& f, const fs::path& e) {
+             std::ofstream(e) << "other\n";
+             fs::rename(e, f);
+         },
+         "other\ntwo\n", "", false},
+        {"a link put in its place",
+         [](const fs::path& f, const fs::path& e) {
+             fs::rename(f, e);
+             fs::create_symlink(e, f);
+         },
+         "", "one\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.Path() / "analytics.jsonl";
+        const fs::path elsewhere = dir.Path() / "elsewhere";
+        RegularFile::Appender appender(file, 0600);
+        appender.Append("one\n");
+        c.change(file, elsewhere);
+        if (c.refused) {
+            EXPECT_THROW(appender.Append("two\n"), RegularFile::Error);
+        } else {
+            appender.Append("two\n");
+        }
+        EXPECT_EQ(c.refused ? "" : Read(file), c.file);
+        EXPECT_EQ(fs::exists(fs::symlink_status(elsewhere)) ? Read(elsewhere) : "", c.elsewhere);
     }
 }
 } // namespace

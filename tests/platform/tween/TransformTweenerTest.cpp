@@ -35,6 +35,8 @@ struct Schedule {
     Ease ease;
     // What the game does to a rig before the frame of that number.
     std::function<void(Rig&, int frame)> act;
+    // Its settings stay while it plays, so that it may coast.
+    bool coasts = false;
 };
 
 void PrintTo(const Schedule& s, std::ostream* out) {
@@ -59,6 +61,8 @@ protected:
             tween->ease = GetParam().ease;
             tween->duration = 1.3f;
         }
+        rig.slide->coasts = GetParam().coasts;
+        rig.grow->coasts = GetParam().coasts;
         rig.slide->from = {0, -0.5f, z};
         rig.slide->to = {3, -0.5f, z};
         rig.grow->from = {1, 1, 1};
@@ -73,8 +77,9 @@ protected:
     int frame_ = 0;
 };
 
-// A node nobody reads takes what its tweens hold only when it is read; whenever that is, the
-// node, what lies on it and what a ray meets there are what a node read every frame shows.
+// A node nobody reads takes what its tweens hold only when it is read, and a coasting tween
+// makes up its steps only then; whenever that is, the node, what lies on it, what a ray meets
+// there and the play position are what a node read every frame shows.
 TEST_P(TransformTweenerTest, ANodeReadNowAndThenIsWhereANodeReadEveryFrameIs) {
     int watchedFinished = -1;
     int unwatchedFinished = -1;
@@ -85,6 +90,11 @@ TEST_P(TransformTweenerTest, ANodeReadNowAndThenIsWhereANodeReadEveryFrameIs) {
         GetParam().act(watched, frame_);
         GetParam().act(unwatched, frame_);
         engine.Step(frame_ % 5 == 0 ? 0.05f : kDt);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(unwatched.slide->tweenFactor()),
+                  std::bit_cast<std::uint32_t>(watched.slide->tweenFactor()))
+            << "frame " << frame_;
+        EXPECT_EQ(unwatched.slide->playingForward(), watched.slide->playingForward())
+            << "frame " << frame_;
         const glm::vec3 slid = watched.platform->transform().localPosition();
         const glm::vec3 tile = watched.tile->transform().position();
         if (frame_ % 23 != 7) {
@@ -146,7 +156,41 @@ INSTANTIATE_TEST_SUITE_P(
                      if (frame == 70) {
                          rig.slide->Sample(0.5f);
                      }
-                 }}),
+                 }},
+        Schedule{"slidingPlatformCoasting", TweenStyle::PingPong, Ease::Linear, [](Rig&, int) {},
+                 true},
+        Schedule{"loopingEasedCoasting", TweenStyle::Loop, Ease::OutSine, [](Rig&, int) {}, true},
+        Schedule{"stoppedAndStartedAgainCoasting", TweenStyle::PingPong, Ease::Linear,
+                 [](Rig& rig, int frame) {
+                     if (frame == 30) {
+                         rig.slide->SetEnabled(false);
+                     }
+                     if (frame == 60) {
+                         rig.slide->SetTweenFactor(0.9f);
+                         rig.slide->PlayReverse();
+                     }
+                     if (frame == 100) {
+                         rig.platform->SetActive(false);
+                     }
+                     if (frame == 101) {
+                         rig.platform->SetActive(true);
+                     }
+                     if (frame == 150) {
+                         rig.slide->ResetToBeginning();
+                     }
+                 },
+                 true},
+        Schedule{"setFromOutsideCoasting", TweenStyle::PingPong, Ease::InOutSine,
+                 [](Rig& rig, int frame) {
+                     if (frame == 50) {
+                         rig.platform->transform().SetLocalPosition(
+                             rig.platform->transform().localPosition() + glm::vec3(0, 0, 0.5f));
+                     }
+                     if (frame == 70) {
+                         rig.slide->Sample(0.5f);
+                     }
+                 },
+                 true}),
     ::testing::PrintToStringParamName());
 
 class TransformTweenerHoldTest : public UiTestScene {
