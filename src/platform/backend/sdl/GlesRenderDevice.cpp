@@ -119,9 +119,7 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
 }
 
 void GlesRenderDevice::DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end) {
-    if (ui_.Draw(frame, first, end)) {
-        ++drawCalls_;
-    }
+    drawCalls_ += ui_.Draw(frame, first, end);
 }
 
 // Canvas units through an orthographic view; the same flip of z as the scene's view keeps

@@ -11,11 +11,13 @@
 
 // OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
 // batch (lit or unlit, blended or additive, patterned, or a rim) through the scene shader,
-// then the UI: its quads in one draw for each run between the UI's 3D
-// models, which take one draw each.
+// then the UI: its quads in one draw for each run of one shape (GlesUiPass) between the UI's
+// 3D models, which take one draw each.
 class GlesRenderDevice : public RenderDevice {
 public:
-    // Needs a current ES 3.0 context; throws RenderError when the shaders do not build.
+    // Needs a current ES 3.0 context; throws RenderError when the scene's shader does not
+    // build. The other programs are built by the frame that first needs them, and Render
+    // throws when one does not build.
     GlesRenderDevice();
     GlesRenderDevice(const GlesRenderDevice&) = delete;
     GlesRenderDevice& operator=(const GlesRenderDevice&) = delete;

@@ -2,13 +2,18 @@
 
 #include "platform/backend/sdl/GlesProgram.h"
 #include "platform/backend/sdl/GlesTexture.h"
+#include "platform/backend/sdl/GlesUiShader.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/UiRuns.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
-// Draws a run of a frame's UI quads over whatever is in the target in one call: solid,
-// rounded and elliptic shapes measured in pixels, icon masks and distance-field text,
-// tinted, with each quad's clip rectangle and radial fill.
+// Draws a stretch of a frame's UI quads over whatever is in the target: solid, rounded and
+// elliptic shapes measured in pixels, icon masks and distance-field text, tinted, with each
+// quad's clip rectangle and radial fill; one draw for each run of quads that one program
+// draws (UiRuns).
 class GlesUiPass {
 public:
     GlesUiPass();
@@ -16,14 +21,19 @@ public:
     GlesUiPass& operator=(const GlesUiPass&) = delete;
     ~GlesUiPass();
 
-    // The vertices from first up to end; true when it drew anything.
-    bool Draw(const RenderFrame& frame, std::size_t first, std::size_t end);
+    // The vertices from first up to end; the number of draws it took.
+    int Draw(const RenderFrame& frame, std::size_t first, std::size_t end);
 
 private:
     void UploadTextures(const RenderFrame& frame);
     void EnsureIndices(std::size_t quads);
+    // The program of a shape and fill, built when a frame first needs it.
+    const GlesProgram& Program(int index);
 
-    GlesProgram program_;
+    std::array<std::unique_ptr<GlesProgram>, GlesUiShader::kPrograms> programs_;
+    UiRuns runs_;
+    std::vector<int> keys_;
+    std::vector<UiVertex> ordered_;
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;

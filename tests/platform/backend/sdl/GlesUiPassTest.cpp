@@ -6,6 +6,7 @@
 #include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // A 72 x 128 pixel screen, 9:16: ten canvas units to the pixel, the canvas origin in the
@@ -102,6 +103,38 @@ TEST_F(GlesUiPassTest, LaterWidgetsDrawOverEarlierOnesAndAlphaBlends) {
     const std::uint8_t* p = Pixel(image, 36, 36);
     EXPECT_NEAR(p[0], 128, 2);
     EXPECT_NEAR(p[2], 128, 2);
+}
+
+// The circle between the two squares is drawn by another program than theirs.
+TEST_F(GlesUiPassTest, WidgetsOfDifferentShapesStackInTheOrderGiven) {
+    UIDrawItem under = Sprite("rect", {600, 600});
+    UIDrawItem circle = Sprite("circle", {600, 600});
+    circle.color = Color{0, 1, 0, 1};
+    UIDrawItem over = Sprite("rect", {600, 600});
+    over.color = Color{0, 0, 1, 0.5f};
+    Image image = Draw({under, circle, over});
+    const std::uint8_t* middle = Pixel(image, 36, 36);
+    EXPECT_EQ(middle[0], 0);
+    EXPECT_NEAR(middle[1], 128, 2);
+    EXPECT_NEAR(middle[2], 128, 2);
+    const std::uint8_t* corner = Pixel(image, 8, 8);
+    EXPECT_NEAR(corner[0], 128, 2);
+    EXPECT_EQ(corner[1], 0);
+    EXPECT_NEAR(corner[2], 128, 2);
+}
+
+TEST_F(GlesUiPassTest, ApartWidgetsOfTwoShapesTakeADrawForEachShape) {
+    std::vector<UIDrawItem> items;
+    for (int i = 0; i < 4; ++i) {
+        UIDrawItem item = Sprite(i % 2 == 0 ? "rect" : "circle", {100, 100});
+        item.rect.center = {-270.0f + 180.0f * static_cast<float>(i), 0.0f};
+        items.push_back(item);
+    }
+    Image image = Draw(items);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Red(image, 9 + 18 * i, 36), 255) << "widget " << i;
+    }
+    EXPECT_EQ(device->drawCalls(), 2);
 }
 
 TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
