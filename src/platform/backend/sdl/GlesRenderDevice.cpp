@@ -96,11 +96,14 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     height_ = frame.height;
     drawCalls_ = 0;
     glViewport(0, 0, frame.width, frame.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame.batches.empty()) {
+    const GlesSceneCache::Use use = sceneCache_.Take(frame);
+    if (use == GlesSceneCache::Use::Show) {
+        sceneCache_.Show();
+    } else {
         DrawScene(frame);
+    }
+    if (use == GlesSceneCache::Use::Keep) {
+        sceneCache_.Keep();
     }
     std::size_t drawn = 0;
     std::size_t model = 0;
@@ -180,6 +183,12 @@ void GlesRenderDevice::DrawUiModel(const RenderFrame& frame, const RenderFrame::
 }
 
 void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.batches.empty()) {
+        return;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Meshes face outward by their cross product, which the view's flip of z turns

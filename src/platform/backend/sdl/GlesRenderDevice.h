@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/GlesMeshBuffer.h"
 #include "platform/backend/sdl/GlesProgram.h"
+#include "platform/backend/sdl/GlesSceneCache.h"
 #include "platform/backend/sdl/GlesUiPass.h"
 #include "platform/render/RenderDevice.h"
 
@@ -9,10 +10,11 @@
 #include <map>
 #include <memory>
 
-// OpenGL ES 3.0 drawing into the context current on this thread: one instanced draw per
-// batch (lit or unlit, blended or additive, patterned, or a rim) through the scene shader,
-// then the UI: its quads in one draw for each run of one shape (GlesUiPass) between the UI's
-// 3D models, which take one draw each.
+// OpenGL ES 3.0 drawing into the context current on this thread: the scene, one instanced
+// draw per batch (lit or unlit, blended or additive, patterned, or a rim) through the scene
+// shader, or its copy while it stands still (GlesSceneCache); then the UI: its quads in one
+// draw for each run of one shape (GlesUiPass) between the UI's 3D models, which take one draw
+// each.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the scene's shader does not
@@ -35,6 +37,7 @@ private:
     void SetSceneUniforms(const RenderFrame& frame, const GlesProgram& program);
     void SetBatchState(const RenderFrame::Batch& batch, const GlesProgram& program);
 
+    // The background and the scene's batches.
     void DrawScene(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end);
     // The UI models from first up to end, over what the target holds.
@@ -42,6 +45,7 @@ private:
     void DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model);
 
     std::array<std::unique_ptr<GlesProgram>, 3> scenes_;
+    GlesSceneCache sceneCache_;
     GlesUiPass ui_;
     GLuint instances_ = 0;
     std::size_t instanceCapacity_ = 0;
