@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/GlesSceneCache.h"
 #include "platform/backend/sdl/GlesUiPass.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/ShadowReach.h"
 
 #include <array>
 #include <map>
@@ -32,19 +33,27 @@ public:
 private:
     const GlesMeshBuffer& BufferFor(const Mesh& mesh);
     void UploadInstances(const RenderFrame& frame);
-    // The program of a pattern, built when a frame first needs it.
-    const GlesProgram& Scene(SurfacePattern pattern);
+    // The program of a pattern, with the shadows or without, built when a frame first needs
+    // it.
+    const GlesProgram& Scene(SurfacePattern pattern, bool shadows);
+    static std::size_t SceneIndex(SurfacePattern pattern, bool shadows);
     void SetSceneUniforms(const RenderFrame& frame, const GlesProgram& program);
     void SetBatchState(const RenderFrame::Batch& batch, const GlesProgram& program);
 
     // The background and the scene's batches.
     void DrawScene(const RenderFrame& frame);
+    // A batch whose instances start at byte offset of the instance buffer; the shadows that
+    // may reach it, or none.
+    void DrawBatch(const RenderFrame& frame, const RenderFrame::Batch& batch, std::size_t offset,
+                   const ShadowReach* reach);
     void DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end);
     // The UI models from first up to end, over what the target holds.
     void DrawUiModels(const RenderFrame& frame, std::size_t first, std::size_t end);
     void DrawUiModel(const RenderFrame& frame, const RenderFrame::UiModel& model);
 
-    std::array<std::unique_ptr<GlesProgram>, 3> scenes_;
+    std::array<std::unique_ptr<GlesProgram>, 6> scenes_;
+    // Which programs have taken the frame's uniforms.
+    std::array<bool, 6> ready_{};
     GlesSceneCache sceneCache_;
     GlesUiPass ui_;
     GLuint instances_ = 0;
