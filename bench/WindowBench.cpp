@@ -9,7 +9,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The first screen a player sees, stepped and drawn at 540 x 960 on the offscreen driver
-// (Mesa llvmpipe); in a country that asks, the consent dialog is up over it.
+// (Mesa llvmpipe), frames 31 to 150 as tools/bench.sh times them in the window (the camera
+// still settles); in a country that asks, the consent dialog is up over it. The CPU time is
+// the whole process's, the rasterizer's threads included.
 void MenuFrames(benchmark::State& state, const std::string& country) {
     try {
         OffscreenFrames frames;
@@ -37,10 +39,18 @@ void MenuFrames(benchmark::State& state, const std::string& country) {
 void BM_MenuFrame(benchmark::State& state) {
     MenuFrames(state, "US");
 }
-BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_ConsentDialogFrame(benchmark::State& state) {
     MenuFrames(state, "DE");
 }
-BENCHMARK(BM_ConsentDialogFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConsentDialogFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 } // namespace
