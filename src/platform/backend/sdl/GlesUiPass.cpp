@@ -73,16 +73,30 @@ void GlesUiPass::EnsureIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-const GlesProgram& GlesUiPass::Program(int index) {
+const GlesProgram& GlesUiPass::Build(int index) {
     auto& program = programs_.at(static_cast<std::size_t>(index));
-    if (!program) {
-        program = std::make_unique<GlesProgram>(GlesUiShader::kVertex,
-                                                GlesUiShader::Fragment(index).c_str());
-        glUseProgram(program->id());
-        glUniform1i(program->Uniform("uIcons"), 0);
-        glUniform1i(program->Uniform("uFont"), 1);
-    }
+    program =
+        std::make_unique<GlesProgram>(GlesUiShader::kVertex, GlesUiShader::Fragment(index).c_str());
+    glUseProgram(program->id());
+    glUniform1i(program->Uniform("uIcons"), 0);
+    glUniform1i(program->Uniform("uFont"), 1);
     return *program;
+}
+
+// Building a program takes the software rasterizer milliseconds, so a draw builds one at
+// most, the one for every shape first, and draws with that where it finds the right one
+// missing.
+const GlesProgram& GlesUiPass::Program(int index) {
+    const auto& wanted = programs_.at(static_cast<std::size_t>(index));
+    const auto& every = programs_.at(GlesUiShader::kEvery);
+    if (wanted) {
+        return *wanted;
+    }
+    if (mayBuild_) {
+        mayBuild_ = false;
+        return Build(every ? index : GlesUiShader::kEvery);
+    }
+    return *every;
 }
 
 // The quads go up in the order of their runs, one draw a run.
@@ -114,6 +128,7 @@ int GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t en
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     std::size_t drawn = 0;
+    mayBuild_ = true;
     for (const UiRuns::Run& run : runs_.runs()) {
         const GlesProgram& program = Program(run.key);
         glUseProgram(program.id());

@@ -13,7 +13,7 @@
 // Draws a stretch of a frame's UI quads over whatever is in the target: solid, rounded and
 // elliptic shapes measured in pixels, icon masks and distance-field text, tinted, with each
 // quad's clip rectangle and radial fill; one draw for each run of quads that one program
-// draws (UiRuns).
+// draws (UiRuns). The programs are built one a draw as they are first wanted.
 class GlesUiPass {
 public:
     GlesUiPass();
@@ -27,13 +27,16 @@ public:
 private:
     void UploadTextures(const RenderFrame& frame);
     void EnsureIndices(std::size_t quads);
-    // The program of a shape and fill, built when a frame first needs it.
+    const GlesProgram& Build(int index);
+    // The program of a shape and fill, or the one for every shape while that is not built;
+    // builds one if this draw has built none.
     const GlesProgram& Program(int index);
 
     std::array<std::unique_ptr<GlesProgram>, GlesUiShader::kPrograms> programs_;
     UiRuns runs_;
     std::vector<int> keys_;
     std::vector<UiVertex> ordered_;
+    bool mayBuild_ = true;
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;

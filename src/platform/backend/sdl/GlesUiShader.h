@@ -9,9 +9,11 @@
 // and the radial fill of a shape or icon. Each shape, with the radial fill or without it, is
 // a program of its own: a software rasterizer runs every branch for every pixel, so one
 // program for all would cost a plain panel the text's and the icons' lookups and the fill's
-// angle.
+// angle. One program draws every shape and fill too, for a frame that finds the one it wants
+// not built yet.
 struct GlesUiShader {
-    static constexpr int kPrograms = 7;
+    static constexpr int kPrograms = 9;
+    static constexpr int kEvery = 8;
     static const char* const kVertex;
     // The program a quad draws with, from its first corner.
     static int ProgramOf(const UiVertex& corner);

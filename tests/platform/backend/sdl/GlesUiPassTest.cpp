@@ -6,6 +6,8 @@
 #include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +137,40 @@ TEST_F(GlesUiPassTest, ApartWidgetsOfTwoShapesTakeADrawForEachShape) {
         EXPECT_EQ(Red(image, 9 + 18 * i, 36), 255) << "widget " << i;
     }
     EXPECT_EQ(device->drawCalls(), 2);
+}
+
+// The first draws take the program for every shape while each shape's own is built, one a
+// draw; every program gives each pixel the same colour.
+TEST_F(GlesUiPassTest, EachShapesProgramDrawsWhatTheProgramForEveryShapeDrew) {
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "8";
+    label.fontSize = 300.0f;
+    label.rect = {{-150, 150}, {300, 300}};
+    label.color = Color::White();
+    UIDrawItem ringed = label;
+    ringed.rect.center = {150, 150};
+    ringed.outlineColor = Color{0, 0, 0.5f, 1};
+    ringed.outlineWidth = 20.0f;
+    std::vector<UIDrawItem> items = {Sprite("rect", {720, 720}), label, ringed};
+    const std::vector<std::pair<std::string, glm::vec2>> shapes = {{"rounded", {-250, -100}},
+                                                                   {"circle", {-80, -100}},
+                                                                   {"gear", {80, -100}},
+                                                                   {"rect", {250, -100}}};
+    for (const auto& [name, centre] : shapes) {
+        UIDrawItem shape = Sprite(name, {150, 150});
+        shape.rect.center = centre;
+        shape.color = Color{0.2f, 0.8f, 0.4f, 0.7f};
+        items.push_back(shape);
+        shape.rect.center.y -= 180.0f;
+        shape.fillDirection = FillDirection::Radial360;
+        shape.fillAmount = 0.6f;
+        items.push_back(shape);
+    }
+    const Image first = Draw(items);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(Draw(items).rgba, first.rgba) << "draw " << i;
+    }
 }
 
 TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
