@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 
 #include "platform/backend/sdl/GlesSceneShader.h"
+#include "platform/render/UiCover.h"
 #include "platform/ui/UICanvas.h"
 
 #include <algorithm>
@@ -109,6 +110,17 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     }
     if (use == GlesSceneCache::Use::Keep) {
         sceneCache_.Keep();
+    }
+    // Without models among the widgets, what the UI's cover hides is drawn round it only,
+    // where the cover is large enough to be worth the draws round it.
+    if (frame.uiModels.empty()) {
+        const std::optional<UiCover> cover = UiCover::Of(frame.ui);
+        if (cover && 8LL * cover->pixels.z * cover->pixels.w >=
+                         static_cast<long long>(frame.width) * frame.height) {
+            drawCalls_ += ui_.Draw(frame, 0, cover->firstVertex, cover->pixels);
+            DrawUi(frame, cover->firstVertex, frame.ui.size());
+            return;
+        }
     }
     std::size_t drawn = 0;
     std::size_t model = 0;

@@ -99,8 +99,22 @@ const GlesProgram& GlesUiPass::Program(int index) {
     return *every;
 }
 
-// The quads go up in the order of their runs, one draw a run.
-int GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end) {
+void GlesUiPass::Around(const RenderFrame& frame, const glm::ivec4& hole) {
+    const int left = std::clamp(hole.x, 0, frame.width);
+    const int right = std::clamp(hole.x + hole.z, left, frame.width);
+    const int bottom = std::clamp(hole.y, 0, frame.height);
+    const int top = std::clamp(hole.y + hole.w, bottom, frame.height);
+    around_ = {{0, 0, frame.width, bottom},
+               {0, top, frame.width, frame.height - top},
+               {0, bottom, left, top - bottom},
+               {right, bottom, frame.width - right, top - bottom}};
+    std::erase_if(around_, [](const glm::ivec4& r) { return r.z <= 0 || r.w <= 0; });
+}
+
+// The quads go up in the order of their runs, one draw a run, or one for each rectangle
+// round the hole.
+int GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end,
+                     const std::optional<glm::ivec4>& hole) {
     end = std::min(end, frame.ui.size());
     if (first >= end || frame.font == nullptr || frame.icons == nullptr) {
         return 0;
@@ -127,19 +141,36 @@ int GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t en
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (hole) {
+        Around(frame, *hole);
+        glEnable(GL_SCISSOR_TEST);
+    }
     std::size_t drawn = 0;
+    int draws = 0;
     mayBuild_ = true;
     for (const UiRuns::Run& run : runs_.runs()) {
         const GlesProgram& program = Program(run.key);
         glUseProgram(program.id());
         glUniform2f(program.Uniform("uScreen"), static_cast<float>(frame.width),
                     static_cast<float>(frame.height));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
-                       Offset(drawn * 6 * sizeof(std::uint32_t)));
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
+                           Offset(drawn * 6 * sizeof(std::uint32_t)));
+            ++draws;
+        };
+        if (!hole) {
+            draw();
+        } else {
+            for (const glm::ivec4& rect : around_) {
+                glScissor(rect.x, rect.y, rect.z, rect.w);
+                draw();
+            }
+        }
         drawn += run.count;
     }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
-    return static_cast<int>(runs_.runs().size());
+    return draws;
 }

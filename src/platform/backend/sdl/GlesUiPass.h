@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Draws a stretch of a frame's UI quads over whatever is in the target: solid, rounded and
@@ -21,8 +22,10 @@ public:
     GlesUiPass& operator=(const GlesUiPass&) = delete;
     ~GlesUiPass();
 
-    // The vertices from first up to end; the number of draws it took.
-    int Draw(const RenderFrame& frame, std::size_t first, std::size_t end);
+    // The vertices from first up to end, but for the pixels of the hole (x, y, width,
+    // height) when there is one; the number of draws it took.
+    int Draw(const RenderFrame& frame, std::size_t first, std::size_t end,
+             const std::optional<glm::ivec4>& hole = std::nullopt);
 
 private:
     void UploadTextures(const RenderFrame& frame);
@@ -31,12 +34,15 @@ private:
     // The program of a shape and fill, or the one for every shape while that is not built;
     // builds one if this draw has built none.
     const GlesProgram& Program(int index);
+    // The rectangles round the hole that the screen holds.
+    void Around(const RenderFrame& frame, const glm::ivec4& hole);
 
     std::array<std::unique_ptr<GlesProgram>, GlesUiShader::kPrograms> programs_;
     UiRuns runs_;
     std::vector<int> keys_;
     std::vector<UiVertex> ordered_;
     bool mayBuild_ = true;
+    std::vector<glm::ivec4> around_;
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;

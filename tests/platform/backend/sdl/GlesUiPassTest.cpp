@@ -1,10 +1,13 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/UiCover.h"
 #include "platform/render/UiQuadBuilder.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/GameFontForTests.h"
 #include "support/OffscreenGl.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -171,6 +174,48 @@ TEST_F(GlesUiPassTest, EachShapesProgramDrawsWhatTheProgramForEveryShapeDrew) {
     for (int i = 1; i < 10; ++i) {
         EXPECT_EQ(Draw(items).rgba, first.rgba) << "draw " << i;
     }
+}
+
+// An opaque card covers a dim layer and what lies under it: they are drawn round the card
+// only. A model of the UI's 3D layer, drawn last and out of sight, makes the frame draw every
+// quad whole, which must give the same picture.
+TEST_F(GlesUiPassTest, WhatACardCoversIsDrawnRoundItAndThePictureIsTheSame) {
+    UIDrawItem under = Sprite("circle", {300, 300});
+    UIDrawItem straddling = Sprite("rect", {200, 200});
+    straddling.rect.center = {300, 0};
+    straddling.color = Color{0, 0, 1, 1};
+    UIDrawItem dim = Sprite("rect", {720, 1280});
+    dim.color = Color{0, 0, 0, 0.6f};
+    UIDrawItem card = Sprite("rect", {605, 605});
+    card.color = Color::White();
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "8";
+    label.fontSize = 300.0f;
+    label.rect = {{0, 0}, {300, 300}};
+    label.color = Color{0, 0.5f, 0, 1};
+    RenderFrame frame;
+    frame.width = 72;
+    frame.height = kHeight;
+    frame.background = Color{0.5f, 0.5f, 0.5f, 1};
+    frame.ui =
+        builder.Build(std::vector<UIDrawItem>{under, straddling, dim, card, label}, 72, kHeight);
+    frame.font = &GameFontForTests();
+    frame.icons = &IconAtlas::BuiltIn();
+    ASSERT_TRUE(UiCover::Of(frame.ui));
+    device->Render(frame);
+    const Image covered = device->ReadPixels();
+
+    RenderFrame::UiModel model;
+    model.mesh = MeshLibrary::BuiltIn().Find("cube");
+    ASSERT_NE(model.mesh, nullptr);
+    model.instance.model = glm::translate(glm::mat4(1.0f), glm::vec3(5000, 0, 0));
+    model.uiBefore = frame.ui.size();
+    frame.uiModels.push_back(model);
+    GlesRenderDevice whole;
+    whole.Render(frame);
+    EXPECT_EQ(covered.rgba, whole.ReadPixels().rgba);
+    EXPECT_EQ(Pixel(covered, 70, 36)[2], 102) << "the dimmed blue beside the card";
 }
 
 TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
