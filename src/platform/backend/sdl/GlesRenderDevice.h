@@ -15,7 +15,7 @@
 // draw per batch (lit or unlit, blended or additive, patterned, or a rim) through the scene
 // shader, or its copy while it stands still (GlesSceneCache); then the UI: its quads in one
 // draw for each run of one shape (GlesUiPass) between the UI's 3D models, which take one draw
-// each.
+// each; what comes before a large opaque card (UiCover) is drawn round it only.
 class GlesRenderDevice : public RenderDevice {
 public:
     // Needs a current ES 3.0 context; throws RenderError when the scene's shader does not
