@@ -34,7 +34,8 @@ std::unique_ptr<GameSession> LongestTrack() {
 }
 
 // A whole frame of the longest track with the HUD, software-rendered (Mesa llvmpipe on the
-// offscreen driver) at 540 x 960; glFinish waits for the pixels.
+// offscreen driver) at 540 x 960; glFinish waits for the pixels. The same frame each time: the
+// still scene is copied once the device has kept it.
 void BM_TrackFrame(benchmark::State& state) {
     try {
         OffscreenFrames frames;

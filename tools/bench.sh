@@ -5,9 +5,13 @@
 # empty Godot 3 project's start, a bare SDL2 + GLES 3 program) where those can be had. Every
 # figure is the median of RUNS runs with their spread (min-max).
 # Usage: tools/bench.sh [--ci] [RUNS] (default 21); --ci also times .ci/run of a clean clone
-# on two cores, which takes many minutes. JOBS=N limits the build's parallel jobs. Run as root
-# with apt-get at hand, it installs the Godot 3 server to measure its start.
+# on two cores, which takes many minutes. JOBS=N limits the build's parallel jobs; CORES=LIST
+# (as taskset takes it) keeps the build and every run on those cores. Run as root with apt-get
+# at hand, it installs the Godot 3 server to measure its start.
 set -euo pipefail
+if [ -n "${CORES:-}" ] && [ "${SKIPSTONE_BENCH_CORES:-}" != "$CORES" ]; then
+    SKIPSTONE_BENCH_CORES=$CORES exec taskset -c "$CORES" "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 ci=0
 if [ "${1:-}" = "--ci" ]; then

@@ -83,4 +83,9 @@ struct RenderFrame {
     const IconAtlas* icons = nullptr;
 
     std::size_t InstanceCount() const;
+    // Whether the two draw the same scene (all but the UI and its models), bit for bit; a
+    // field the scene's drawing reads belongs in both of these.
+    bool SameSceneAs(const RenderFrame& other) const;
+    // Takes the other's scene, leaving the UI as it is.
+    void KeepSceneOf(const RenderFrame& other);
 };

@@ -21,6 +21,13 @@ static_assert(sizeof(RenderFrame::Instance) == 20 * sizeof(float),
 
 GlesMeshBuffer::GlesMeshBuffer(const Mesh& mesh)
     : indexCount_(static_cast<GLsizei>(mesh.indices().size())) {
+    if (!mesh.vertices().empty()) {
+        bounds_ = {mesh.vertices().front().position, mesh.vertices().front().position};
+    }
+    for (const Mesh::Vertex& vertex : mesh.vertices()) {
+        bounds_.low = glm::min(bounds_.low, vertex.position);
+        bounds_.high = glm::max(bounds_.high, vertex.position);
+    }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertices_);

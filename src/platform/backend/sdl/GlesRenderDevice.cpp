@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 
 #include "platform/backend/sdl/GlesSceneShader.h"
+#include "platform/render/UiCover.h"
 #include "platform/ui/UICanvas.h"
 
 #include <algorithm>
@@ -8,9 +9,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 
 GlesRenderDevice::GlesRenderDevice() {
-    Scene(SurfacePattern::None);
+    Scene(SurfacePattern::None, false);
     glGenBuffers(1, &instances_);
 }
 
@@ -19,11 +21,15 @@ GlesRenderDevice::~GlesRenderDevice() {
     glDeleteBuffers(1, &instances_);
 }
 
-const GlesProgram& GlesRenderDevice::Scene(SurfacePattern pattern) {
-    auto& program = scenes_.at(static_cast<std::size_t>(pattern));
+std::size_t GlesRenderDevice::SceneIndex(SurfacePattern pattern, bool shadows) {
+    return 2 * static_cast<std::size_t>(pattern) + (shadows ? 1 : 0);
+}
+
+const GlesProgram& GlesRenderDevice::Scene(SurfacePattern pattern, bool shadows) {
+    auto& program = scenes_.at(SceneIndex(pattern, shadows));
     if (!program) {
-        program = std::make_unique<GlesProgram>(GlesSceneShader::kVertex,
-                                                GlesSceneShader::Fragment(pattern).c_str());
+        program = std::make_unique<GlesProgram>(
+            GlesSceneShader::kVertex, GlesSceneShader::Fragment(pattern, shadows).c_str());
     }
     return *program;
 }
@@ -96,11 +102,25 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
     height_ = frame.height;
     drawCalls_ = 0;
     glViewport(0, 0, frame.width, frame.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame.batches.empty()) {
+    const GlesSceneCache::Use use = sceneCache_.Take(frame);
+    if (use == GlesSceneCache::Use::Show) {
+        sceneCache_.Show();
+    } else {
         DrawScene(frame);
+    }
+    if (use == GlesSceneCache::Use::Keep) {
+        sceneCache_.Keep();
+    }
+    // Without models among the widgets, what the UI's cover hides is drawn round it only,
+    // where the cover is large enough to be worth the draws round it.
+    if (frame.uiModels.empty()) {
+        const std::optional<UiCover> cover = UiCover::Of(frame.ui);
+        if (cover && 8LL * cover->pixels.z * cover->pixels.w >=
+                         static_cast<long long>(frame.width) * frame.height) {
+            drawCalls_ += ui_.Draw(frame, 0, cover->firstVertex, cover->pixels);
+            DrawUi(frame, cover->firstVertex, frame.ui.size());
+            return;
+        }
     }
     std::size_t drawn = 0;
     std::size_t model = 0;
@@ -119,9 +139,7 @@ void GlesRenderDevice::Render(const RenderFrame& frame) {
 }
 
 void GlesRenderDevice::DrawUi(const RenderFrame& frame, std::size_t first, std::size_t end) {
-    if (ui_.Draw(frame, first, end)) {
-        ++drawCalls_;
-    }
+    drawCalls_ += ui_.Draw(frame, first, end);
 }
 
 // Canvas units through an orthographic view; the same flip of z as the scene's view keeps
@@ -140,7 +158,7 @@ void GlesRenderDevice::DrawUiModels(const RenderFrame& frame, std::size_t first,
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const GlesProgram& program = Scene(SurfacePattern::None);
+    const GlesProgram& program = Scene(SurfacePattern::None, false);
     SetSceneUniforms(frame, program);
     glUniformMatrix4fv(program.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
     glUniformMatrix4fv(program.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
@@ -181,7 +199,49 @@ void GlesRenderDevice::DrawUiModel(const RenderFrame& frame, const RenderFrame::
     ++drawCalls_;
 }
 
+// The instances a shadow reaches and those none does take programs of their own; each run of
+// either draws in one call, in the batch's order.
+void GlesRenderDevice::DrawBatch(const RenderFrame& frame, const RenderFrame::Batch& batch,
+                                 std::size_t offset, const ShadowReach* reach) {
+    const GlesMeshBuffer& mesh = BufferFor(*batch.mesh);
+    const auto shaded = [&](const RenderFrame::Instance& instance) {
+        return reach != nullptr &&
+               reach->Reaches(ShadowReach::WorldBox(mesh.bounds(), instance.model));
+    };
+    const std::size_t count = batch.instances.size();
+    bool shadows = count > 0 && shaded(batch.instances[0]);
+    std::size_t first = 0;
+    while (first < count) {
+        std::size_t end = first + 1;
+        bool next = shadows;
+        while (end < count && (next = shaded(batch.instances[end])) == shadows) {
+            ++end;
+        }
+        const GlesProgram& program = Scene(batch.pattern, shadows);
+        const std::size_t index = SceneIndex(batch.pattern, shadows);
+        if (!ready_.at(index)) {
+            SetSceneUniforms(frame, program);
+            ready_.at(index) = true;
+        } else {
+            glUseProgram(program.id());
+        }
+        SetBatchState(batch, program);
+        mesh.DrawInstances(instances_, static_cast<GLsizei>(end - first),
+                           offset + first * sizeof(RenderFrame::Instance));
+        ++drawCalls_;
+        first = end;
+        shadows = next;
+    }
+}
+
 void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.batches.empty()) {
+        return;
+    }
+    ready_.fill(false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Meshes face outward by their cross product, which the view's flip of z turns
@@ -190,22 +250,12 @@ void GlesRenderDevice::DrawScene(const RenderFrame& frame) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     UploadInstances(frame);
-    // A program takes the frame's uniforms when it first draws in the frame.
-    std::array<bool, 3> ready{};
+    const std::size_t casters = std::min(frame.shadows.size(), RenderFrame::kMaxShadows);
+    const ShadowReach reach(std::span(frame.shadows).first(casters), frame.shadowFrom);
     std::size_t offset = 0;
     for (const RenderFrame::Batch& batch : frame.batches) {
-        const GlesProgram& program = Scene(batch.pattern);
-        const auto pattern = static_cast<std::size_t>(batch.pattern);
-        if (!ready.at(pattern)) {
-            SetSceneUniforms(frame, program);
-            ready.at(pattern) = true;
-        } else {
-            glUseProgram(program.id());
-        }
-        SetBatchState(batch, program);
-        BufferFor(*batch.mesh)
-            .DrawInstances(instances_, static_cast<GLsizei>(batch.instances.size()), offset);
-        ++drawCalls_;
+        DrawBatch(frame, batch, offset,
+                  !batch.unlit && !batch.additive && casters > 0 ? &reach : nullptr);
         offset += batch.instances.size() * sizeof(RenderFrame::Instance);
     }
     glDepthMask(GL_TRUE);

@@ -169,9 +169,11 @@ void main() {
     vec3 stripe = light ? color * 0.5 : mix(color, vec3(1.0), 0.45);
     color = mix(color, stripe, Stripes(vLocal));
 #endif
+#if SHADOWS
     if (!uUnlit && !uAdditive) {
         color *= 1.0 - Shadow(vWorld, normal);
     }
+#endif
     float alpha = vColor.a;
     if (uFog) {
         float span = max(uFogRange.y - uFogRange.x, 0.0001);
@@ -187,9 +189,9 @@ void main() {
 }
 )";
 
-std::string GlesSceneShader::Fragment(SurfacePattern pattern) {
+std::string GlesSceneShader::Fragment(SurfacePattern pattern, bool shadows) {
     const std::string source = kFragment;
     const std::size_t body = source.find('\n') + 1;
     return source.substr(0, body) + "#define PATTERN " + std::to_string(static_cast<int>(pattern)) +
-           "\n" + source.substr(body);
+           "\n#define SHADOWS " + (shadows ? "1" : "0") + "\n" + source.substr(body);
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/GlesUiPass.h"
 
+#include "platform/backend/sdl/GlesUiShader.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconAtlas.h"
 
@@ -8,90 +9,6 @@
 #include <vector>
 
 namespace {
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec2 aLocal;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aShape;
-layout(location = 5) in vec4 aClip;
-layout(location = 6) in vec4 aExtra;
-layout(location = 7) in vec4 aOutline;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec2 vLocal;
-out vec4 vColor;
-flat out vec4 vShape;
-flat out vec4 vClip;
-flat out vec4 vExtra;
-flat out vec4 vOutline;
-void main() {
-    vUv = aUv;
-    vLocal = aLocal;
-    vColor = aColor;
-    vShape = aShape;
-    vClip = aClip;
-    vExtra = aExtra;
-    vOutline = aOutline;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D uIcons;
-uniform sampler2D uFont;
-in vec2 vUv;
-in vec2 vLocal;
-in vec4 vColor;
-flat in vec4 vShape;
-flat in vec4 vClip;
-flat in vec4 vExtra;
-flat in vec4 vOutline;
-out vec4 fragColor;
-float RoundBox(vec2 p, vec2 halfSize, float r) {
-    vec2 q = abs(p) - halfSize + r;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-}
-void main() {
-    if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y || gl_FragCoord.x > vClip.z ||
-        gl_FragCoord.y > vClip.w) {
-        discard;
-    }
-    int mode = int(vShape.x + 0.5);
-    float coverage = 1.0;
-    if (mode <= 1) {
-        coverage = clamp(0.5 - RoundBox(vLocal, vShape.yz, vShape.w), 0.0, 1.0);
-    } else if (mode == 2) {
-        vec2 q = vLocal / max(vShape.yz, vec2(0.001));
-        coverage = clamp(0.5 - (length(q) - 1.0) * min(vShape.y, vShape.z), 0.0, 1.0);
-    } else if (mode == 3) {
-        coverage = texture(uIcons, vUv).r;
-    } else {
-        // Pixels inside the glyph's outline; the ring reaches vExtra.w pixels further out.
-        float inside = (texture(uFont, vUv).r * 255.0 - 128.0) * vExtra.z;
-        coverage = clamp(0.5 + inside, 0.0, 1.0);
-        if (vExtra.w > 0.0) {
-            float ring = clamp(0.5 + inside + vExtra.w, 0.0, 1.0);
-            vec4 ink = mix(vOutline, vColor, coverage);
-            fragColor = vec4(ink.rgb, ink.a * ring);
-            return;
-        }
-    }
-    if (mode != 4 && vExtra.x < 1.0) {
-        // The shown part grows clockwise from the top; anticlockwise when inverted.
-        float angle = atan(vLocal.x, vLocal.y);
-        if (vExtra.y > 0.5) {
-            angle = -angle;
-        }
-        if ((angle < 0.0 ? angle + 6.2831853 : angle) / 6.2831853 > vExtra.x) {
-            discard;
-        }
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
-}
-)";
-
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
@@ -102,7 +19,7 @@ void Attribute(GLuint slot, GLint size, std::size_t offset) {
 }
 } // namespace
 
-GlesUiPass::GlesUiPass() : program_(kVertex, kFragment) {
+GlesUiPass::GlesUiPass() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
@@ -156,31 +73,104 @@ void GlesUiPass::EnsureIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-bool GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end) {
+const GlesProgram& GlesUiPass::Build(int index) {
+    auto& program = programs_.at(static_cast<std::size_t>(index));
+    program =
+        std::make_unique<GlesProgram>(GlesUiShader::kVertex, GlesUiShader::Fragment(index).c_str());
+    glUseProgram(program->id());
+    glUniform1i(program->Uniform("uIcons"), 0);
+    glUniform1i(program->Uniform("uFont"), 1);
+    return *program;
+}
+
+// Building a program takes the software rasterizer milliseconds, so a draw builds one at
+// most, the one for every shape first, and draws with that where it finds the right one
+// missing.
+const GlesProgram& GlesUiPass::Program(int index) {
+    const auto& wanted = programs_.at(static_cast<std::size_t>(index));
+    const auto& every = programs_.at(GlesUiShader::kEvery);
+    if (wanted) {
+        return *wanted;
+    }
+    if (mayBuild_) {
+        mayBuild_ = false;
+        return Build(every ? index : GlesUiShader::kEvery);
+    }
+    return *every;
+}
+
+void GlesUiPass::Around(const RenderFrame& frame, const glm::ivec4& hole) {
+    const int left = std::clamp(hole.x, 0, frame.width);
+    const int right = std::clamp(hole.x + hole.z, left, frame.width);
+    const int bottom = std::clamp(hole.y, 0, frame.height);
+    const int top = std::clamp(hole.y + hole.w, bottom, frame.height);
+    around_ = {{0, 0, frame.width, bottom},
+               {0, top, frame.width, frame.height - top},
+               {0, bottom, left, top - bottom},
+               {right, bottom, frame.width - right, top - bottom}};
+    std::erase_if(around_, [](const glm::ivec4& r) { return r.z <= 0 || r.w <= 0; });
+}
+
+// The quads go up in the order of their runs, one draw a run, or one for each rectangle
+// round the hole.
+int GlesUiPass::Draw(const RenderFrame& frame, std::size_t first, std::size_t end,
+                     const std::optional<glm::ivec4>& hole) {
     end = std::min(end, frame.ui.size());
     if (first >= end || frame.font == nullptr || frame.icons == nullptr) {
-        return false;
+        return 0;
     }
-    std::size_t quads = (end - first) / 4;
+    const std::span<const UiVertex> vertices(frame.ui.data() + first, end - first);
+    keys_.clear();
+    for (std::size_t corner = 0; corner + 3 < vertices.size(); corner += 4) {
+        keys_.push_back(GlesUiShader::ProgramOf(vertices[corner]));
+    }
+    runs_.Plan(vertices, keys_);
+    ordered_.clear();
+    for (std::size_t quad : runs_.order()) {
+        ordered_.insert(ordered_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad),
+                        vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad + 4));
+    }
     glBindVertexArray(vao_);
-    EnsureIndices(quads);
+    EnsureIndices(keys_.size());
     UploadTextures(frame);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(UiVertex)),
-                 frame.ui.data() + first, GL_STREAM_DRAW);
-    glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(frame.width),
-                static_cast<float>(frame.height));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(UiVertex)),
+                 ordered_.data(), GL_STREAM_DRAW);
     icons_->Bind(GL_TEXTURE0);
     font_->Bind(GL_TEXTURE1);
-    glUniform1i(program_.Uniform("uIcons"), 0);
-    glUniform1i(program_.Uniform("uFont"), 1);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    if (hole) {
+        Around(frame, *hole);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    std::size_t drawn = 0;
+    int draws = 0;
+    mayBuild_ = true;
+    for (const UiRuns::Run& run : runs_.runs()) {
+        const GlesProgram& program = Program(run.key);
+        glUseProgram(program.id());
+        glUniform2f(program.Uniform("uScreen"), static_cast<float>(frame.width),
+                    static_cast<float>(frame.height));
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
+                           Offset(drawn * 6 * sizeof(std::uint32_t)));
+            ++draws;
+        };
+        if (!hole) {
+            draw();
+        } else {
+            for (const glm::ivec4& rect : around_) {
+                glScissor(rect.x, rect.y, rect.z, rect.w);
+                draw();
+            }
+        }
+        drawn += run.count;
+    }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
-    return true;
+    return draws;
 }

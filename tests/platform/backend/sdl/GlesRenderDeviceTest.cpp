@@ -5,10 +5,17 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderFrameBuilder.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/UiQuadBuilder.h"
 #include "platform/storage/PrefsStore.h"
+#include "support/GameFontForTests.h"
 #include "support/OffscreenGl.h"
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 // A camera at the origin looking along +z, and helpers to put coloured meshes before it.
@@ -129,4 +136,89 @@ TEST_F(GlesRenderDeviceTest, ManyRenderersOfOneMeshTakeOneDrawCall) {
     Draw();
     EXPECT_EQ(device->drawCalls(), 2);
 }
+
+// A frame drawn after its scene stood still for a few frames, as a device that never saw
+// that scene draws it.
+struct StillSceneChange {
+    std::string name;
+    std::function<void(RenderFrame&)> change;
+};
+
+void PrintTo(const StillSceneChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StillSceneTest : public GlesRenderDeviceTest,
+                       public ::testing::WithParamInterface<StillSceneChange> {
+protected:
+    Image Render(GlesRenderDevice& on, const RenderFrame& frame) {
+        on.Render(frame);
+        return on.ReadPixels();
+    }
+};
+
+TEST_P(StillSceneTest, TheFrameAfterShowsWhatChangedAsAFreshDrawWould) {
+    Put("tile", {0, -2, 8}, Color{0.8f, 0.8f, 0.8f, 1}, {8, 0.4f, 8});
+    Put("cube", {0, 0, 6}, Color{1, 0, 0, 1}, {1, 1, 1});
+    Put("cube", {1.5f, 1, 8}, Color{0, 1, 0, 0.5f}, {2, 2, 2});
+    const glm::ivec2 size = gl.window().drawableSize();
+    RenderFrame frame = frames.Build(engine.scene(), engine.display(), size.x, size.y);
+    Image still;
+    for (int i = 0; i < 3; ++i) {
+        still = Render(*device, frame);
+    }
+    GetParam().change(frame);
+    GlesRenderDevice fresh;
+    const Image expected = Render(fresh, frame);
+    EXPECT_EQ(expected.rgba == still.rgba, GetParam().name == "Nothing") << "what changed shows";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Render(*device, frame).rgba, expected.rgba) << "frame " << i << " after";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillSceneTest,
+    ::testing::Values(StillSceneChange{"Nothing", [](RenderFrame&) {}},
+                      StillSceneChange{"AMovedMesh",
+                                       [](RenderFrame& f) {
+                                           f.batches.at(0).instances.at(0).model[3].x += 0.5f;
+                                       }},
+                      StillSceneChange{
+                          "ARecolouredMesh",
+                          [](RenderFrame& f) {
+                              f.batches.at(0).instances.at(0).color = Color{0, 0, 1, 1};
+                          }},
+                      StillSceneChange{"AnotherBackground",
+                                       [](RenderFrame& f) {
+                                           f.background = Color{1, 1, 0, 1};
+                                       }},
+                      StillSceneChange{"ATurnedCamera",
+                                       [](RenderFrame& f) {
+                                           f.view = glm::rotate(f.view, 0.1f, glm::vec3(0, 1, 0));
+                                       }},
+                      StillSceneChange{"FogComingIn",
+                                       [](RenderFrame& f) {
+                                           f.fog = true;
+                                           f.fogColor = Color::White();
+                                           f.fogStart = 2.0f;
+                                           f.fogEnd = 9.0f;
+                                       }},
+                      StillSceneChange{"AShadowFalling",
+                                       [](RenderFrame& f) {
+                                           f.shadows.push_back({{-1.5f, -1.8f, 7}, 1.5f});
+                                       }},
+                      StillSceneChange{"AWidgetOverTheStillScene",
+                                       [](RenderFrame& f) {
+                                           UIDrawItem item;
+                                           item.kind = WidgetKind::Sprite;
+                                           item.spriteName = "rounded";
+                                           item.rect = {{0, 0}, {300, 300}};
+                                           item.color = Color{1, 1, 1, 0.5f};
+                                           static UiQuadBuilder builder{GameFontForTests()};
+                                           f.ui = builder.Build(std::vector<UIDrawItem>{item},
+                                                                f.width, f.height);
+                                           f.font = &GameFontForTests();
+                                           f.icons = &IconAtlas::BuiltIn();
+                                       }}),
+    [](const ::testing::TestParamInfo<StillSceneChange>& row) { return row.param.name; });
 } // namespace

@@ -1,11 +1,17 @@
 #include "platform/backend/sdl/GlesRenderDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/UiCover.h"
 #include "platform/render/UiQuadBuilder.h"
 #include "platform/storage/PrefsStore.h"
 #include "support/GameFontForTests.h"
 #include "support/OffscreenGl.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // A 72 x 128 pixel screen, 9:16: ten canvas units to the pixel, the canvas origin in the
@@ -102,6 +108,114 @@ TEST_F(GlesUiPassTest, LaterWidgetsDrawOverEarlierOnesAndAlphaBlends) {
     const std::uint8_t* p = Pixel(image, 36, 36);
     EXPECT_NEAR(p[0], 128, 2);
     EXPECT_NEAR(p[2], 128, 2);
+}
+
+// The circle between the two squares is drawn by another program than theirs.
+TEST_F(GlesUiPassTest, WidgetsOfDifferentShapesStackInTheOrderGiven) {
+    UIDrawItem under = Sprite("rect", {600, 600});
+    UIDrawItem circle = Sprite("circle", {600, 600});
+    circle.color = Color{0, 1, 0, 1};
+    UIDrawItem over = Sprite("rect", {600, 600});
+    over.color = Color{0, 0, 1, 0.5f};
+    Image image = Draw({under, circle, over});
+    const std::uint8_t* middle = Pixel(image, 36, 36);
+    EXPECT_EQ(middle[0], 0);
+    EXPECT_NEAR(middle[1], 128, 2);
+    EXPECT_NEAR(middle[2], 128, 2);
+    const std::uint8_t* corner = Pixel(image, 8, 8);
+    EXPECT_NEAR(corner[0], 128, 2);
+    EXPECT_EQ(corner[1], 0);
+    EXPECT_NEAR(corner[2], 128, 2);
+}
+
+TEST_F(GlesUiPassTest, ApartWidgetsOfTwoShapesTakeADrawForEachShape) {
+    std::vector<UIDrawItem> items;
+    for (int i = 0; i < 4; ++i) {
+        UIDrawItem item = Sprite(i % 2 == 0 ? "rect" : "circle", {100, 100});
+        item.rect.center = {-270.0f + 180.0f * static_cast<float>(i), 0.0f};
+        items.push_back(item);
+    }
+    Image image = Draw(items);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Red(image, 9 + 18 * i, 36), 255) << "widget " << i;
+    }
+    EXPECT_EQ(device->drawCalls(), 2);
+}
+
+// The first draws take the program for every shape while each shape's own is built, one a
+// draw; every program gives each pixel the same colour.
+TEST_F(GlesUiPassTest, EachShapesProgramDrawsWhatTheProgramForEveryShapeDrew) {
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "8";
+    label.fontSize = 300.0f;
+    label.rect = {{-150, 150}, {300, 300}};
+    label.color = Color::White();
+    UIDrawItem ringed = label;
+    ringed.rect.center = {150, 150};
+    ringed.outlineColor = Color{0, 0, 0.5f, 1};
+    ringed.outlineWidth = 20.0f;
+    std::vector<UIDrawItem> items = {Sprite("rect", {720, 720}), label, ringed};
+    const std::vector<std::pair<std::string, glm::vec2>> shapes = {{"rounded", {-250, -100}},
+                                                                   {"circle", {-80, -100}},
+                                                                   {"gear", {80, -100}},
+                                                                   {"rect", {250, -100}}};
+    for (const auto& [name, centre] : shapes) {
+        UIDrawItem shape = Sprite(name, {150, 150});
+        shape.rect.center = centre;
+        shape.color = Color{0.2f, 0.8f, 0.4f, 0.7f};
+        items.push_back(shape);
+        shape.rect.center.y -= 180.0f;
+        shape.fillDirection = FillDirection::Radial360;
+        shape.fillAmount = 0.6f;
+        items.push_back(shape);
+    }
+    const Image first = Draw(items);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(Draw(items).rgba, first.rgba) << "draw " << i;
+    }
+}
+
+// An opaque card covers a dim layer and what lies under it: they are drawn round the card
+// only. A model of the UI's 3D layer, drawn last and out of sight, makes the frame draw every
+// quad whole, which must give the same picture.
+TEST_F(GlesUiPassTest, WhatACardCoversIsDrawnRoundItAndThePictureIsTheSame) {
+    UIDrawItem under = Sprite("circle", {300, 300});
+    UIDrawItem straddling = Sprite("rect", {200, 200});
+    straddling.rect.center = {300, 0};
+    straddling.color = Color{0, 0, 1, 1};
+    UIDrawItem dim = Sprite("rect", {720, 1280});
+    dim.color = Color{0, 0, 0, 0.6f};
+    UIDrawItem card = Sprite("rect", {605, 605});
+    card.color = Color::White();
+    UIDrawItem label;
+    label.kind = WidgetKind::Label;
+    label.text = "8";
+    label.fontSize = 300.0f;
+    label.rect = {{0, 0}, {300, 300}};
+    label.color = Color{0, 0.5f, 0, 1};
+    RenderFrame frame;
+    frame.width = 72;
+    frame.height = kHeight;
+    frame.background = Color{0.5f, 0.5f, 0.5f, 1};
+    frame.ui =
+        builder.Build(std::vector<UIDrawItem>{under, straddling, dim, card, label}, 72, kHeight);
+    frame.font = &GameFontForTests();
+    frame.icons = &IconAtlas::BuiltIn();
+    ASSERT_TRUE(UiCover::Of(frame.ui));
+    device->Render(frame);
+    const Image covered = device->ReadPixels();
+
+    RenderFrame::UiModel model;
+    model.mesh = MeshLibrary::BuiltIn().Find("cube");
+    ASSERT_NE(model.mesh, nullptr);
+    model.instance.model = glm::translate(glm::mat4(1.0f), glm::vec3(5000, 0, 0));
+    model.uiBefore = frame.ui.size();
+    frame.uiModels.push_back(model);
+    GlesRenderDevice whole;
+    whole.Render(frame);
+    EXPECT_EQ(covered.rgba, whole.ReadPixels().rgba);
+    EXPECT_EQ(Pixel(covered, 70, 36)[2], 102) << "the dimmed blue beside the card";
 }
 
 TEST_F(GlesUiPassTest, IconsAndTextLeaveInkInsideTheirRectangle) {
