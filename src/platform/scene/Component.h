@@ -20,6 +20,19 @@ class BoxCollider;
 class CloneMap;
 class Scene;
 
+// Which of the callbacks a class of component overrides. The scene calls only those: the
+// others do nothing, and a track of tiles has thousands of components that override none.
+struct ComponentCallbacks {
+    bool awake = true;
+    bool onEnable = true;
+    bool start = true;
+    bool update = true;
+    bool lateUpdate = true;
+    bool onDisable = true;
+    bool onDestroy = true;
+    bool remapReferences = true;
+};
+
 // Something that hangs on a GameObject and receives the engine's callbacks. It runs only
 // while it is enabled and its object is active in the hierarchy; OnEnable/OnDisable fire
 // on every change of that. Derive through Cloneable<T>.
@@ -109,8 +122,7 @@ private:
     bool live_ = false;
     bool destroyed_ = false;
     bool doomed_ = false;
-    bool hasUpdate_ = false;
-    bool hasLateUpdate_ = false;
+    ComponentCallbacks overrides_;
     bool updating_ = true;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;

@@ -132,11 +132,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides) {
     Component& c = *component;
     c.owner_ = this;
-    c.hasUpdate_ = updates;
-    c.hasLateUpdate_ = lateUpdates;
+    c.overrides_ = overrides;
     components_.push_back(std::move(component));
     scene_->Register(c);
     c.RefreshLive();

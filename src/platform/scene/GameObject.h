@@ -59,7 +59,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), OverridesUpdate<T>(), OverridesLateUpdate<T>());
+        Attach(std::move(component), CallbacksOf<T>());
         return ref;
     }
 
@@ -98,18 +98,27 @@ private:
     friend class ChildList;
     friend class Transform;
 
-    template <class T> static constexpr bool OverridesUpdate() {
-        return !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
-    }
-    template <class T> static constexpr bool OverridesLateUpdate() {
-        return !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    // A callback T inherits from Component itself is one it does not override.
+    template <class T> static constexpr ComponentCallbacks CallbacksOf() {
+        return {
+            .awake = !std::is_same_v<decltype(&T::Awake), decltype(&Component::Awake)>,
+            .onEnable = !std::is_same_v<decltype(&T::OnEnable), decltype(&Component::OnEnable)>,
+            .start = !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>,
+            .update = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>,
+            .lateUpdate =
+                !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>,
+            .onDisable = !std::is_same_v<decltype(&T::OnDisable), decltype(&Component::OnDisable)>,
+            .onDestroy = !std::is_same_v<decltype(&T::OnDestroy), decltype(&Component::OnDestroy)>,
+            .remapReferences = !std::is_same_v<decltype(&T::RemapReferences),
+                                               decltype(&Component::RemapReferences)>,
+        };
     }
 
     // Copies share their original's name, so copying a tree allocates no text.
     GameObject(Scene& scene, const GameObject& original);
     const std::shared_ptr<const std::string>& CloneName() const;
 
-    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+    void Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides);
     void RefreshActiveInHierarchy();
     void AdoptChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);

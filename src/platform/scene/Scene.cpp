@@ -71,7 +71,9 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject& ref = *copy;
     VisitTree(ref, [&map](GameObject& object) {
         for (const auto& component : object.components_) {
-            component->RemapReferences(map);
+            if (component->overrides_.remapReferences) {
+                component->RemapReferences(map);
+            }
         }
     });
     cloneMap_ = std::move(map);
@@ -136,20 +138,20 @@ void Scene::Register(Component& component) {
 
 void Scene::Relist(Component& component) {
     if (component.live_) {
-        if (component.hasUpdate_ && component.updating_) {
+        if (component.overrides_.update && component.updating_) {
             updaters_.Add(component, component.order_);
-        } else if (component.hasUpdate_) {
+        } else if (component.overrides_.update) {
             updaters_.Remove(component, component.order_);
         }
-        if (component.hasLateUpdate_) {
+        if (component.overrides_.lateUpdate) {
             lateUpdaters_.Add(component, component.order_);
         }
         return;
     }
-    if (component.hasUpdate_) {
+    if (component.overrides_.update) {
         updaters_.Remove(component, component.order_);
     }
-    if (component.hasLateUpdate_) {
+    if (component.overrides_.lateUpdate) {
         lateUpdaters_.Remove(component, component.order_);
     }
 }
@@ -174,7 +176,9 @@ void Scene::RunStarts(const bool& held) {
         --c->startsQueued_;
         if (!c->isDestroyed() && c->live_ && !c->started_) {
             c->started_ = true;
-            Dispatch("Start", [c] { c->Start(); });
+            if (c->overrides_.start) {
+                Dispatch("Start", [c] { c->Start(); });
+            }
         }
     }
     starting_.insert(starting_.begin(), startBatch_.begin() + static_cast<std::ptrdiff_t>(next),
@@ -271,9 +275,11 @@ void Scene::Retire(Component& component) {
     if (c->live_) {
         c->live_ = false;
         Relist(*c);
-        Dispatch("OnDisable", [c] { c->OnDisable(); });
+        if (c->overrides_.onDisable) {
+            Dispatch("OnDisable", [c] { c->OnDisable(); });
+        }
     }
-    if (c->awoken_) {
+    if (c->awoken_ && c->overrides_.onDestroy) {
         Dispatch("OnDestroy", [c] { c->OnDestroy(); });
     }
     c->destroyed_ = true;

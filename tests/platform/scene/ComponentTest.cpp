@@ -139,6 +139,38 @@ TEST_F(ComponentTest, DisabledBeforeItsFirstFrameItNeverStartsUntilEnabledAgain)
     EXPECT_EQ(Take(), (Log{"OnEnable", "Start", "Update", "LateUpdate"}));
 }
 
+// Overrides the callbacks of a lifetime, as an engine base class of components may.
+class LifetimeLog : public Component {
+public:
+    explicit LifetimeLog(Log* log) : log_(log) {}
+    void Awake() override { log_->push_back("Awake"); }
+    void OnEnable() override { log_->push_back("OnEnable"); }
+    void OnDisable() override { log_->push_back("OnDisable"); }
+    void OnDestroy() override { log_->push_back("OnDestroy"); }
+
+protected:
+    Log* log_;
+};
+
+// Overrides one per-frame callback itself and inherits the rest.
+class LateOnly : public Cloneable<LateOnly, LifetimeLog> {
+public:
+    using Cloneable::Cloneable;
+    void LateUpdate() override { log_->push_back("LateUpdate"); }
+};
+
+TEST_F(ComponentTest, CallbacksABaseClassOverridesRunForItsDerivedClassAndForCopies) {
+    GameObject& original = scene.CreateObject("o", &scene.templates());
+    original.AddComponent<LateOnly>(&log);
+    GameObject& copy = scene.Instantiate(original);
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), Log{"LateUpdate"});
+    scene.Destroy(copy);
+    Step();
+    EXPECT_EQ(Take(), (Log{"LateUpdate", "OnDisable", "OnDestroy"}));
+}
+
 // Adds a probe to its own object during its first Update.
 class Spawner : public Cloneable<Spawner> {
 public:
