@@ -109,6 +109,8 @@ private:
     };
     using OperationTable = std::vector<Operation>;
 
+    // Delayed calls or service callbacks of it are waiting somewhere outside the scene.
+    bool HasOutsideWork() const { return callsQueued_ > 0 || boundToServices_; }
     void AddOperation(std::string name, Method run);
     const Operation* FindOperation(std::string_view name) const;
     void RefreshLive();

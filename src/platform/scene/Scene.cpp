@@ -101,7 +101,7 @@ void Scene::Destroy(Component& component) {
         return;
     }
     component.doomed_ = true;
-    if (onComponentDestroyed) {
+    if (onComponentDestroyed && component.HasOutsideWork()) {
         onComponentDestroyed(component);
     }
     doomed_.push_back(&component);
@@ -283,7 +283,7 @@ void Scene::Retire(Component& component) {
         Dispatch("OnDestroy", [c] { c->OnDestroy(); });
     }
     c->destroyed_ = true;
-    if (onComponentDestroyed) {
+    if (onComponentDestroyed && c->HasOutsideWork()) {
         onComponentDestroyed(*c);
     }
     if (c->startsQueued_ > 0) {

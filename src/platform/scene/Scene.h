@@ -81,7 +81,8 @@ public:
     void SetTime(double now) { now_ = now; }
     double time() const { return now_; }
 
-    // Told before a component is freed, so pending work owned by it can be dropped.
+    // Told before a component with delayed calls or service callbacks waiting is freed, so
+    // that work can be dropped.
     std::function<void(Component&)> onComponentDestroyed;
     std::function<void(GameObject&)> onObjectDestroyed;
 
