@@ -136,8 +136,12 @@ void ZCellIndex::Put(BoxCollider& collider) {
     }
 }
 
+// A box never placed (a track built and taken away before any query) is in no cell.
 void ZCellIndex::Take(BoxCollider& collider) {
     Place& place = collider.*place_;
+    if (!place.wide && place.first > place.last) {
+        return;
+    }
     if (place.wide) {
         std::erase(wide_, &collider);
         place.wide = false;
