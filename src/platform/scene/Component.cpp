@@ -50,7 +50,9 @@ void Component::RefreshLive() {
         return;
     }
     live_ = live;
-    owner_->scene().Relist(*this);
+    if (overrides_.update || overrides_.lateUpdate) {
+        owner_->scene().Relist(*this);
+    }
     if (live) {
         if (overrides_.onEnable) {
             Dispatch("OnEnable", [this] { OnEnable(); });

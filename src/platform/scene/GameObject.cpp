@@ -37,7 +37,8 @@ GameObject::GameObject(Scene& scene, std::string name)
       tag_(Untagged()) {}
 
 GameObject::GameObject(Scene& scene, const GameObject& original)
-    : scene_(&scene), name_(original.name_), tag_(original.tag_) {}
+    : scene_(&scene), name_(original.name_), tag_(original.tag_),
+      transform_(*this, original.transform_), activeSelf_(original.activeSelf_) {}
 
 void GameObject::SetName(std::string name) {
     name_ = std::make_shared<const std::string>(std::move(name));

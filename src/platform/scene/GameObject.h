@@ -114,7 +114,8 @@ private:
         };
     }
 
-    // Copies share their original's name, so copying a tree allocates no text.
+    // A copy of the original alone: its name (shared, so copying a tree allocates no text),
+    // tag, local transform and own active state, without components or children.
     GameObject(Scene& scene, const GameObject& original);
     const std::shared_ptr<const std::string>& CloneName() const;
 

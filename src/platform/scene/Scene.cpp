@@ -40,13 +40,12 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMap& map) {
+// Pre-order, each object's components before its children, which is the order their
+// references are remapped in.
+std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneWork& work) {
     std::unique_ptr<GameObject> copy(new GameObject(*this, original));
-    copy->activeSelf_ = original.activeSelf_;
-    copy->transform_.CopyLocalFrom(original.transform_);
-    map.Add(&original, copy.get());
+    work.map.Add(&original, copy.get());
     copy->components_.reserve(original.components_.size());
-    copy->children_.reserve(original.children_.size());
     for (const auto& component : original.components_) {
         if (component->isDestroyed()) {
             continue;
@@ -54,29 +53,34 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
         std::unique_ptr<Component> cloned = component->Clone();
         cloned->owner_ = copy.get();
         Register(*cloned);
+        if (cloned->overrides_.remapReferences) {
+            work.remapping.push_back(cloned.get());
+        }
         copy->components_.push_back(std::move(cloned));
     }
-    for (const auto& child : original.children_) {
-        copy->AdoptChild(CloneTree(*child, map));
+    if (!original.children_.empty()) {
+        copy->children_.reserve(original.children_.size());
+        for (const auto& child : original.children_) {
+            copy->AdoptChild(CloneTree(*child, work));
+        }
     }
     return copy;
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map = std::move(cloneMap_);
-    map.Clear();
-    std::unique_ptr<GameObject> copy = CloneTree(original, map);
-    map.Seal();
+    CloneWork work = std::move(cloneWork_);
+    work.map.Clear();
+    work.remapping.clear();
+    std::unique_ptr<GameObject> copy = CloneTree(original, work);
     copy->name_ = original.CloneName();
-    GameObject& ref = *copy;
-    VisitTree(ref, [&map](GameObject& object) {
-        for (const auto& component : object.components_) {
-            if (component->overrides_.remapReferences) {
-                component->RemapReferences(map);
-            }
+    if (!work.remapping.empty()) {
+        work.map.Seal();
+        for (Component* component : work.remapping) {
+            component->RemapReferences(work.map);
         }
-    });
-    cloneMap_ = std::move(map);
+    }
+    cloneWork_ = std::move(work);
+    GameObject& ref = *copy;
     if (parent != nullptr) {
         parent->AdoptChild(std::move(copy));
     } else {
@@ -274,7 +278,9 @@ void Scene::Retire(Component& component) {
     Component* c = &component;
     if (c->live_) {
         c->live_ = false;
-        Relist(*c);
+        if (c->overrides_.update || c->overrides_.lateUpdate) {
+            Relist(*c);
+        }
         if (c->overrides_.onDisable) {
             Dispatch("OnDisable", [c] { c->OnDisable(); });
         }

@@ -97,7 +97,7 @@ private:
 
     void Register(Component& component);
     // Lists or unlists a component that went live or stopped being so, or that joins or leaves
-    // the update phase.
+    // the update phase; only one with an Update or a LateUpdate is ever listed.
     void Relist(Component& component);
     void RequestStart(Component& component);
     void DestroyNow(GameObject& object);
@@ -105,7 +105,14 @@ private:
     void Retire(Component& component);
     void DestroyDoomedComponents();
     bool IsTemplate(const GameObject& object) const;
-    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
+    // What one Instantiate gathers: each copied object by its original, and the copied
+    // components that point at objects and must be pointed into the copy.
+    struct CloneWork {
+        CloneMap map;
+        std::vector<Component*> remapping;
+    };
+
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneWork& work);
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
 
@@ -119,8 +126,8 @@ private:
     std::uint64_t lastWorldVersion_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> doomed_;
-    // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.
-    CloneMap cloneMap_;
+    // Lent to one Instantiate at a time; a nested one makes its own.
+    CloneWork cloneWork_;
     double now_ = 0.0;
     bool tearingDown_ = false;
 };

@@ -153,12 +153,11 @@ Transform* Transform::parent() const {
     return up != nullptr ? &up->transform() : nullptr;
 }
 
-void Transform::CopyLocalFrom(const Transform& other) {
-    other.CatchUp();
-    localPosition_ = other.localPosition_;
-    localEuler_ = other.localEuler_;
-    localScale_ = other.localScale_;
-    MarkWorldDirty();
+Transform::Transform(GameObject& owner, const Transform& original) : owner_(&owner) {
+    original.CatchUp();
+    localPosition_ = original.localPosition_;
+    localEuler_ = original.localEuler_;
+    localScale_ = original.localScale_;
 }
 
 // A dirty node's descendants are always dirty too, and moved across z if it was, so the walk

@@ -13,6 +13,9 @@ class TransformWatcher;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    // The original's local values (what it holds delivered first) on a node of its own, not
+    // watched, whose world is computed when first read.
+    Transform(GameObject& owner, const Transform& original);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -53,7 +56,6 @@ public:
         return worldVersion_;
     }
 
-    void CopyLocalFrom(const Transform& other);
     // acrossZ false promises that no world z of the node or its descendants changes.
     void MarkWorldDirty(bool acrossZ = true) {
         if (!worldDirty_ || (acrossZ && !movedAcrossZ_)) {
