@@ -13,7 +13,6 @@
 #include "platform/tween/TweenPosition.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 const glm::vec3 kSpikeCenter{0.0f, -0.4f, 0.0f};
@@ -42,8 +41,18 @@ GameObject& Place(const GameObject& original, GameObject& parent, glm::vec3 loca
     return copy;
 }
 
-bool Contains(const std::vector<int>& list, int value) {
+bool Contains(const Platform_Element::Lanes& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The place-th lane counting only those not taken, as a list of the lanes in order with the
+// taken ones struck out would hold it.
+int FreeLane(int place, const Platform_Element::Lanes& taken) {
+    for (int lane = 0;; ++lane) {
+        if (!Contains(taken, lane) && place-- == 0) {
+            return lane;
+        }
+    }
 }
 } // namespace
 
@@ -91,7 +100,7 @@ void Platform_Element::GenerateInital(int _stepNo, int _type) {
 
 void Platform_Element::GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper) {
     Begin(_stepNo, _type);
-    const std::vector<int> spikes = GetPositions(_type);
+    const Lanes spikes = GetPositions(_type);
     LayTiles(spikes, isdiamond);
     if (isJumper) {
         PlaceJumper();
@@ -104,7 +113,7 @@ void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond,
     Begin(_stepNo, _type);
     const int n = static_cast<int>(childs.size());
     const int _number = Random::Range(1, n);
-    const std::vector<int> spikes = GetPositions(_number, n);
+    const Lanes spikes = GetPositions(_number, n);
     LayTiles(spikes, isdiamond);
     if (isJumper) {
         PlaceJumper();
@@ -112,20 +121,18 @@ void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond,
     StartSliding();
 }
 
-std::vector<int> Platform_Element::GetPositions(int _number, int listLength) {
-    std::vector<int> candidates(static_cast<std::size_t>(std::max(0, listLength)));
-    std::iota(candidates.begin(), candidates.end(), 0);
-    std::vector<int> spikes;
+// Each draw picks among the lanes not taken yet, one fewer every time.
+Platform_Element::Lanes Platform_Element::GetPositions(int _number, int listLength) {
+    const int lanes = std::max(0, listLength);
+    Lanes spikes;
     spikes.reserve(static_cast<std::size_t>(std::max(0, _number)));
     for (int j = 0;; ++j) {
-        const int at = Random::Range(0, static_cast<int>(candidates.size()));
-        const int pick = candidates[static_cast<std::size_t>(at)];
+        const int pick = FreeLane(Random::Range(0, lanes - j), spikes);
         if (j == _number) {
             perfectPos = pick;
             return spikes;
         }
         spikes.push_back(pick);
-        candidates.erase(candidates.begin() + at);
     }
 }
 
@@ -134,7 +141,7 @@ bool Platform_Element::CanGenerateObstacle() {
     return draw == 1 && Platform_Manager::instance->levelNumber > 3;
 }
 
-void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) {
+void Platform_Element::LayTiles(const Lanes& spikes, bool isdiamond) {
     const Platform_Manager& manager = *Platform_Manager::instance;
     for (std::size_t k = 0; k < childs.size(); ++k) {
         GameObject& tile = *childs[k];
@@ -168,7 +175,7 @@ void Platform_Element::PlaceJumper() {
     Dress(tile, Tile::Jumper);
 }
 
-void Platform_Element::PlaceObstacle(std::vector<int> spikes) {
+void Platform_Element::PlaceObstacle(Lanes spikes) {
     std::sort(spikes.begin(), spikes.end());
     const int at = Random::Range(0, static_cast<int>(spikes.size()));
     GameObject& tile = *childs[static_cast<std::size_t>(spikes[static_cast<std::size_t>(at)])];

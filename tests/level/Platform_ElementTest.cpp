@@ -114,7 +114,7 @@ TEST_P(Positions, AreDistinctTilesAndThePerfectTileIsNoneOfThem) {
     Platform_Element& element = Fresh();
     std::set<int> perfects;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-        std::vector<int> spikes;
+        Platform_Element::Lanes spikes;
         const int draws =
             DrawsMadeBy(seed, [&] { spikes = element.GetPositions(c.number, c.length); });
         EXPECT_EQ(draws, c.number + 1);
