@@ -23,7 +23,7 @@ const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
 
 void Dress(GameObject& tile, Tile kind, const std::shared_ptr<Material>& material) {
     tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    tile.SetTag(TileKind::TagOf(kind));
+    tile.SetTag(TileKind::TagHandle(kind));
 }
 
 void Dress(GameObject& tile, Tile kind) {
@@ -234,7 +234,7 @@ void Platform_Element::SetForInitialContinue(float centerpos) {
     for (GameObject* tile : childs) {
         if (tile->childCount() > 0) {
             scene.Destroy(*tile->GetChild(0));
-            tile->SetTag(TileKind::TagOf(Tile::Base));
+            tile->SetTag(TileKind::TagHandle(Tile::Base));
         }
     }
 }

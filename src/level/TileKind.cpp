@@ -30,6 +30,17 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder(), "the rows follow the enumeration");
+
+const std::array<Tag, 7>& Handles() {
+    static const std::array<Tag, 7> handles = [] {
+        std::array<Tag, 7> made;
+        for (std::size_t i = 0; i < kKinds.size(); ++i) {
+            made[i] = Tag(kKinds[i].tag);
+        }
+        return made;
+    }();
+    return handles;
+}
 } // namespace
 
 const std::array<TileKind, 7>& TileKind::All() {
@@ -47,5 +58,14 @@ std::optional<Tile> TileKind::Tagged(std::string_view tag) {
 }
 
 std::optional<Tile> TileKind::Of(const GameObject& node) {
-    return Tagged(node.tag());
+    for (const TileKind& kind : kKinds) {
+        if (node.CompareTag(TagHandle(kind.tile))) {
+            return kind.tile;
+        }
+    }
+    return std::nullopt;
+}
+
+Tag TileKind::TagHandle(Tile tile) {
+    return Handles()[static_cast<std::size_t>(tile)];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Tag.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -42,4 +44,6 @@ struct TileKind {
     static std::optional<Tile> Tagged(std::string_view tag);
     static std::optional<Tile> Of(const GameObject& node);
     static std::string_view TagOf(Tile tile) { return Of(tile).tag; }
+    // The kind's tag as objects carry it, to set and compare by address.
+    static Tag TagHandle(Tile tile);
 };

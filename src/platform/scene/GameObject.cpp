@@ -3,38 +3,9 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
-
-namespace {
-// Looks texts up without making a string of them.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
-// Node-based, so the address of a kept text never changes. A track is dressed tile after tile,
-// mostly with the tag the tile before got, so that one is tried before the table.
-const std::string* InternTag(std::string_view tag) {
-    static std::unordered_set<std::string, TextHash, std::equal_to<>> tags;
-    static const std::string* last = nullptr;
-    if (last == nullptr || *last != tag) {
-        auto known = tags.find(tag);
-        last = known != tags.end() ? &*known : &*tags.emplace(tag).first;
-    }
-    return last;
-}
-
-const std::string* Untagged() {
-    static const std::string* untagged = InternTag("Untagged");
-    return untagged;
-}
-} // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::make_shared<const std::string>(std::move(name))),
-      tag_(Untagged()) {}
+    : scene_(&scene), name_(std::make_shared<const std::string>(std::move(name))) {}
 
 GameObject::GameObject(Scene& scene, const GameObject& original)
     : scene_(&scene), name_(original.name_), tag_(original.tag_),
@@ -46,8 +17,8 @@ void GameObject::SetName(std::string name) {
 }
 
 void GameObject::SetTag(std::string_view tag) {
-    if (*tag_ != tag) {
-        tag_ = InternTag(tag);
+    if (tag_.text() != tag) {
+        tag_ = Tag(tag);
     }
 }
 

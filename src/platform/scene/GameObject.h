@@ -4,6 +4,7 @@
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/PoolAllocator.h"
+#include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
 
 #include <cstdint>
@@ -34,9 +35,11 @@ public:
 
     const std::string& name() const { return *name_; }
     void SetName(std::string name);
-    const std::string& tag() const { return *tag_; }
+    const std::string& tag() const { return tag_.text(); }
     void SetTag(std::string_view tag);
-    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
+    void SetTag(Tag tag) { tag_ = tag; }
+    bool CompareTag(std::string_view tag) const { return tag_.text() == tag; }
+    bool CompareTag(Tag tag) const { return tag_ == tag; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -127,8 +130,7 @@ private:
     Scene* scene_;
     std::shared_ptr<const std::string> name_;
     mutable std::shared_ptr<const std::string> cloneName_;
-    // Tags are few and fixed, so each text is kept once for the whole program.
-    const std::string* tag_;
+    Tag tag_;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
     // Its place among its siblings (or the roots), kept by the list that holds it.
