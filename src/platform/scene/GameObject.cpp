@@ -108,7 +108,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentCallbacks
     Component& c = *component;
     c.owner_ = this;
     c.overrides_ = overrides;
-    components_.push_back(std::move(component));
+    components_.Append(std::move(component));
     scene_->Register(c);
     c.RefreshLive();
 }

@@ -3,7 +3,7 @@
 #include "platform/scene/BlockPool.h"
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/PoolAllocator.h"
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
 
@@ -13,16 +13,12 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 class Scene;
 
 // A node of the scene tree. The scene owns it; children are owned by their parent.
 class GameObject {
 public:
-    using ComponentList =
-        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
-
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;

@@ -45,7 +45,6 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneWork& work) {
     std::unique_ptr<GameObject> copy(new GameObject(*this, original));
     work.map.Add(&original, copy.get());
-    copy->components_.reserve(original.components_.size());
     for (const auto& component : original.components_) {
         if (component->isDestroyed()) {
             continue;
@@ -56,7 +55,7 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneWo
         if (cloned->overrides_.remapReferences) {
             work.remapping.push_back(cloned.get());
         }
-        copy->components_.push_back(std::move(cloned));
+        copy->components_.Append(std::move(cloned));
     }
     if (!original.children_.empty()) {
         copy->children_.reserve(original.children_.size());
@@ -305,9 +304,7 @@ void Scene::DestroyDoomedComponents() {
     while (!doomed_.empty()) {
         Component* c = doomed_.front();
         Retire(*c);
-        auto& list = c->owner_->components_;
-        std::erase_if(list,
-                      [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        c->owner_->components_.Erase(*c);
     }
 }
 

@@ -324,6 +324,44 @@ TEST_F(ComponentTest, AComponentDoomedAndThenTornDownWithItsObjectGoesOnce) {
     EXPECT_EQ(Take(), (Log{"OnDisable", "OnDestroy"}));
 }
 
+// Writes its number into a shared log when it is destroyed.
+class Numbered : public Cloneable<Numbered> {
+public:
+    Numbered(Log* log, int number) : log_(log), number_(number) {}
+    ~Numbered() override { log_->push_back(std::to_string(number_)); }
+    int number() const { return number_; }
+
+private:
+    Log* log_;
+    int number_;
+};
+
+std::vector<int> NumbersOn(const GameObject& object) {
+    std::vector<int> numbers;
+    for (const auto& component : object.components()) {
+        numbers.push_back(static_cast<const Numbered&>(*component).number());
+    }
+    return numbers;
+}
+
+TEST_F(ComponentTest, ComponentsKeepTheirOrderAsMoreArriveAndSomeLeaveAndGoFirstToLast) {
+    GameObject& object = scene.CreateObject("a");
+    std::vector<Numbered*> added;
+    for (int n = 1; n <= 7; ++n) {
+        added.push_back(&object.AddComponent<Numbered>(&log, n));
+    }
+    scene.Destroy(*added[0]);
+    scene.Destroy(*added[4]);
+    Step();
+    EXPECT_EQ(Take(), (Log{"1", "5"}));
+    EXPECT_EQ(NumbersOn(object), (std::vector<int>{2, 3, 4, 6, 7}));
+    object.AddComponent<Numbered>(&log, 8);
+    EXPECT_EQ(NumbersOn(scene.Instantiate(object)), (std::vector<int>{2, 3, 4, 6, 7, 8}));
+    scene.Destroy(object);
+    Step();
+    EXPECT_EQ(Take(), (Log{"2", "3", "4", "6", "7", "8"}));
+}
+
 TEST_F(ComponentTest, TheAnyLookupFindsHiddenAndDisabledComponentsButNoTemplates) {
     GameObject& kept = scene.CreateObject("kept", &scene.templates());
     kept.AddComponent<Quiet>();
