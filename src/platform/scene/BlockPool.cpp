@@ -46,6 +46,7 @@ void* BlockPool::Take(std::size_t size) {
     }
     FreeBlock* block = head;
     head = block->next;
+    __builtin_prefetch(head, 1);
     return block;
 }
 
