@@ -147,7 +147,9 @@ void Physics::Remove(BoxCollider& collider) {
     ++vacant_;
     triggersStale_ = true;
     downward_.Remove(collider);
-    triggers_.Remove(collider);
+    if (triggers_.Has(collider)) {
+        triggers_.Remove(collider);
+    }
     Unwatch(collider.gameObject());
     if (!bodies_.empty()) {
         std::erase(bodies_, &collider);

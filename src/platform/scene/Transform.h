@@ -94,7 +94,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::vec3 localEuler_{0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 world_{1.0f};
+    // Computed when first read: a node starts dirty.
+    mutable glm::mat4 world_;
     mutable bool worldDirty_ = true;
     // Dirty by a change that may have moved it along z; the watcher has heard of that.
     mutable bool movedAcrossZ_ = true;
