@@ -45,14 +45,17 @@ bool Contains(const Platform_Element::Lanes& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The place-th lane counting only those not taken, as a list of the lanes in order with the
-// taken ones struck out would hold it.
+// The place-th lane counting only those not taken (in ascending order), as a list of the lanes
+// in order with the taken ones struck out would hold it.
 int FreeLane(int place, const Platform_Element::Lanes& taken) {
-    for (int lane = 0;; ++lane) {
-        if (!Contains(taken, lane) && place-- == 0) {
-            return lane;
+    int lane = place;
+    for (int t : taken) {
+        if (t > lane) {
+            break;
         }
+        ++lane;
     }
+    return lane;
 }
 } // namespace
 
@@ -132,7 +135,7 @@ Platform_Element::Lanes Platform_Element::GetPositions(int _number, int listLeng
             perfectPos = pick;
             return spikes;
         }
-        spikes.push_back(pick);
+        spikes.insert(std::upper_bound(spikes.begin(), spikes.end(), pick), pick);
     }
 }
 
@@ -175,8 +178,7 @@ void Platform_Element::PlaceJumper() {
     Dress(tile, Tile::Jumper);
 }
 
-void Platform_Element::PlaceObstacle(Lanes spikes) {
-    std::sort(spikes.begin(), spikes.end());
+void Platform_Element::PlaceObstacle(const Lanes& spikes) {
     const int at = Random::Range(0, static_cast<int>(spikes.size()));
     GameObject& tile = *childs[static_cast<std::size_t>(spikes[static_cast<std::size_t>(at)])];
     if (Random::Range(0, 3) == 0) {

@@ -34,8 +34,8 @@ public:
     void GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper);
     void GenerateMoveable1(int _stepNo, int _type, bool isdiamond, bool isJumper);
 
-    // The spike tiles among the first listLength tiles; sets perfectPos to one more pick
-    // that is never a spike. Makes _number + 1 draws.
+    // The spike tiles among the first listLength tiles, in ascending order; sets perfectPos to
+    // one more pick that is never a spike. Makes _number + 1 draws.
     Lanes GetPositions(int _number, int listLength = 5);
     // Always makes its draw, so the draw order does not depend on the level.
     bool CanGenerateObstacle();
@@ -54,6 +54,6 @@ private:
     void DressAll(Tile kind, const std::shared_ptr<Material>& material);
     void LayTiles(const Lanes& spikes, bool isdiamond);
     void PlaceJumper();
-    void PlaceObstacle(Lanes spikes);
+    void PlaceObstacle(const Lanes& spikes);
     void StartSliding();
 };

@@ -109,7 +109,7 @@ void PrintTo(const PositionsCase& r, std::ostream* out) {
 class Positions : public Platform_ElementTest,
                   public ::testing::WithParamInterface<PositionsCase> {};
 
-TEST_P(Positions, AreDistinctTilesAndThePerfectTileIsNoneOfThem) {
+TEST_P(Positions, AreDistinctTilesInAscendingOrderAndThePerfectTileIsNoneOfThem) {
     const PositionsCase c = GetParam();
     Platform_Element& element = Fresh();
     std::set<int> perfects;
@@ -120,6 +120,7 @@ TEST_P(Positions, AreDistinctTilesAndThePerfectTileIsNoneOfThem) {
         EXPECT_EQ(draws, c.number + 1);
         ASSERT_EQ(spikes.size(), static_cast<std::size_t>(c.number));
         EXPECT_EQ(std::set<int>(spikes.begin(), spikes.end()).size(), spikes.size());
+        EXPECT_TRUE(std::is_sorted(spikes.begin(), spikes.end()));
         for (int s : spikes) {
             EXPECT_TRUE(s >= 0 && s < c.length) << s;
         }

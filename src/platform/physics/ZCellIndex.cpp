@@ -52,7 +52,8 @@ void ZCellIndex::MarkStale(BoxCollider& collider) {
 }
 
 // A track built and taken away before any query leaves only nulls behind, so they are
-// dropped once they are half the list, keeping it no longer than twice the live colliders.
+// dropped once they are half the list, keeping it no longer than twice the live colliders;
+// its boxes were never placed in a cell either.
 void ZCellIndex::Remove(BoxCollider& collider) {
     Place& place = collider.*place_;
     if (!place.filed) {
@@ -66,7 +67,9 @@ void ZCellIndex::Remove(BoxCollider& collider) {
             CompactStale();
         }
     }
-    Take(collider);
+    if (place.wide || place.first <= place.last) {
+        Take(collider);
+    }
     place.filed = false;
 }
 
@@ -136,12 +139,8 @@ void ZCellIndex::Put(BoxCollider& collider) {
     }
 }
 
-// A box never placed (a track built and taken away before any query) is in no cell.
 void ZCellIndex::Take(BoxCollider& collider) {
     Place& place = collider.*place_;
-    if (!place.wide && place.first > place.last) {
-        return;
-    }
     if (place.wide) {
         std::erase(wide_, &collider);
         place.wide = false;
