@@ -46,7 +46,7 @@ void ZCellIndex::Moved(BoxCollider& collider, bool acrossZ) {
 void ZCellIndex::MarkStale(BoxCollider& collider) {
     Place& place = collider.*place_;
     if (place.staleSlot == kNone) {
-        place.staleSlot = stale_.size();
+        place.staleSlot = static_cast<std::uint32_t>(stale_.size());
         stale_.push_back(&collider);
     }
 }
@@ -76,7 +76,7 @@ void ZCellIndex::Remove(BoxCollider& collider) {
 void ZCellIndex::CompactStale() {
     std::erase(stale_, nullptr);
     for (std::size_t i = 0; i < stale_.size(); ++i) {
-        (stale_[i]->*place_).staleSlot = i;
+        (stale_[i]->*place_).staleSlot = static_cast<std::uint32_t>(i);
     }
     staleGaps_ = 0;
 }

@@ -19,9 +19,9 @@ public:
     struct Place {
         std::int64_t first = 0;
         std::int64_t last = -1;
+        std::uint32_t staleSlot = kNone;
         bool wide = false;
         bool filed = false;
-        std::size_t staleSlot = kNone;
         // The box it was placed with.
         glm::vec3 center{0.0f};
         glm::vec3 size{0.0f};
@@ -44,7 +44,7 @@ public:
     const std::vector<BoxCollider*>& Near(float zMin, float zMax);
 
 private:
-    static constexpr std::size_t kNone = ~std::size_t{0};
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
     void MarkStale(BoxCollider& collider);
     void PlaceStale();

@@ -126,14 +126,14 @@ private:
     bool doomed_ = false;
     ComponentCallbacks overrides_;
     bool updating_ = true;
+    // Whether the outside services were ever handed a callback of it; few ever are.
+    mutable bool boundToServices_ = false;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
     // Its delayed calls waiting in the scheduler; most components have none when destroyed.
     mutable std::uint32_t callsQueued_ = 0;
-    // Whether the outside services were ever handed a callback of it; few ever are.
-    mutable bool boundToServices_ = false;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the

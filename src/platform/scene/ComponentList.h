@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
-// The components of one object, in the order they were added. Objects have few, so the first
-// ones are kept inside the object itself: copying or taking away a track then touches no list
-// of its own per object. More move to storage from the block pool.
+// The components of one object, in the order they were added. The objects of a track have one
+// or two, so the first two are kept inside the object itself: copying or taking away a track
+// then touches no list of its own per object. More move to storage from the block pool.
 class ComponentList {
 public:
     using Owned = std::unique_ptr<Component>;
@@ -37,7 +37,7 @@ public:
     void Erase(const Component& component);
 
 private:
-    static constexpr std::uint32_t kInside = 3;
+    static constexpr std::uint32_t kInside = 2;
 
     void Grow();
     void FreeOutside();

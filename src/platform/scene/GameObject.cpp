@@ -5,15 +5,14 @@
 #include <algorithm>
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::make_shared<const std::string>(std::move(name))) {}
+    : scene_(&scene), name_(std::make_shared<const Name>(Name{std::move(name), nullptr})) {}
 
 GameObject::GameObject(Scene& scene, const GameObject& original)
     : scene_(&scene), name_(original.name_), tag_(original.tag_),
       transform_(*this, original.transform_), activeSelf_(original.activeSelf_) {}
 
 void GameObject::SetName(std::string name) {
-    name_ = std::make_shared<const std::string>(std::move(name));
-    cloneName_.reset();
+    name_ = std::make_shared<const Name>(Name{std::move(name), nullptr});
 }
 
 void GameObject::SetTag(std::string_view tag) {
@@ -22,11 +21,11 @@ void GameObject::SetTag(std::string_view tag) {
     }
 }
 
-const std::shared_ptr<const std::string>& GameObject::CloneName() const {
-    if (!cloneName_) {
-        cloneName_ = std::make_shared<const std::string>(*name_ + "(Clone)");
+const std::shared_ptr<const GameObject::Name>& GameObject::CloneName() const {
+    if (!name_->copies) {
+        name_->copies = std::make_shared<const Name>(Name{name_->text + "(Clone)", nullptr});
     }
-    return cloneName_;
+    return name_->copies;
 }
 
 GameObject::~GameObject() = default;
@@ -61,7 +60,7 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view head = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         auto it = std::find_if(node->children_.begin(), node->children_.end(),
-                               [head](const auto& child) { return *child->name_ == head; });
+                               [head](const auto& child) { return child->name_->text == head; });
         node = it != node->children_.end() ? it->get() : nullptr;
     }
     return const_cast<GameObject*>(node == this ? nullptr : node);

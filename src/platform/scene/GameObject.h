@@ -29,7 +29,7 @@ public:
         BlockPool::Give(block, size);
     }
 
-    const std::string& name() const { return *name_; }
+    const std::string& name() const { return name_->text; }
     void SetName(std::string name);
     const std::string& tag() const { return tag_.text(); }
     void SetTag(std::string_view tag);
@@ -113,10 +113,17 @@ private:
         };
     }
 
-    // A copy of the original alone: its name (shared, so copying a tree allocates no text),
-    // tag, local transform and own active state, without components or children.
+    // A name, and the name of copies of what bears it, made when first asked for. Copies share
+    // their original's, so copying a tree allocates no text.
+    struct Name {
+        std::string text;
+        mutable std::shared_ptr<const Name> copies;
+    };
+
+    // A copy of the original alone: its name, tag, local transform and own active state,
+    // without components or children.
     GameObject(Scene& scene, const GameObject& original);
-    const std::shared_ptr<const std::string>& CloneName() const;
+    const std::shared_ptr<const Name>& CloneName() const;
 
     void Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides);
     void RefreshActiveInHierarchy();
@@ -124,19 +131,18 @@ private:
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
     Scene* scene_;
-    std::shared_ptr<const std::string> name_;
-    mutable std::shared_ptr<const std::string> cloneName_;
+    std::shared_ptr<const Name> name_;
     Tag tag_;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
-    // Its place among its siblings (or the roots), kept by the list that holds it.
-    std::size_t slot_ = 0;
     ChildList children_;
     ComponentList components_;
+    // Its place among its siblings (or the roots), kept by the list that holds it.
+    std::uint32_t slot_ = 0;
+    // Entries of this object in the scene's pending destroys.
+    std::uint32_t destroysQueued_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
-    // Entries of this object in the scene's pending destroys.
-    std::uint32_t destroysQueued_ = 0;
     bool isRoot_ = false;
 };

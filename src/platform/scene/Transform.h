@@ -99,9 +99,9 @@ private:
     mutable bool worldDirty_ = true;
     // Dirty by a change that may have moved it along z; the watcher has heard of that.
     mutable bool movedAcrossZ_ = true;
+    mutable bool lagging_ = false;
     mutable std::uint64_t worldVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
     // Set only while the world is stale, so a descendant's world goes through this node's.
     mutable TransformDriver* drivers_[3] = {};
-    mutable bool lagging_ = false;
 };
