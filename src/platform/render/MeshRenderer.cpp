@@ -2,7 +2,16 @@
 
 #include "platform/scene/GameObject.h"
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+#include <utility>
+
+void MeshRenderer::SetSharedMaterial(const std::shared_ptr<Material>& material) {
+    if (shared_ != material) {
+        shared_ = material;
+    }
+    ownsCopy_ = false;
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material>&& material) {
     shared_ = std::move(material);
     ownsCopy_ = false;
 }

@@ -23,14 +23,14 @@ class Scene;
 // Which of the callbacks a class of component overrides. The scene calls only those: the
 // others do nothing, and a track of tiles has thousands of components that override none.
 struct ComponentCallbacks {
-    bool awake = true;
-    bool onEnable = true;
-    bool start = true;
-    bool update = true;
-    bool lateUpdate = true;
-    bool onDisable = true;
-    bool onDestroy = true;
-    bool remapReferences = true;
+    bool awake : 1 = true;
+    bool onEnable : 1 = true;
+    bool start : 1 = true;
+    bool update : 1 = true;
+    bool lateUpdate : 1 = true;
+    bool onDisable : 1 = true;
+    bool onDestroy : 1 = true;
+    bool remapReferences : 1 = true;
 };
 
 // Something that hangs on a GameObject and receives the engine's callbacks. It runs only
@@ -118,6 +118,14 @@ private:
     GameObject* owner_ = nullptr;
     // Shared by every copy of this component; copied only when a copy defines more.
     std::shared_ptr<OperationTable> operations_;
+    // Its place among the components the scene has registered, which is where it runs.
+    std::uint64_t order_ = 0;
+    // Entries in the scene's start queue; most components leave it before they are destroyed.
+    std::uint32_t startsQueued_ = 0;
+    // Its delayed calls waiting in the scheduler; most components have none when destroyed.
+    mutable std::uint32_t callsQueued_ = 0;
+    // The flags last, so a kind of component may put a small member of its own in the room
+    // left after them.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -128,12 +136,6 @@ private:
     bool updating_ = true;
     // Whether the outside services were ever handed a callback of it; few ever are.
     mutable bool boundToServices_ = false;
-    // Its place among the components the scene has registered, which is where it runs.
-    std::uint64_t order_ = 0;
-    // Entries in the scene's start queue; most components leave it before they are destroyed.
-    std::uint32_t startsQueued_ = 0;
-    // Its delayed calls waiting in the scheduler; most components have none when destroyed.
-    mutable std::uint32_t callsQueued_ = 0;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the
