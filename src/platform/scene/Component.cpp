@@ -8,9 +8,6 @@
 
 #include <algorithm>
 
-Component::Component(const Component& other)
-    : operations_(other.operations_), enabled_(other.enabled_), overrides_(other.overrides_) {}
-
 Component::~Component() = default;
 
 Transform& Component::transform() const {

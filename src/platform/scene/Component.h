@@ -39,7 +39,9 @@ struct ComponentCallbacks {
 class Component {
 public:
     Component() = default;
-    Component(const Component& other);
+    // A copy keeps what its original was made with, not where it stands in the scene.
+    Component(const Component& other)
+        : operations_(other.operations_), enabled_(other.enabled_), overrides_(other.overrides_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 

@@ -7,10 +7,6 @@
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::make_shared<const Name>(Name{std::move(name), nullptr})) {}
 
-GameObject::GameObject(Scene& scene, const GameObject& original)
-    : scene_(&scene), name_(original.name_), tag_(original.tag_),
-      transform_(*this, original.transform_), activeSelf_(original.activeSelf_) {}
-
 void GameObject::SetName(std::string name) {
     name_ = std::make_shared<const Name>(Name{std::move(name), nullptr});
 }

@@ -122,7 +122,9 @@ private:
 
     // A copy of the original alone: its name, tag, local transform and own active state,
     // without components or children.
-    GameObject(Scene& scene, const GameObject& original);
+    GameObject(Scene& scene, const GameObject& original)
+        : scene_(&scene), name_(original.name_), tag_(original.tag_),
+          transform_(*this, original.transform_), activeSelf_(original.activeSelf_) {}
     const std::shared_ptr<const Name>& CloneName() const;
 
     void Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides);

@@ -153,13 +153,6 @@ Transform* Transform::parent() const {
     return up != nullptr ? &up->transform() : nullptr;
 }
 
-Transform::Transform(GameObject& owner, const Transform& original) : owner_(&owner) {
-    original.CatchUp();
-    localPosition_ = original.localPosition_;
-    localEuler_ = original.localEuler_;
-    localScale_ = original.localScale_;
-}
-
 // A dirty node's descendants are always dirty too, and moved across z if it was, so the walk
 // stops at the first one that already is.
 void Transform::SpreadWorldDirty(bool acrossZ) {

@@ -15,7 +15,12 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     // The original's local values (what it holds delivered first) on a node of its own, not
     // watched, whose world is computed when first read.
-    Transform(GameObject& owner, const Transform& original);
+    Transform(GameObject& owner, const Transform& original) : owner_(&owner) {
+        original.CatchUp();
+        localPosition_ = original.localPosition_;
+        localEuler_ = original.localEuler_;
+        localScale_ = original.localScale_;
+    }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
