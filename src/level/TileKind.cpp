@@ -30,17 +30,6 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder(), "the rows follow the enumeration");
-
-const std::array<Tag, 7>& Handles() {
-    static const std::array<Tag, 7> handles = [] {
-        std::array<Tag, 7> made;
-        for (std::size_t i = 0; i < kKinds.size(); ++i) {
-            made[i] = Tag(kKinds[i].tag);
-        }
-        return made;
-    }();
-    return handles;
-}
 } // namespace
 
 const std::array<TileKind, 7>& TileKind::All() {
@@ -66,6 +55,10 @@ std::optional<Tile> TileKind::Of(const GameObject& node) {
     return std::nullopt;
 }
 
-Tag TileKind::TagHandle(Tile tile) {
-    return Handles()[static_cast<std::size_t>(tile)];
+std::array<Tag, 7> TileKind::MakeTagHandles() {
+    std::array<Tag, 7> made;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        made[i] = Tag(kKinds[i].tag);
+    }
+    return made;
 }

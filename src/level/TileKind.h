@@ -3,6 +3,7 @@
 #include "platform/scene/Tag.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -45,5 +46,11 @@ struct TileKind {
     static std::optional<Tile> Of(const GameObject& node);
     static std::string_view TagOf(Tile tile) { return Of(tile).tag; }
     // The kind's tag as objects carry it, to set and compare by address.
-    static Tag TagHandle(Tile tile);
+    static Tag TagHandle(Tile tile) {
+        static const std::array<Tag, 7> handles = MakeTagHandles();
+        return handles[static_cast<std::size_t>(tile)];
+    }
+
+private:
+    static std::array<Tag, 7> MakeTagHandles();
 };

@@ -4,13 +4,6 @@
 
 #include <utility>
 
-void MeshRenderer::SetSharedMaterial(const std::shared_ptr<Material>& material) {
-    if (shared_ != material) {
-        shared_ = material;
-    }
-    ownsCopy_ = false;
-}
-
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material>&& material) {
     shared_ = std::move(material);
     ownsCopy_ = false;

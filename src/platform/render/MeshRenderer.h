@@ -22,7 +22,12 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
     // Setting the material it already has copies no pointer: a track's tiles are dressed
     // mostly in the material their template has.
-    void SetSharedMaterial(const std::shared_ptr<Material>& material);
+    void SetSharedMaterial(const std::shared_ptr<Material>& material) {
+        if (shared_ != material) {
+            shared_ = material;
+        }
+        ownsCopy_ = false;
+    }
     void SetSharedMaterial(std::shared_ptr<Material>&& material);
     // This renderer's own copy, made on first use; recolouring it leaves the shared one alone.
     Material& material();

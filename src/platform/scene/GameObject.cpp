@@ -62,11 +62,6 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node == this ? nullptr : node);
 }
 
-void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
-    child->parent_ = this;
-    children_.Append(std::move(child));
-}
-
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = children_.Remove(child);
     if (owned) {

@@ -129,7 +129,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides);
     void RefreshActiveInHierarchy();
-    void AdoptChild(std::unique_ptr<GameObject> child);
+    void AdoptChild(std::unique_ptr<GameObject> child) {
+        child->parent_ = this;
+        children_.Append(std::move(child));
+    }
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
     Scene* scene_;
