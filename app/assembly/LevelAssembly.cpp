@@ -53,7 +53,7 @@ GameObject& MakePlatform(GameObject& holder, const std::string& name, int tiles,
     for (int k = 0; k < tiles; ++k) {
         GameObject& tile = scene.CreateObject("Tile" + std::to_string(k), &platform);
         tile.transform().SetLocalPosition({static_cast<float>(k - 2), 0.0f, 0.0f});
-        tile.SetTag(std::string(TileKind::TagOf(Tile::Base)));
+        tile.SetTag(TileKind::TagHandle(Tile::Base));
         AddRenderer(tile, look.mesh, look.material);
         AddCollider(tile, look.collider);
         element.childs.push_back(&tile);
@@ -101,7 +101,7 @@ GameObject& MakeTank(GameObject& holder, const ContentReader& tank, const TileLo
 
 GameObject& MakeDiamond(GameObject& holder, const ContentReader& diamond) {
     GameObject& object = MakeDecoration(holder, "Diamond", diamond);
-    object.SetTag(std::string(TileKind::TagOf(Tile::Diamond)));
+    object.SetTag(TileKind::TagHandle(Tile::Diamond));
     AddCollider(object, diamond.Child("collider")).isTrigger = true;
     return object;
 }

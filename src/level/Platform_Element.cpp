@@ -13,7 +13,6 @@
 #include "platform/tween/TweenPosition.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 const glm::vec3 kSpikeCenter{0.0f, -0.4f, 0.0f};
@@ -24,7 +23,7 @@ const glm::vec3 kDiamondOffset{0.0f, 0.33f, 0.0f};
 
 void Dress(GameObject& tile, Tile kind, const std::shared_ptr<Material>& material) {
     tile.GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    tile.SetTag(TileKind::TagOf(kind));
+    tile.SetTag(TileKind::TagHandle(kind));
 }
 
 void Dress(GameObject& tile, Tile kind) {
@@ -42,8 +41,21 @@ GameObject& Place(const GameObject& original, GameObject& parent, glm::vec3 loca
     return copy;
 }
 
-bool Contains(const std::vector<int>& list, int value) {
+bool Contains(const Platform_Element::Lanes& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The place-th lane counting only those not taken (in ascending order), as a list of the lanes
+// in order with the taken ones struck out would hold it.
+int FreeLane(int place, const Platform_Element::Lanes& taken) {
+    int lane = place;
+    for (int t : taken) {
+        if (t > lane) {
+            break;
+        }
+        ++lane;
+    }
+    return lane;
 }
 } // namespace
 
@@ -91,7 +103,7 @@ void Platform_Element::GenerateInital(int _stepNo, int _type) {
 
 void Platform_Element::GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper) {
     Begin(_stepNo, _type);
-    const std::vector<int> spikes = GetPositions(_type);
+    const Lanes spikes = GetPositions(_type);
     LayTiles(spikes, isdiamond);
     if (isJumper) {
         PlaceJumper();
@@ -104,7 +116,7 @@ void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond,
     Begin(_stepNo, _type);
     const int n = static_cast<int>(childs.size());
     const int _number = Random::Range(1, n);
-    const std::vector<int> spikes = GetPositions(_number, n);
+    const Lanes spikes = GetPositions(_number, n);
     LayTiles(spikes, isdiamond);
     if (isJumper) {
         PlaceJumper();
@@ -112,20 +124,18 @@ void Platform_Element::GenerateMoveable1(int _stepNo, int _type, bool isdiamond,
     StartSliding();
 }
 
-std::vector<int> Platform_Element::GetPositions(int _number, int listLength) {
-    std::vector<int> candidates(static_cast<std::size_t>(std::max(0, listLength)));
-    std::iota(candidates.begin(), candidates.end(), 0);
-    std::vector<int> spikes;
+// Each draw picks among the lanes not taken yet, one fewer every time.
+Platform_Element::Lanes Platform_Element::GetPositions(int _number, int listLength) {
+    const int lanes = std::max(0, listLength);
+    Lanes spikes;
     spikes.reserve(static_cast<std::size_t>(std::max(0, _number)));
     for (int j = 0;; ++j) {
-        const int at = Random::Range(0, static_cast<int>(candidates.size()));
-        const int pick = candidates[static_cast<std::size_t>(at)];
+        const int pick = FreeLane(Random::Range(0, lanes - j), spikes);
         if (j == _number) {
             perfectPos = pick;
             return spikes;
         }
-        spikes.push_back(pick);
-        candidates.erase(candidates.begin() + at);
+        spikes.insert(std::upper_bound(spikes.begin(), spikes.end(), pick), pick);
     }
 }
 
@@ -134,7 +144,7 @@ bool Platform_Element::CanGenerateObstacle() {
     return draw == 1 && Platform_Manager::instance->levelNumber > 3;
 }
 
-void Platform_Element::LayTiles(const std::vector<int>& spikes, bool isdiamond) {
+void Platform_Element::LayTiles(const Lanes& spikes, bool isdiamond) {
     const Platform_Manager& manager = *Platform_Manager::instance;
     for (std::size_t k = 0; k < childs.size(); ++k) {
         GameObject& tile = *childs[k];
@@ -168,8 +178,7 @@ void Platform_Element::PlaceJumper() {
     Dress(tile, Tile::Jumper);
 }
 
-void Platform_Element::PlaceObstacle(std::vector<int> spikes) {
-    std::sort(spikes.begin(), spikes.end());
+void Platform_Element::PlaceObstacle(const Lanes& spikes) {
     const int at = Random::Range(0, static_cast<int>(spikes.size()));
     GameObject& tile = *childs[static_cast<std::size_t>(spikes[static_cast<std::size_t>(at)])];
     if (Random::Range(0, 3) == 0) {
@@ -229,7 +238,7 @@ void Platform_Element::SetForInitialContinue(float centerpos) {
     for (GameObject* tile : childs) {
         if (tile->childCount() > 0) {
             scene.Destroy(*tile->GetChild(0));
-            tile->SetTag(TileKind::TagOf(Tile::Base));
+            tile->SetTag(TileKind::TagHandle(Tile::Base));
         }
     }
 }

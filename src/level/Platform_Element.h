@@ -2,6 +2,7 @@
 
 #include "level/TileKind.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/PoolAllocator.h"
 
 #include <memory>
 #include <vector>
@@ -13,8 +14,12 @@ class Material;
 // makes a level the same every time it is played.
 class Platform_Element : public Cloneable<Platform_Element> {
 public:
+    // Lists that come and go with a track's platforms, in the memory the last track's left.
+    using Tiles = std::vector<GameObject*, PoolAllocator<GameObject*>>;
+    using Lanes = std::vector<int, PoolAllocator<int>>;
+
     // The platform's tiles in lane order; tile k lies at local x = k - 2.
-    std::vector<GameObject*> childs;
+    Tiles childs;
     int type = 0;
     int stepNo = 0;
     std::vector<int> numbers;
@@ -29,9 +34,9 @@ public:
     void GenerateCommon(int _stepNo, int _type, bool isdiamond, bool isJumper);
     void GenerateMoveable1(int _stepNo, int _type, bool isdiamond, bool isJumper);
 
-    // The spike tiles among the first listLength tiles; sets perfectPos to one more pick
-    // that is never a spike. Makes _number + 1 draws.
-    std::vector<int> GetPositions(int _number, int listLength = 5);
+    // The spike tiles among the first listLength tiles, in ascending order; sets perfectPos to
+    // one more pick that is never a spike. Makes _number + 1 draws.
+    Lanes GetPositions(int _number, int listLength = 5);
     // Always makes its draw, so the draw order does not depend on the level.
     bool CanGenerateObstacle();
     void StopMoveableObj();
@@ -47,8 +52,8 @@ public:
 private:
     void Begin(int _stepNo, int _type);
     void DressAll(Tile kind, const std::shared_ptr<Material>& material);
-    void LayTiles(const std::vector<int>& spikes, bool isdiamond);
+    void LayTiles(const Lanes& spikes, bool isdiamond);
     void PlaceJumper();
-    void PlaceObstacle(std::vector<int> spikes);
+    void PlaceObstacle(const Lanes& spikes);
     void StartSliding();
 };

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kKinds = 7;
+const std::shared_ptr<Material> kNoMaterial;
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -232,9 +233,9 @@ const std::shared_ptr<Material>& Platform_Manager::MaterialOf(TileFinish finish,
     return safe ? correctMat : incorrectMat;
 }
 
-std::shared_ptr<Material> Platform_Manager::MaterialFor(Tile tile) const {
+const std::shared_ptr<Material>& Platform_Manager::MaterialFor(Tile tile) const {
     const TileKind& kind = TileKind::Of(tile);
-    return kind.finish == TileFinish::None ? nullptr : MaterialOf(kind.finish, kind.shade);
+    return kind.finish == TileFinish::None ? kNoMaterial : MaterialOf(kind.finish, kind.shade);
 }
 
 Platform_Element* Platform_Manager::PlatformAt(int stepNo) const {

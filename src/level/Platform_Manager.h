@@ -61,7 +61,7 @@ public:
     void SetMaterials();
     // The shared material a kind is dressed in as the track stands: a tank has swapped the
     // roles within each set for what follows it. Null for what is not a tile.
-    std::shared_ptr<Material> MaterialFor(Tile tile) const;
+    const std::shared_ptr<Material>& MaterialFor(Tile tile) const;
 
     void SetPlatformsForPerfect(int stepNo, float _centerPos);
     void SetPlatformsForHighJump(int stepNo, float _centerPos);

@@ -47,5 +47,18 @@ std::optional<Tile> TileKind::Tagged(std::string_view tag) {
 }
 
 std::optional<Tile> TileKind::Of(const GameObject& node) {
-    return Tagged(node.tag());
+    for (const TileKind& kind : kKinds) {
+        if (node.CompareTag(TagHandle(kind.tile))) {
+            return kind.tile;
+        }
+    }
+    return std::nullopt;
+}
+
+std::array<Tag, 7> TileKind::MakeTagHandles() {
+    std::array<Tag, 7> made;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        made[i] = Tag(kKinds[i].tag);
+    }
+    return made;
 }

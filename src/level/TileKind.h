@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/scene/Tag.h"
+
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -42,4 +45,12 @@ struct TileKind {
     static std::optional<Tile> Tagged(std::string_view tag);
     static std::optional<Tile> Of(const GameObject& node);
     static std::string_view TagOf(Tile tile) { return Of(tile).tag; }
+    // The kind's tag as objects carry it, to set and compare by address.
+    static Tag TagHandle(Tile tile) {
+        static const std::array<Tag, 7> handles = MakeTagHandles();
+        return handles[static_cast<std::size_t>(tile)];
+    }
+
+private:
+    static std::array<Tag, 7> MakeTagHandles();
 };

@@ -109,17 +109,18 @@ void PrintTo(const PositionsCase& r, std::ostream* out) {
 class Positions : public Platform_ElementTest,
                   public ::testing::WithParamInterface<PositionsCase> {};
 
-TEST_P(Positions, AreDistinctTilesAndThePerfectTileIsNoneOfThem) {
+TEST_P(Positions, AreDistinctTilesInAscendingOrderAndThePerfectTileIsNoneOfThem) {
     const PositionsCase c = GetParam();
     Platform_Element& element = Fresh();
     std::set<int> perfects;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-        std::vector<int> spikes;
+        Platform_Element::Lanes spikes;
         const int draws =
             DrawsMadeBy(seed, [&] { spikes = element.GetPositions(c.number, c.length); });
         EXPECT_EQ(draws, c.number + 1);
         ASSERT_EQ(spikes.size(), static_cast<std::size_t>(c.number));
         EXPECT_EQ(std::set<int>(spikes.begin(), spikes.end()).size(), spikes.size());
+        EXPECT_TRUE(std::is_sorted(spikes.begin(), spikes.end()));
         for (int s : spikes) {
             EXPECT_TRUE(s >= 0 && s < c.length) << s;
         }

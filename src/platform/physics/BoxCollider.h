@@ -17,6 +17,16 @@ struct Bounds {
 // An axis-aligned box in the object's local space. Only enabled colliders on active
 // objects take part in ray tests and contacts.
 class BoxCollider final : public Cloneable<BoxCollider> {
+    friend class Physics;
+    friend class ZCellIndex;
+    static constexpr std::size_t kUnlisted = ~std::size_t{0};
+
+    // First, beside what every component has: what taking a collider away reads.
+    // Index in the physics list while enabled, so leaving it takes constant time.
+    std::size_t listSlot_ = kUnlisted;
+    ZCellIndex::Place rayPlace_;
+    ZCellIndex::Place triggerPlace_;
+
 public:
     BoxCollider() = default;
     // A copy starts outside the physics list, whatever the original's place in it.
@@ -43,16 +53,7 @@ public:
     }
 
 private:
-    friend class Physics;
-    friend class ZCellIndex;
-    static constexpr std::size_t kUnlisted = ~std::size_t{0};
-
     void RefreshBounds() const;
-
-    // Index in the physics list while enabled, so leaving it takes constant time.
-    std::size_t listSlot_ = kUnlisted;
-    ZCellIndex::Place rayPlace_;
-    ZCellIndex::Place triggerPlace_;
 
     mutable Bounds cached_;
     mutable std::uint64_t cachedVersion_ = ~std::uint64_t{0};

@@ -59,16 +59,27 @@ void NotifyContact(BoxCollider& self, BoxCollider& other) {
 }
 } // namespace
 
+// A collider not yet listed is in no list of bodies either.
 void Physics::Add(BoxCollider& collider) {
-    if (collider.listSlot_ == BoxCollider::kUnlisted) {
-        CompactIfSparse();
-        collider.listSlot_ = colliders_.size();
-        colliders_.push_back(&collider);
-        triggersStale_ = true;
-        downward_.Add(collider);
-        collider.transform().SetWatcher(this);
+    if (collider.listSlot_ != BoxCollider::kUnlisted) {
+        RefreshBody(collider);
+        return;
     }
-    RefreshBody(collider);
+    if (vacant_ > 0) {
+        CompactIfSparse();
+    }
+    collider.listSlot_ = colliders_.size();
+    colliders_.push_back(&collider);
+    triggersStale_ = true;
+    downward_.Add(collider);
+    collider.transform().SetWatcher(this);
+    if (IsBodyObject(collider.gameObject())) {
+        bodies_.push_back(&collider);
+    }
+}
+
+bool Physics::IsBodyObject(const GameObject& object) const {
+    return std::find(bodyObjects_.begin(), bodyObjects_.end(), &object) != bodyObjects_.end();
 }
 
 void Physics::WorldChanged(Transform& transform, bool acrossZ) {
@@ -114,10 +125,7 @@ void Physics::CompactIfSparse() {
 
 void Physics::RefreshBody(BoxCollider& collider) {
     std::erase(bodies_, &collider);
-    const bool listed = collider.listSlot_ != BoxCollider::kUnlisted;
-    const GameObject* owner = &collider.gameObject();
-    if (listed &&
-        std::find(bodyObjects_.begin(), bodyObjects_.end(), owner) != bodyObjects_.end()) {
+    if (collider.listSlot_ != BoxCollider::kUnlisted && IsBodyObject(collider.gameObject())) {
         bodies_.push_back(&collider);
     }
 }
@@ -129,20 +137,28 @@ void Physics::SetBody(const GameObject& object, bool isBody) {
     }
 }
 
+// Only a listed collider is a body or in a contact.
 void Physics::Remove(BoxCollider& collider) {
-    if (collider.listSlot_ != BoxCollider::kUnlisted) {
-        colliders_[collider.listSlot_] = nullptr;
-        collider.listSlot_ = BoxCollider::kUnlisted;
-        ++vacant_;
-        triggersStale_ = true;
-        downward_.Remove(collider);
-        triggers_.Remove(collider);
-        Unwatch(collider.gameObject());
+    if (collider.listSlot_ == BoxCollider::kUnlisted) {
+        return;
     }
-    std::erase(bodies_, &collider);
-    std::erase_if(touching_, [&collider](const auto& pair) {
-        return pair.first == &collider || pair.second == &collider;
-    });
+    colliders_[collider.listSlot_] = nullptr;
+    collider.listSlot_ = BoxCollider::kUnlisted;
+    ++vacant_;
+    triggersStale_ = true;
+    downward_.Remove(collider);
+    if (triggers_.Has(collider)) {
+        triggers_.Remove(collider);
+    }
+    Unwatch(collider.gameObject());
+    if (!bodies_.empty()) {
+        std::erase(bodies_, &collider);
+    }
+    if (!touching_.empty()) {
+        std::erase_if(touching_, [&collider](const auto& pair) {
+            return pair.first == &collider || pair.second == &collider;
+        });
+    }
 }
 
 std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction,

@@ -35,6 +35,7 @@ public:
 private:
     void WorldChanged(Transform& transform, bool acrossZ) override;
     void Unwatch(GameObject& object);
+    bool IsBodyObject(const GameObject& object) const;
     void CompactIfSparse();
     void RefileTriggers();
     // The colliders the body may touch: those whose span along z meets its own.

@@ -46,13 +46,14 @@ void ZCellIndex::Moved(BoxCollider& collider, bool acrossZ) {
 void ZCellIndex::MarkStale(BoxCollider& collider) {
     Place& place = collider.*place_;
     if (place.staleSlot == kNone) {
-        place.staleSlot = stale_.size();
+        place.staleSlot = static_cast<std::uint32_t>(stale_.size());
         stale_.push_back(&collider);
     }
 }
 
 // A track built and taken away before any query leaves only nulls behind, so they are
-// dropped once they are half the list, keeping it no longer than twice the live colliders.
+// dropped once they are half the list, keeping it no longer than twice the live colliders;
+// its boxes were never placed in a cell either.
 void ZCellIndex::Remove(BoxCollider& collider) {
     Place& place = collider.*place_;
     if (!place.filed) {
@@ -66,14 +67,16 @@ void ZCellIndex::Remove(BoxCollider& collider) {
             CompactStale();
         }
     }
-    Take(collider);
+    if (place.wide || place.first <= place.last) {
+        Take(collider);
+    }
     place.filed = false;
 }
 
 void ZCellIndex::CompactStale() {
     std::erase(stale_, nullptr);
     for (std::size_t i = 0; i < stale_.size(); ++i) {
-        (stale_[i]->*place_).staleSlot = i;
+        (stale_[i]->*place_).staleSlot = static_cast<std::uint32_t>(i);
     }
     staleGaps_ = 0;
 }

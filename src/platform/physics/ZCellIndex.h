@@ -17,12 +17,13 @@ class BoxCollider;
 class ZCellIndex {
 public:
     // What an index knows of one collider; kept on the collider, one per index.
+    // What taking a collider away reads comes first.
     struct Place {
-        std::int64_t first = 0;
-        std::int64_t last = -1;
+        std::uint32_t staleSlot = kNone;
         bool wide = false;
         bool filed = false;
-        std::size_t staleSlot = kNone;
+        std::int64_t first = 0;
+        std::int64_t last = -1;
         // The box it was placed with.
         glm::vec3 center{0.0f};
         glm::vec3 size{0.0f};
@@ -45,7 +46,7 @@ public:
     const std::vector<BoxCollider*>& Near(float zMin, float zMax);
 
 private:
-    static constexpr std::size_t kNone = ~std::size_t{0};
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
     static constexpr std::int64_t kMostRange = 4096;
 

@@ -2,7 +2,9 @@
 
 #include "platform/scene/GameObject.h"
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+#include <utility>
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material>&& material) {
     shared_ = std::move(material);
     ownsCopy_ = false;
 }

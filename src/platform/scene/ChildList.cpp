@@ -3,9 +3,10 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void ChildList::Append(Owned object) {
-    object->slot_ = items_.size();
+    object->slot_ = static_cast<std::uint32_t>(items_.size());
     items_.push_back(std::move(object));
 }
 
@@ -26,7 +27,7 @@ void ChildList::clear() {
 void ChildList::Close() const {
     std::erase(items_, nullptr);
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i]->slot_ = i;
+        items_[i]->slot_ = static_cast<std::uint32_t>(i);
     }
     gaps_ = 0;
 }

@@ -8,10 +8,6 @@
 
 #include <algorithm>
 
-Component::Component(const Component& other)
-    : operations_(other.operations_), enabled_(other.enabled_), hasUpdate_(other.hasUpdate_),
-      hasLateUpdate_(other.hasLateUpdate_) {}
-
 Component::~Component() = default;
 
 Transform& Component::transform() const {
@@ -28,7 +24,7 @@ void Component::SetUpdating(bool updating) {
         return;
     }
     updating_ = updating;
-    if (owner_ != nullptr && live_ && hasUpdate_) {
+    if (owner_ != nullptr && live_ && overrides_.update) {
         owner_->scene().Relist(*this);
     }
 }
@@ -38,7 +34,7 @@ void Component::SetLateUpdating(bool updating) {
         return;
     }
     lateUpdating_ = updating;
-    if (owner_ != nullptr && live_ && hasLateUpdate_) {
+    if (owner_ != nullptr && live_ && overrides_.lateUpdate) {
         owner_->scene().Relist(*this);
     }
 }
@@ -74,9 +70,11 @@ void Component::RefreshLive() {
     }
     if (owner_->activeInHierarchy() && !awoken_) {
         awoken_ = true;
-        Dispatch("Awake", [this] { Awake(); });
-        if (destroyed_) {
-            return;
+        if (overrides_.awake) {
+            Dispatch("Awake", [this] { Awake(); });
+            if (destroyed_) {
+                return;
+            }
         }
     }
     bool live = owner_->activeInHierarchy() && enabled_;
@@ -87,13 +85,18 @@ void Component::RefreshLive() {
         CatchUp();
     }
     live_ = live;
-    owner_->scene().Relist(*this);
+    if (overrides_.update || overrides_.lateUpdate) {
+        owner_->scene().Relist(*this);
+    }
     if (live) {
-        Dispatch("OnEnable", [this] { OnEnable(); });
-        if (!started_) {
+        if (overrides_.onEnable) {
+            Dispatch("OnEnable", [this] { OnEnable(); });
+        }
+        // Only a Start, an Update or a LateUpdate waits for the start.
+        if (!started_ && (overrides_.start || overrides_.update || overrides_.lateUpdate)) {
             owner_->scene().RequestStart(*this);
         }
-    } else {
+    } else if (overrides_.onDisable) {
         Dispatch("OnDisable", [this] { OnDisable(); });
     }
 }

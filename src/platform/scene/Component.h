@@ -21,13 +21,28 @@ class BoxCollider;
 class CloneMap;
 class Scene;
 
+// Which of the callbacks a class of component overrides. The scene calls only those: the
+// others do nothing, and a track of tiles has thousands of components that override none.
+struct ComponentCallbacks {
+    bool awake : 1 = true;
+    bool onEnable : 1 = true;
+    bool start : 1 = true;
+    bool update : 1 = true;
+    bool lateUpdate : 1 = true;
+    bool onDisable : 1 = true;
+    bool onDestroy : 1 = true;
+    bool remapReferences : 1 = true;
+};
+
 // Something that hangs on a GameObject and receives the engine's callbacks. It runs only
 // while it is enabled and its object is active in the hierarchy; OnEnable/OnDisable fire
 // on every change of that. Derive through Cloneable<T>.
 class Component {
 public:
     Component() = default;
-    Component(const Component& other);
+    // A copy keeps what its original was made with, not where it stands in the scene.
+    Component(const Component& other)
+        : operations_(other.operations_), enabled_(other.enabled_), overrides_(other.overrides_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -114,6 +129,8 @@ private:
     };
     using OperationTable = std::vector<Operation>;
 
+    // Delayed calls or service callbacks of it are waiting somewhere outside the scene.
+    bool HasOutsideWork() const { return callsQueued_ > 0 || boundToServices_; }
     void AddOperation(std::string name, Method run);
     const Operation* FindOperation(std::string_view name) const;
     void RefreshLive();
@@ -123,22 +140,23 @@ private:
     GameObject* owner_ = nullptr;
     // Shared by every copy of this component; copied only when a copy defines more.
     std::shared_ptr<OperationTable> operations_;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;
-    bool destroyed_ = false;
-    bool doomed_ = false;
-    bool hasUpdate_ = false;
-    bool hasLateUpdate_ = false;
-    bool updating_ = true;
-    bool lateUpdating_ = true;
     // Its place among the components the scene has registered, which is where it runs.
     std::uint64_t order_ = 0;
     // Entries in the scene's start queue; most components leave it before they are destroyed.
     std::uint32_t startsQueued_ = 0;
     // Its delayed calls waiting in the scheduler; most components have none when destroyed.
     mutable std::uint32_t callsQueued_ = 0;
+    // The flags last, so a kind of component may put a small member of its own in the room
+    // left after them.
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+    bool doomed_ = false;
+    ComponentCallbacks overrides_;
+    bool updating_ = true;
+    bool lateUpdating_ = true;
     // Whether the outside services were ever handed a callback of it; few ever are.
     mutable bool boundToServices_ = false;
     // While it coasts, its place in the scene's list of coasters and the first walk it missed.

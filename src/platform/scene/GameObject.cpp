@@ -3,58 +3,25 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
-
-namespace {
-// Looks texts up without making a string of them.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
-// Node-based, so the address of a kept text never changes. A track is dressed tile after tile,
-// mostly with the tag the tile before got, so that one is tried before the table.
-const std::string* InternTag(std::string_view tag) {
-    static std::unordered_set<std::string, TextHash, std::equal_to<>> tags;
-    static const std::string* last = nullptr;
-    if (last == nullptr || *last != tag) {
-        auto known = tags.find(tag);
-        last = known != tags.end() ? &*known : &*tags.emplace(tag).first;
-    }
-    return last;
-}
-
-const std::string* Untagged() {
-    static const std::string* untagged = InternTag("Untagged");
-    return untagged;
-}
-} // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::make_shared<const std::string>(std::move(name))),
-      tag_(Untagged()) {}
-
-GameObject::GameObject(Scene& scene, const GameObject& original)
-    : scene_(&scene), name_(original.name_), tag_(original.tag_) {}
+    : scene_(&scene), name_(std::make_shared<const Name>(Name{std::move(name), nullptr})) {}
 
 void GameObject::SetName(std::string name) {
-    name_ = std::make_shared<const std::string>(std::move(name));
-    cloneName_.reset();
+    name_ = std::make_shared<const Name>(Name{std::move(name), nullptr});
 }
 
 void GameObject::SetTag(std::string_view tag) {
-    if (*tag_ != tag) {
-        tag_ = InternTag(tag);
+    if (tag_.text() != tag) {
+        tag_ = Tag(tag);
     }
 }
 
-const std::shared_ptr<const std::string>& GameObject::CloneName() const {
-    if (!cloneName_) {
-        cloneName_ = std::make_shared<const std::string>(*name_ + "(Clone)");
+const std::shared_ptr<const GameObject::Name>& GameObject::CloneName() const {
+    if (!name_->copies) {
+        name_->copies = std::make_shared<const Name>(Name{name_->text + "(Clone)", nullptr});
     }
-    return cloneName_;
+    return name_->copies;
 }
 
 GameObject::~GameObject() = default;
@@ -89,15 +56,10 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view head = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         auto it = std::find_if(node->children_.begin(), node->children_.end(),
-                               [head](const auto& child) { return *child->name_ == head; });
+                               [head](const auto& child) { return child->name_->text == head; });
         node = it != node->children_.end() ? it->get() : nullptr;
     }
     return const_cast<GameObject*>(node == this ? nullptr : node);
-}
-
-void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
-    child->parent_ = this;
-    children_.Append(std::move(child));
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
@@ -132,12 +94,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides) {
     Component& c = *component;
     c.owner_ = this;
-    c.hasUpdate_ = updates;
-    c.hasLateUpdate_ = lateUpdates;
-    components_.push_back(std::move(component));
+    c.overrides_ = overrides;
+    components_.Append(std::move(component));
     scene_->Register(c);
     c.RefreshLive();
 }

@@ -3,7 +3,8 @@
 #include "platform/scene/BlockPool.h"
 #include "platform/scene/ChildList.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/PoolAllocator.h"
+#include "platform/scene/ComponentList.h"
+#include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
 
 #include <cstdint>
@@ -12,16 +13,12 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 class Scene;
 
 // A node of the scene tree. The scene owns it; children are owned by their parent.
 class GameObject {
 public:
-    using ComponentList =
-        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
-
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -32,11 +29,13 @@ public:
         BlockPool::Give(block, size);
     }
 
-    const std::string& name() const { return *name_; }
+    const std::string& name() const { return name_->text; }
     void SetName(std::string name);
-    const std::string& tag() const { return *tag_; }
+    const std::string& tag() const { return tag_.text(); }
     void SetTag(std::string_view tag);
-    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
+    void SetTag(Tag tag) { tag_ = tag; }
+    bool CompareTag(std::string_view tag) const { return tag_.text() == tag; }
+    bool CompareTag(Tag tag) const { return tag_ == tag; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -59,7 +58,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), OverridesUpdate<T>(), OverridesLateUpdate<T>());
+        Attach(std::move(component), CallbacksOf<T>());
         return ref;
     }
 
@@ -98,37 +97,57 @@ private:
     friend class ChildList;
     friend class Transform;
 
-    template <class T> static constexpr bool OverridesUpdate() {
-        return !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
-    }
-    template <class T> static constexpr bool OverridesLateUpdate() {
-        return !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    // A callback T inherits from Component itself is one it does not override.
+    template <class T> static constexpr ComponentCallbacks CallbacksOf() {
+        return {
+            .awake = !std::is_same_v<decltype(&T::Awake), decltype(&Component::Awake)>,
+            .onEnable = !std::is_same_v<decltype(&T::OnEnable), decltype(&Component::OnEnable)>,
+            .start = !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>,
+            .update = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>,
+            .lateUpdate =
+                !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>,
+            .onDisable = !std::is_same_v<decltype(&T::OnDisable), decltype(&Component::OnDisable)>,
+            .onDestroy = !std::is_same_v<decltype(&T::OnDestroy), decltype(&Component::OnDestroy)>,
+            .remapReferences = !std::is_same_v<decltype(&T::RemapReferences),
+                                               decltype(&Component::RemapReferences)>,
+        };
     }
 
-    // Copies share their original's name, so copying a tree allocates no text.
-    GameObject(Scene& scene, const GameObject& original);
-    const std::shared_ptr<const std::string>& CloneName() const;
+    // A name, and the name of copies of what bears it, made when first asked for. Copies share
+    // their original's, so copying a tree allocates no text.
+    struct Name {
+        std::string text;
+        mutable std::shared_ptr<const Name> copies;
+    };
 
-    void Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+    // A copy of the original alone: its name, tag, local transform and own active state,
+    // without components or children.
+    GameObject(Scene& scene, const GameObject& original)
+        : scene_(&scene), name_(original.name_), tag_(original.tag_),
+          transform_(*this, original.transform_), activeSelf_(original.activeSelf_) {}
+    const std::shared_ptr<const Name>& CloneName() const;
+
+    void Attach(std::unique_ptr<Component> component, ComponentCallbacks overrides);
     void RefreshActiveInHierarchy();
-    void AdoptChild(std::unique_ptr<GameObject> child);
+    void AdoptChild(std::unique_ptr<GameObject> child) {
+        child->parent_ = this;
+        children_.Append(std::move(child));
+    }
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
     Scene* scene_;
-    std::shared_ptr<const std::string> name_;
-    mutable std::shared_ptr<const std::string> cloneName_;
-    // Tags are few and fixed, so each text is kept once for the whole program.
-    const std::string* tag_;
+    std::shared_ptr<const Name> name_;
+    Tag tag_;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
-    // Its place among its siblings (or the roots), kept by the list that holds it.
-    std::size_t slot_ = 0;
     ChildList children_;
     ComponentList components_;
+    // Its place among its siblings (or the roots), kept by the list that holds it.
+    std::uint32_t slot_ = 0;
+    // Entries of this object in the scene's pending destroys.
+    std::uint32_t destroysQueued_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
-    // Entries of this object in the scene's pending destroys.
-    std::uint32_t destroysQueued_ = 0;
     bool isRoot_ = false;
 };

@@ -4,9 +4,10 @@
 
 #include <cstddef>
 
-// Storage of the scene's own lists (an object's children and components) from the block pool:
-// every level start builds a whole track of objects and frees the previous one, and the lists
-// of the new ones take the memory the old ones gave back instead of asking the heap.
+// Storage from the block pool for lists that come and go with the objects of a track (an
+// object's children and components, what its components list): every level start builds a
+// whole track of objects and frees the previous one, and the lists of the new ones take the
+// memory the old ones gave back instead of asking the heap.
 template <class T> class PoolAllocator {
 public:
     using value_type = T;

@@ -43,13 +43,11 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMap& map) {
+// Pre-order, each object's components before its children, which is the order their
+// references are remapped in.
+std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneWork& work) {
     std::unique_ptr<GameObject> copy(new GameObject(*this, original));
-    copy->activeSelf_ = original.activeSelf_;
-    copy->transform_.CopyLocalFrom(original.transform_);
-    map.Add(&original, copy.get());
-    copy->components_.reserve(original.components_.size());
-    copy->children_.reserve(original.children_.size());
+    work.map.Add(&original, copy.get());
     for (const auto& component : original.components_) {
         if (component->isDestroyed()) {
             continue;
@@ -57,27 +55,34 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& original, CloneMa
         std::unique_ptr<Component> cloned = component->Clone();
         cloned->owner_ = copy.get();
         Register(*cloned);
-        copy->components_.push_back(std::move(cloned));
+        if (cloned->overrides_.remapReferences) {
+            work.remapping.push_back(cloned.get());
+        }
+        copy->components_.Append(std::move(cloned));
     }
-    for (const auto& child : original.children_) {
-        copy->AdoptChild(CloneTree(*child, map));
+    if (!original.children_.empty()) {
+        copy->children_.reserve(original.children_.size());
+        for (const auto& child : original.children_) {
+            copy->AdoptChild(CloneTree(*child, work));
+        }
     }
     return copy;
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map = std::move(cloneMap_);
-    map.Clear();
-    std::unique_ptr<GameObject> copy = CloneTree(original, map);
-    map.Seal();
+    CloneWork work = std::move(cloneWork_);
+    work.map.Clear();
+    work.remapping.clear();
+    std::unique_ptr<GameObject> copy = CloneTree(original, work);
     copy->name_ = original.CloneName();
-    GameObject& ref = *copy;
-    VisitTree(ref, [&map](GameObject& object) {
-        for (const auto& component : object.components_) {
-            component->RemapReferences(map);
+    if (!work.remapping.empty()) {
+        work.map.Seal();
+        for (Component* component : work.remapping) {
+            component->RemapReferences(work.map);
         }
-    });
-    cloneMap_ = std::move(map);
+    }
+    cloneWork_ = std::move(work);
+    GameObject& ref = *copy;
     if (parent != nullptr) {
         parent->AdoptChild(std::move(copy));
     } else {
@@ -105,7 +110,7 @@ void Scene::Destroy(Component& component) {
     }
     component.CatchUp();
     component.doomed_ = true;
-    if (onComponentDestroyed) {
+    if (onComponentDestroyed && component.HasOutsideWork()) {
         onComponentDestroyed(component);
     }
     doomed_.push_back(&component);
@@ -142,22 +147,22 @@ void Scene::Register(Component& component) {
 
 void Scene::Relist(Component& component) {
     if (component.live_) {
-        if (component.hasUpdate_ && component.updating_) {
+        if (component.overrides_.update && component.updating_) {
             updaters_.Add(component, component.order_);
-        } else if (component.hasUpdate_) {
+        } else if (component.overrides_.update) {
             updaters_.Remove(component, component.order_);
         }
-        if (component.hasLateUpdate_ && component.lateUpdating_) {
+        if (component.overrides_.lateUpdate && component.lateUpdating_) {
             lateUpdaters_.Add(component, component.order_);
-        } else if (component.hasLateUpdate_) {
+        } else if (component.overrides_.lateUpdate) {
             lateUpdaters_.Remove(component, component.order_);
         }
         return;
     }
-    if (component.hasUpdate_) {
+    if (component.overrides_.update) {
         updaters_.Remove(component, component.order_);
     }
-    if (component.hasLateUpdate_) {
+    if (component.overrides_.lateUpdate) {
         lateUpdaters_.Remove(component, component.order_);
     }
 }
@@ -185,7 +190,9 @@ void Scene::RunStarts(const bool& held) {
         --c->startsQueued_;
         if (!c->isDestroyed() && c->live_ && !c->started_) {
             c->started_ = true;
-            Dispatch("Start", [c] { c->Start(); });
+            if (c->overrides_.start) {
+                Dispatch("Start", [c] { c->Start(); });
+            }
         }
     }
     starting_.insert(starting_.begin(), startBatch_.begin() + static_cast<std::ptrdiff_t>(next),
@@ -302,14 +309,18 @@ void Scene::Retire(Component& component) {
     if (c->live_) {
         c->CatchUp();
         c->live_ = false;
-        Relist(*c);
-        Dispatch("OnDisable", [c] { c->OnDisable(); });
+        if (c->overrides_.update || c->overrides_.lateUpdate) {
+            Relist(*c);
+        }
+        if (c->overrides_.onDisable) {
+            Dispatch("OnDisable", [c] { c->OnDisable(); });
+        }
     }
-    if (c->awoken_) {
+    if (c->awoken_ && c->overrides_.onDestroy) {
         Dispatch("OnDestroy", [c] { c->OnDestroy(); });
     }
     c->destroyed_ = true;
-    if (onComponentDestroyed) {
+    if (onComponentDestroyed && c->HasOutsideWork()) {
         onComponentDestroyed(*c);
     }
     if (c->startsQueued_ > 0) {
@@ -325,9 +336,7 @@ void Scene::DestroyDoomedComponents() {
     while (!doomed_.empty()) {
         Component* c = doomed_.front();
         Retire(*c);
-        auto& list = c->owner_->components_;
-        std::erase_if(list,
-                      [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        c->owner_->components_.Erase(*c);
     }
 }
 

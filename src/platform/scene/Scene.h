@@ -83,7 +83,8 @@ public:
     void SetTime(double now) { now_ = now; }
     double time() const { return now_; }
 
-    // Told before a component is freed, so pending work owned by it can be dropped.
+    // Told before a component with delayed calls or service callbacks waiting is freed, so
+    // that work can be dropped.
     std::function<void(Component&)> onComponentDestroyed;
     std::function<void(GameObject&)> onObjectDestroyed;
 
@@ -98,7 +99,7 @@ private:
 
     void Register(Component& component);
     // Lists or unlists a component that went live or stopped being so, or that joins or leaves
-    // the update phase.
+    // the update phase; only one with an Update or a LateUpdate is ever listed.
     void Relist(Component& component);
     void RequestStart(Component& component);
     // Destroys the objects whose time has come; true when there were any.
@@ -108,7 +109,14 @@ private:
     void Retire(Component& component);
     void DestroyDoomedComponents();
     bool IsTemplate(const GameObject& object) const;
-    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
+    // What one Instantiate gathers: each copied object by its original, and the copied
+    // components that point at objects and must be pointed into the copy.
+    struct CloneWork {
+        CloneMap map;
+        std::vector<Component*> remapping;
+    };
+
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneWork& work);
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
 
@@ -126,8 +134,8 @@ private:
     double nextDue_ = std::numeric_limits<double>::infinity();
     static constexpr double kDueSlack = 1e-9;
     std::vector<Component*> doomed_;
-    // Lent to one Instantiate at a time; a nested one (from an Awake) makes its own.
-    CloneMap cloneMap_;
+    // Lent to one Instantiate at a time; a nested one makes its own.
+    CloneWork cloneWork_;
     double now_ = 0.0;
     bool tearingDown_ = false;
 };

@@ -174,16 +174,6 @@ Transform* Transform::parent() const {
     return up != nullptr ? &up->transform() : nullptr;
 }
 
-void Transform::CopyLocalFrom(const Transform& other) {
-    other.CatchUp();
-    localPosition_ = other.localPosition_;
-    localEuler_ = other.localEuler_;
-    localScale_ = other.localScale_;
-    std::copy(std::begin(other.turn_), std::end(other.turn_), std::begin(turn_));
-    turnStale_ = other.turnStale_;
-    MarkWorldDirty();
-}
-
 // A dirty node's descendants are always dirty too, and moved across z if it was, so the walk
 // stops at the first one that already is.
 void Transform::SpreadWorldDirty(bool acrossZ) {

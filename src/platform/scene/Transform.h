@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <iterator>
 
 class GameObject;
 class TransformDriver;
@@ -13,6 +15,16 @@ class TransformWatcher;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    // The original's local values (what it holds delivered first) on a node of its own, not
+    // watched, whose world is computed when first read.
+    Transform(GameObject& owner, const Transform& original) : owner_(&owner) {
+        original.CatchUp();
+        localPosition_ = original.localPosition_;
+        localEuler_ = original.localEuler_;
+        localScale_ = original.localScale_;
+        std::copy(std::begin(original.turn_), std::end(original.turn_), std::begin(turn_));
+        turnStale_ = original.turnStale_;
+    }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -53,7 +65,6 @@ public:
         return worldVersion_;
     }
 
-    void CopyLocalFrom(const Transform& other);
     // acrossZ false promises that no world z of the node or its descendants changes.
     void MarkWorldDirty(bool acrossZ = true) {
         if (!worldDirty_ || (acrossZ && !movedAcrossZ_)) {
@@ -96,13 +107,14 @@ private:
     // The local matrix but its translation: the turn and the scale, kept until either changes.
     mutable glm::vec4 turn_[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
     mutable bool turnStale_ = false;
-    mutable glm::mat4 world_{1.0f};
+    // Computed when first read: a node starts dirty.
+    mutable glm::mat4 world_;
     mutable bool worldDirty_ = true;
     // Dirty by a change that may have moved it along z; the watcher has heard of that.
     mutable bool movedAcrossZ_ = true;
+    mutable bool lagging_ = false;
     mutable std::uint64_t worldVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
     // Set only while the world is stale, so a descendant's world goes through this node's.
     mutable TransformDriver* drivers_[3] = {};
-    mutable bool lagging_ = false;
 };

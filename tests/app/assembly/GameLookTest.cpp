@@ -166,7 +166,7 @@ std::pair<GameObject*, GameObject*> CrackedBesidePlain() {
     ClearDecorations(*track.PlatformList.at(3));
     GameObject& platform = *track.PlatformList.at(4);
     ClearDecorations(platform);
-    const std::vector<GameObject*>& tiles = platform.GetComponent<Platform_Element>()->childs;
+    const Platform_Element::Tiles& tiles = platform.GetComponent<Platform_Element>()->childs;
     GameObject* left = tiles.at(1);
     GameObject* right = tiles.at(3);
     left->SetActive(true);

@@ -139,6 +139,38 @@ TEST_F(ComponentTest, DisabledBeforeItsFirstFrameItNeverStartsUntilEnabledAgain)
     EXPECT_EQ(Take(), (Log{"OnEnable", "Start", "Update", "LateUpdate"}));
 }
 
+// Overrides the callbacks of a lifetime, as an engine base class of components may.
+class LifetimeLog : public Component {
+public:
+    explicit LifetimeLog(Log* log) : log_(log) {}
+    void Awake() override { log_->push_back("Awake"); }
+    void OnEnable() override { log_->push_back("OnEnable"); }
+    void OnDisable() override { log_->push_back("OnDisable"); }
+    void OnDestroy() override { log_->push_back("OnDestroy"); }
+
+protected:
+    Log* log_;
+};
+
+// Overrides one per-frame callback itself and inherits the rest.
+class LateOnly : public Cloneable<LateOnly, LifetimeLog> {
+public:
+    using Cloneable::Cloneable;
+    void LateUpdate() override { log_->push_back("LateUpdate"); }
+};
+
+TEST_F(ComponentTest, CallbacksABaseClassOverridesRunForItsDerivedClassAndForCopies) {
+    GameObject& original = scene.CreateObject("o", &scene.templates());
+    original.AddComponent<LateOnly>(&log);
+    GameObject& copy = scene.Instantiate(original);
+    EXPECT_EQ(Take(), (Log{"Awake", "OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), Log{"LateUpdate"});
+    scene.Destroy(copy);
+    Step();
+    EXPECT_EQ(Take(), (Log{"LateUpdate", "OnDisable", "OnDestroy"}));
+}
+
 // Adds a probe to its own object during its first Update.
 class Spawner : public Cloneable<Spawner> {
 public:
@@ -290,6 +322,44 @@ TEST_F(ComponentTest, AComponentDoomedAndThenTornDownWithItsObjectGoesOnce) {
     Step();
 
     EXPECT_EQ(Take(), (Log{"OnDisable", "OnDestroy"}));
+}
+
+// Writes its number into a shared log when it is destroyed.
+class Numbered : public Cloneable<Numbered> {
+public:
+    Numbered(Log* log, int number) : log_(log), number_(number) {}
+    ~Numbered() override { log_->push_back(std::to_string(number_)); }
+    int number() const { return number_; }
+
+private:
+    Log* log_;
+    int number_;
+};
+
+std::vector<int> NumbersOn(const GameObject& object) {
+    std::vector<int> numbers;
+    for (const auto& component : object.components()) {
+        numbers.push_back(static_cast<const Numbered&>(*component).number());
+    }
+    return numbers;
+}
+
+TEST_F(ComponentTest, ComponentsKeepTheirOrderAsMoreArriveAndSomeLeaveAndGoFirstToLast) {
+    GameObject& object = scene.CreateObject("a");
+    std::vector<Numbered*> added;
+    for (int n = 1; n <= 7; ++n) {
+        added.push_back(&object.AddComponent<Numbered>(&log, n));
+    }
+    scene.Destroy(*added[0]);
+    scene.Destroy(*added[4]);
+    Step();
+    EXPECT_EQ(Take(), (Log{"1", "5"}));
+    EXPECT_EQ(NumbersOn(object), (std::vector<int>{2, 3, 4, 6, 7}));
+    object.AddComponent<Numbered>(&log, 8);
+    EXPECT_EQ(NumbersOn(scene.Instantiate(object)), (std::vector<int>{2, 3, 4, 6, 7, 8}));
+    scene.Destroy(object);
+    Step();
+    EXPECT_EQ(Take(), (Log{"2", "3", "4", "6", "7", "8"}));
 }
 
 TEST_F(ComponentTest, TheAnyLookupFindsHiddenAndDisabledComponentsButNoTemplates) {

@@ -37,6 +37,18 @@ TEST_F(GameObjectTest, TagsStartUntaggedAndCompareExactly) {
     EXPECT_FALSE(tile.CompareTag("Bas"));
 }
 
+TEST_F(GameObjectTest, ATagIsOneWhetherSetOrComparedByTextOrByHandle) {
+    GameObject& tile = scene.CreateObject("tile");
+    EXPECT_TRUE(tile.CompareTag(Tag()));
+    tile.SetTag(Tag("Spike"));
+    EXPECT_EQ(tile.tag(), "Spike");
+    EXPECT_TRUE(tile.CompareTag(Tag(std::string("Spi") + "ke")));
+    tile.SetTag("Base");
+    EXPECT_TRUE(tile.CompareTag(Tag("Base")));
+    EXPECT_FALSE(tile.CompareTag(Tag("Spike")));
+    EXPECT_FALSE(tile.CompareTag(Tag()));
+}
+
 TEST_F(GameObjectTest, ChildrenKeepTheirCreationOrderByIndex) {
     GameObject& platform = scene.CreateObject("platform");
     for (int i = 0; i < 5; ++i) {

@@ -137,6 +137,32 @@ TEST_F(SceneTest, RemapReferencesPointsInsideTheCopyAndLeavesOutsideReferencesAl
     EXPECT_EQ(original.GetComponent<Pointer>()->target, &model);
 }
 
+class SceneRemapTest : public SceneTest, public ::testing::WithParamInterface<int> {};
+
+// Each child points at the one after it, the last one out of the tree.
+TEST_P(SceneRemapTest, EveryReferenceIntoATreeOfAnySizeFindsItsCopy) {
+    GameObject& outside = scene.CreateObject("outside");
+    GameObject& original = scene.CreateObject("row");
+    std::vector<Pointer*> pointers;
+    for (int i = 0; i < GetParam(); ++i) {
+        GameObject& child = scene.CreateObject("child" + std::to_string(i), &original);
+        if (!pointers.empty()) {
+            pointers.back()->target = &child;
+        }
+        pointers.push_back(&child.AddComponent<Pointer>());
+    }
+    pointers.back()->target = &outside;
+
+    GameObject& copy = scene.Instantiate(original);
+    for (int i = 0; i + 1 < GetParam(); ++i) {
+        EXPECT_EQ(copy.GetChild(i)->GetComponent<Pointer>()->target, copy.GetChild(i + 1)) << i;
+    }
+    EXPECT_EQ(copy.GetChild(GetParam() - 1)->GetComponent<Pointer>()->target, &outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SceneRemapTest, ::testing::Values(1, 5, 15, 16, 17, 40),
+                         [](const auto& row) { return RowName(row.param, "children"); });
+
 TEST_F(SceneTest, ACopyOfATemplateWakesWhileTheTemplateStaysAsleep) {
     GameObject& original = scene.CreateObject("Splash", &scene.templates());
     original.AddComponent<Waker>(&log);
