@@ -3,6 +3,7 @@
 #include "support/ReadFile.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

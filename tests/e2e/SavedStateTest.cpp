@@ -1,5 +1,6 @@
 #include "e2e/E2eRunner.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 #include <algorithm>
 #include <csignal>
@@ -18,15 +19,6 @@ namespace {
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 int LinesHolding(const std::string& text, const std::string& part) {

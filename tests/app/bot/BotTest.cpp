@@ -7,6 +7,7 @@
 #include "platform/event/Subscription.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/TextLines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -79,15 +80,6 @@ struct Played {
     std::vector<std::string> trace;
     std::vector<BotLevel> levels;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Three levels, the first lost where the tiles are spikes: landings of every kind, the texts,
 // marks and camera shake of a loss, the screens between.
