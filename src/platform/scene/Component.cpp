@@ -44,10 +44,7 @@ void Component::Coast() {
     owner_->scene().coasting_.Add(*this);
 }
 
-void Component::CatchUp() {
-    if (!coasting()) {
-        return;
-    }
+void Component::StopCoasting() {
     Coasting& coasting = owner_->scene().coasting_;
     MakeUpUpdates(coasting.Missed(*this));
     coasting.Remove(*this);

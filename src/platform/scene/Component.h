@@ -109,7 +109,11 @@ protected:
     // inactive, destroyed). The scene also has it make them up, coasting on, when it has kept
     // many frames for it.
     void Coast();
-    void CatchUp();
+    void CatchUp() {
+        if (coasting()) {
+            StopCoasting();
+        }
+    }
     bool coasting() const { return coastSlot_ != kNotCoasting; }
     // The times MakeUpUpdates would be given now, for a look at the state as made up.
     std::span<const double> MissedUpdates() const;
@@ -136,6 +140,8 @@ private:
     void RefreshLive();
     // Makes up what it missed and coasts on.
     void MakeUpMissed();
+    // Inline above because nearly every component torn down never coasted.
+    void StopCoasting();
 
     GameObject* owner_ = nullptr;
     // Shared by every copy of this component; copied only when a copy defines more.
