@@ -6,7 +6,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgles-dev libegl-dev li
           libopenal-dev libasound2-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev libmd-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core gettext)
 case "${1:-}" in
-ci | asan) packages+=(ninja-build) ;;
+ci) packages+=(ninja-build) ;;
+asan) packages+=(ninja-build clang-14 libclang-rt-14-dev lld-14) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
