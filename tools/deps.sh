@@ -7,7 +7,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgles-dev libegl-dev li
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core gettext)
 case "${1:-}" in
 ci) packages+=(ninja-build) ;;
-asan) packages+=(ninja-build clang-14 libclang-rt-14-dev lld-14) ;;
+# llvm brings the llvm-symbolizer that names the frames of a sanitizer's report.
+asan) packages+=(ninja-build clang-14 libclang-rt-14-dev lld-14 llvm) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
