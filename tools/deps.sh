@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, or says how to when not root.
+# Installs the Debian packages the build needs, or says how to when not root. With a preset's
+# name, also what that preset builds with.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
           libopenal-dev libasound2-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev libmd-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core gettext)
+case "${1:-}" in
+ci) packages+=(ninja-build) ;;
+# llvm brings the llvm-symbolizer that names the frames of a sanitizer's report.
+asan) packages+=(ninja-build clang-14 libclang-rt-14-dev lld-14 llvm) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
 done
 
 # A command, and the Debian package that brings it where it is missing.
-commands=(emcc:emscripten chromium:chromium node:nodejs npm:npm xz:xz-utils)
+commands=(emcc:emscripten chromium:chromium node:nodejs npm:npm xz:xz-utils ninja:ninja-build)
 missing=()
 for pair in "${commands[@]}"; do
     command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
@@ -40,8 +40,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Debian's emscripten runs its JavaScript tools on node with the modules Debian keeps here,
-# which a node from elsewhere does not look in by itself.
+# which a node from elsewhere does not look in by itself; and its compiler driver on Debian's
+# python, not on whichever python3 comes first in PATH (a version manager's shim costs every
+# compile a few starts of its own).
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+export EMSDK_PYTHON=/usr/bin/python3
 
 mkdir -p "$deps"
 deps=$(cd "$deps" && pwd)
@@ -73,7 +76,11 @@ if [ ! -f "$deps/libmd/src/md5.c" ]; then
     echo "#define HAVE_UNISTD_H 1" > "$deps/libmd/config.h"
 fi
 
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKIPSTONE_WERROR=ON \
+# The page builds with Ninja; a tree that make built cannot be configured again.
+if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKIPSTONE_WERROR=ON \
     -DSKIPSTONE_WEB_DEPS="$deps" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 echo "The page is in $build/site"

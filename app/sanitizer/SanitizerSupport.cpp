@@ -1,7 +1,15 @@
 // Mesa and the sound libraries keep allocations for the life of the process and are
 // unloaded before the leak check runs, which leaves their frames unnamed. Keeping them
 // loaded lets the check name them, and these suppressions keep it to our own leaks.
+// g++ tells of AddressSanitizer with a macro, clang 14 only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define SKIPSTONE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIPSTONE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(SKIPSTONE_ADDRESS_SANITIZER)
 
 #include <dlfcn.h>
 #include <initializer_list>

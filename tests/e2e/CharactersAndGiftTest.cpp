@@ -21,17 +21,7 @@ bool RunStarted(const std::vector<json>& records) {
     return false;
 }
 
-std::vector<bool> ActiveValues(const std::vector<json>& records, const std::string& name) {
-    std::vector<bool> values;
-    for (const json& record : records) {
-        if (record["ev"] == "active" && record["name"] == name) {
-            values.push_back(record["value"].get<bool>());
-        }
-    }
-    return values;
-}
-
-std::vector<json> Writes(const std::vector<json>& records, const std::string& key) {
+std::vector<json> WrittenValues(const std::vector<json>& records, const std::string& key) {
     std::vector<json> values;
     for (const json& record : records) {
         if (record["ev"] == "pref" && record["key"] == key) {
@@ -60,12 +50,12 @@ TEST_F(CharactersAndGift, ABoughtCharacterIsStillInUseAfterARestart) {
     ASSERT_EQ(buy.exitCode, 0) << buy.err;
     const std::vector<json> records = buy.Records();
     EXPECT_FALSE(RunStarted(records)) << "the swipe on the carousel started a run";
-    EXPECT_EQ(Writes(records, "Diamonds"), std::vector<json>{50});
-    const std::vector<json> chosen = Writes(records, "CurrentSelectedChar");
+    EXPECT_EQ(WrittenValues(records, "Diamonds"), std::vector<json>{50});
+    const std::vector<json> chosen = WrittenValues(records, "CurrentSelectedChar");
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_NE(chosen[0], 0);
     const std::string index = std::to_string(chosen[0].get<int>());
-    EXPECT_EQ(Writes(records, "Char_" + index), std::vector<json>{1});
+    EXPECT_EQ(WrittenValues(records, "Char_" + index), std::vector<json>{1});
 
     const E2eRun restarted = E2eRunner::Run({"run", "--data-dir", DataDir()}, "wait 0.5\n");
     ASSERT_EQ(restarted.exitCode, 0) << restarted.err;
@@ -88,8 +78,9 @@ TEST_F(CharactersAndGift, TheGiftComesOnTheNextDayAndItsBackgroundTakesTheTap) {
     const std::vector<json> records = next.Records();
     EXPECT_EQ(ActiveValues(records, "DailyGift"), (std::vector<bool>{true, false}));
     EXPECT_FALSE(RunStarted(records)) << "the tap on the card's background started a run";
-    EXPECT_EQ(Writes(records, "Diamonds"), std::vector<json>{25});
-    EXPECT_EQ(Writes(records, "LastSavedDateTime"), std::vector<json>{"2026-02-01T08:00:01"});
+    EXPECT_EQ(WrittenValues(records, "Diamonds"), std::vector<json>{25});
+    EXPECT_EQ(WrittenValues(records, "LastSavedDateTime"),
+              std::vector<json>{"2026-02-01T08:00:01"});
 }
 
 // What a tap on the control leaves in the trace once it has gone through.

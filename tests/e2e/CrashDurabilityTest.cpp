@@ -1,11 +1,10 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -45,12 +44,7 @@ Stored ReadStore(const fs::path& file) {
     return stored;
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::size_t Lines(const std::string& out) {
+std::size_t LineCount(const std::string& out) {
     return static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
 }
 
@@ -89,7 +83,7 @@ TEST(CrashDurability, KilledBotLeavesAnIntactStoreThatNeverLosesCommittedProgres
         const E2eRun run = E2eRunner::RunUntilKilled(
             {"bot", "--levels", "1000", "--data-dir", dir.Path().string()},
             [&](const std::string& out) {
-                return fs::exists(file) && Lines(out) >= moment.linesBefore;
+                return fs::exists(file) && LineCount(out) >= moment.linesBefore;
             });
 
         ASSERT_EQ(run.exitCode, 128 + 9) << run.err;
@@ -116,10 +110,10 @@ TEST(CrashDurability, StopSignalEndsTheBotWithEveryTracedWriteSavedAndItsTraceWh
         const fs::path trace = dir.Path() / "trace.jsonl";
         const E2eRun run = E2eRunner::RunUntilKilled(
             {"bot", "--levels", "1000", "--data-dir", data.string(), "--trace", trace.string()},
-            [](const std::string& out) { return Lines(out) >= 2; }, signal);
+            [](const std::string& out) { return LineCount(out) >= 2; }, signal);
 
         ASSERT_EQ(run.exitCode, 128 + signal) << run.err;
-        const std::string text = ReadBytes(trace);
+        const std::string text = ReadFile(trace);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.back(), '\n') << "the trace was cut off";
         std::map<std::string, long long> traced;

@@ -122,3 +122,20 @@ E2eRun E2eRunner::RunUntilKilled(const std::vector<std::string>& args,
 std::filesystem::path E2eRunner::Script(std::string_view name) {
     return std::filesystem::path(SKIPSTONE_E2E_DIR) / "scripts" / name;
 }
+
+std::vector<std::string> With(std::vector<std::string> words,
+                              const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+std::vector<bool> ActiveValues(const std::vector<nlohmann::json>& records,
+                               const std::string& name) {
+    std::vector<bool> values;
+    for (const nlohmann::json& record : records) {
+        if (record["ev"] == "active" && record["name"] == name) {
+            values.push_back(record["value"].get<bool>());
+        }
+    }
+    return values;
+}

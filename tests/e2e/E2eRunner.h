@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TextLines.h"
+
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
@@ -38,3 +40,8 @@ public:
     // A script of tests/e2e/scripts.
     static std::filesystem::path Script(std::string_view name);
 };
+
+// A command line's words with more words after them.
+std::vector<std::string> With(std::vector<std::string> words, const std::vector<std::string>& more);
+// The values the trace's "active" records gave the named object, in order.
+std::vector<bool> ActiveValues(const std::vector<nlohmann::json>& records, const std::string& name);

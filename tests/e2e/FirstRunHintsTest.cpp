@@ -9,16 +9,6 @@
 namespace {
 using nlohmann::json;
 
-std::vector<bool> Shown(const std::vector<json>& records, const std::string& name) {
-    std::vector<bool> shown;
-    for (const json& r : records) {
-        if (r["ev"] == "active" && r["name"] == name) {
-            shown.push_back(r["value"].get<bool>());
-        }
-    }
-    return shown;
-}
-
 // The time of the first record of that kind whose field has that value.
 std::optional<double> FirstAt(const std::vector<json>& records, const std::string& ev,
                               const std::string& field, const json& value) {
@@ -72,7 +62,7 @@ TEST_F(FirstRunHints, EachShowsUntilItsGoalIsMetAndItsKeyIsWrittenThenNotWhenItS
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> records = run.Records();
 
-    EXPECT_EQ(Shown(records, "SteerHint"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ActiveValues(records, "SteerHint"), (std::vector<bool>{true, false}));
     const double steerUp = *FirstAt(records, "active", "name", "SteerHint");
     const std::vector<json> steered = Writes(records, "HintSteerDone");
     ASSERT_EQ(steered.size(), 1u);
@@ -82,7 +72,7 @@ TEST_F(FirstRunHints, EachShowsUntilItsGoalIsMetAndItsKeyIsWrittenThenNotWhenItS
     // Two landings straight on score too, but only the steered third meets the goal.
     EXPECT_EQ(ScoringLandings(records, steerUp, steerMet), 3);
 
-    EXPECT_EQ(Shown(records, "TankHint"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ActiveValues(records, "TankHint"), (std::vector<bool>{true, false}));
     const double tankUp = *FirstAt(records, "active", "name", "TankHint");
     const std::vector<json> tank = Writes(records, "HintTankDone");
     ASSERT_EQ(tank.size(), 1u);
@@ -97,8 +87,8 @@ TEST_F(FirstRunHints, ShowOncePerInstall) {
 
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const std::vector<json> records = again.Records();
-    EXPECT_EQ(Shown(records, "SteerHint"), std::vector<bool>{});
-    EXPECT_EQ(Shown(records, "TankHint"), std::vector<bool>{});
+    EXPECT_EQ(ActiveValues(records, "SteerHint"), std::vector<bool>{});
+    EXPECT_EQ(ActiveValues(records, "TankHint"), std::vector<bool>{});
     EXPECT_TRUE(Writes(records, "HintSteerDone").empty());
     EXPECT_TRUE(Writes(records, "HintTankDone").empty());
 }
@@ -112,7 +102,7 @@ TEST_F(FirstRunHints, TheSteeringHintIsForTheFirstLevelOnly) {
         E2eRunner::Run({"run", "--data-dir", Data()}, "wait 0.5\npress PlayBtn\nwait 2\n");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Shown(run.Records(), "SteerHint"), std::vector<bool>{});
+    EXPECT_EQ(ActiveValues(run.Records(), "SteerHint"), std::vector<bool>{});
 }
 
 // The boost carries the ball into the tank: the hint never comes up, and the goal is met.
@@ -122,7 +112,7 @@ TEST_F(FirstRunHints, TheTankHintNeverShowsDuringABoost) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> records = run.Records();
     ASSERT_TRUE(FirstAt(records, "landing", "isBoost", true).has_value());
-    EXPECT_EQ(Shown(records, "TankHint"), std::vector<bool>{});
+    EXPECT_EQ(ActiveValues(records, "TankHint"), std::vector<bool>{});
     const std::vector<json> tank = Writes(records, "HintTankDone");
     ASSERT_EQ(tank.size(), 1u);
     EXPECT_EQ(tank[0]["t"], *FirstAt(records, "landing", "tag", "ColorChanger"));

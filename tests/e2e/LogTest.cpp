@@ -3,13 +3,11 @@
 #include "support/ReadFile.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
-#include "support/TextLines.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -19,12 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-std::vector<std::string> With(std::vector<std::string> words,
-                              const std::vector<std::string>& more) {
-    words.insert(words.end(), more.begin(), more.end());
-    return words;
 }
 
 // A machine without GL ES 3 on the offscreen driver cannot open the window at all.
@@ -180,14 +172,15 @@ private:
     std::vector<std::unique_ptr<TempDir>> dirs_;
 };
 
-const std::string kScript = "wait 1.2\npress SettingsBtn\nwait 0.5\ndump\n";
+const std::string kSettingsScript = "wait 1.2\npress SettingsBtn\nwait 0.5\ndump\n";
 
 // The trace keeps its log records whatever the log does; --log FILE gets the same lines, each
 // after the run's local date and time, and the terminal none of them.
 TEST_F(HeadlessLog, RunWritesItsLogOnlyWhereAskedAndTheTraceStaysTheSame) {
-    const E2eRun plain = E2eRunner::Run(Run("run"), kScript);
-    const E2eRun logged = E2eRunner::Run(Run("run", {"--log", File("run.log").string()}), kScript);
-    const E2eRun verbose = E2eRunner::Run(Run("run", {"--verbose"}), kScript);
+    const E2eRun plain = E2eRunner::Run(Run("run"), kSettingsScript);
+    const E2eRun logged =
+        E2eRunner::Run(Run("run", {"--log", File("run.log").string()}), kSettingsScript);
+    const E2eRun verbose = E2eRunner::Run(Run("run", {"--verbose"}), kSettingsScript);
     std::vector<std::string> texts;
     for (const auto& record : plain.Records("log")) {
         texts.push_back(record["text"].get<std::string>());

@@ -16,11 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 // A run in a data directory of its own, so no run sees what another saved.
 class RunCommand : public ::testing::Test {
 protected:

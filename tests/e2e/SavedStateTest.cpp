@@ -1,26 +1,19 @@
 #include "e2e/E2eRunner.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
-#include "support/TextLines.h"
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int LinesHolding(const std::string& text, const std::string& part) {
     int count = 0;
     for (const std::string& line : Lines(text)) {
@@ -84,7 +77,7 @@ TEST(SavedStateTest, AFullDiskIsToldOnceForEachFileAndTheGameGoesOn) {
     // commit enough frames to make the journal larger.
     const std::size_t limit = fs::file_size(data / "prefs.sqlite3-wal");
     ASSERT_GE(limit, fs::file_size(data / "prefs.sqlite3-shm"));
-    std::string events = ReadBytes(analytics);
+    std::string events = ReadFile(analytics);
     const std::size_t frame = std::string("{\"pad\":\"\"}\n").size();
     ASSERT_LT(events.size() + frame + 16, limit);
     events += "{\"pad\":\"" + std::string(limit - 16 - events.size() - frame, 'x') + "\"}\n";
@@ -97,7 +90,7 @@ TEST(SavedStateTest, AFullDiskIsToldOnceForEachFileAndTheGameGoesOn) {
     EXPECT_EQ(Lines(run.out).size(), 3u) << run.out;
     EXPECT_EQ(LinesHolding(run.err, "prefs.sqlite3"), 1) << run.err;
     EXPECT_EQ(LinesHolding(run.err, "analytics.jsonl"), 1) << run.err;
-    const std::string after = ReadBytes(analytics);
+    const std::string after = ReadFile(analytics);
     EXPECT_TRUE(after == events) << "the events end in: "
                                  << after.substr(after.size() -
                                                  std::min<std::size_t>(after.size(), 120));
