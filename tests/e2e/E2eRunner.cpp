@@ -50,6 +50,11 @@ pid_t Start(const std::vector<std::string>& args, const TempDir& dir, const std:
         throw std::runtime_error("cannot start " SKIPSTONE_BINARY);
     }
     if (child == 0) {
+        // A test program started in the background may have inherited these ignored, and the
+        // game keeps an ignored stop signal ignored; the tests that send them expect the default.
+        if (signal(SIGINT, SIG_DFL) == SIG_ERR || signal(SIGTERM, SIG_DFL) == SIG_ERR) {
+            _exit(127);
+        }
         if (fileSizeLimit) {
             const rlimit limit{*fileSizeLimit, *fileSizeLimit};
             if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
