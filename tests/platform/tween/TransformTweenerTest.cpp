@@ -115,6 +115,34 @@ TEST_P(TransformTweenerTest, ANodeReadNowAndThenIsWhereANodeReadEveryFrameIs) {
     EXPECT_EQ(unwatchedFinished, watchedFinished);
 }
 
+namespace {
+void StopAndStartAgain(Rig& rig, int frame) {
+    if (frame == 30) {
+        rig.slide->SetEnabled(false);
+    }
+    if (frame == 60) {
+        rig.slide->SetTweenFactor(0.9f);
+        rig.slide->PlayReverse();
+    }
+    if (frame == 100) {
+        rig.platform->SetActive(false);
+    }
+    if (frame == 101) {
+        rig.platform->SetActive(true);
+    }
+}
+
+void SetFromOutside(Rig& rig, int frame) {
+    if (frame == 50) {
+        rig.platform->transform().SetLocalPosition(rig.platform->transform().localPosition() +
+                                                   glm::vec3(0, 0, 0.5f));
+    }
+    if (frame == 70) {
+        rig.slide->Sample(0.5f);
+    }
+}
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     Schedules, TransformTweenerTest,
     ::testing::Values(
@@ -131,65 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                          rig.slide->to.y += 2.0f;
                      }
                  }},
-        Schedule{"stoppedAndStartedAgain", TweenStyle::PingPong, Ease::Linear,
-                 [](Rig& rig, int frame) {
-                     if (frame == 30) {
-                         rig.slide->SetEnabled(false);
-                     }
-                     if (frame == 60) {
-                         rig.slide->SetTweenFactor(0.9f);
-                         rig.slide->PlayReverse();
-                     }
-                     if (frame == 100) {
-                         rig.platform->SetActive(false);
-                     }
-                     if (frame == 101) {
-                         rig.platform->SetActive(true);
-                     }
-                 }},
-        Schedule{"setFromOutside", TweenStyle::PingPong, Ease::Linear,
-                 [](Rig& rig, int frame) {
-                     if (frame == 50) {
-                         rig.platform->transform().SetLocalPosition(
-                             rig.platform->transform().localPosition() + glm::vec3(0, 0, 0.5f));
-                     }
-                     if (frame == 70) {
-                         rig.slide->Sample(0.5f);
-                     }
-                 }},
+        Schedule{"stoppedAndStartedAgain", TweenStyle::PingPong, Ease::Linear, StopAndStartAgain},
+        Schedule{"setFromOutside", TweenStyle::PingPong, Ease::Linear, SetFromOutside},
         Schedule{"slidingPlatformCoasting", TweenStyle::PingPong, Ease::Linear, [](Rig&, int) {},
                  true},
         Schedule{"loopingEasedCoasting", TweenStyle::Loop, Ease::OutSine, [](Rig&, int) {}, true},
         Schedule{"stoppedAndStartedAgainCoasting", TweenStyle::PingPong, Ease::Linear,
                  [](Rig& rig, int frame) {
-                     if (frame == 30) {
-                         rig.slide->SetEnabled(false);
-                     }
-                     if (frame == 60) {
-                         rig.slide->SetTweenFactor(0.9f);
-                         rig.slide->PlayReverse();
-                     }
-                     if (frame == 100) {
-                         rig.platform->SetActive(false);
-                     }
-                     if (frame == 101) {
-                         rig.platform->SetActive(true);
-                     }
+                     StopAndStartAgain(rig, frame);
                      if (frame == 150) {
                          rig.slide->ResetToBeginning();
                      }
                  },
                  true},
-        Schedule{"setFromOutsideCoasting", TweenStyle::PingPong, Ease::InOutSine,
-                 [](Rig& rig, int frame) {
-                     if (frame == 50) {
-                         rig.platform->transform().SetLocalPosition(
-                             rig.platform->transform().localPosition() + glm::vec3(0, 0, 0.5f));
-                     }
-                     if (frame == 70) {
-                         rig.slide->Sample(0.5f);
-                     }
-                 },
+        Schedule{"setFromOutsideCoasting", TweenStyle::PingPong, Ease::InOutSine, SetFromOutside,
                  true}),
     ::testing::PrintToStringParamName());
 
