@@ -11,10 +11,10 @@ constexpr std::uint64_t kWhole = std::numeric_limits<std::uint64_t>::max();
 // Making up is by a copy of the list: a coaster may stop while another makes up.
 void Coasting::BeginWalk(double time) {
     if (coasters_.empty() || times_.size() >= kKeptWalks) {
-        const std::vector<Component*> coasters = coasters_;
-        for (Component* coaster : coasters) {
-            if (Has(*coaster)) {
-                coaster->MakeUpMissed();
+        const std::vector<Coaster> coasters = coasters_;
+        for (const Coaster& coaster : coasters) {
+            if (Has(*coaster.component)) {
+                coaster.component->MakeUpMissed();
             }
         }
         dropped_ += times_.size();
@@ -35,15 +35,14 @@ void Coasting::EndWalk(bool held) {
 }
 
 void Coasting::Add(Component& component) {
-    component.coastSlot_ = coasters_.size();
-    component.coastFrom_ = dropped_ + times_.size();
-    coasters_.push_back(&component);
+    component.coastSlot_ = static_cast<std::uint32_t>(coasters_.size());
+    coasters_.push_back({&component, dropped_ + times_.size()});
 }
 
 void Coasting::Remove(Component& component) {
-    const std::size_t slot = component.coastSlot_;
+    const std::uint32_t slot = component.coastSlot_;
     coasters_[slot] = coasters_.back();
-    coasters_[slot]->coastSlot_ = slot;
+    coasters_[slot].component->coastSlot_ = slot;
     coasters_.pop_back();
     component.coastSlot_ = Component::kNotCoasting;
 }
@@ -58,7 +57,7 @@ bool Coasting::Passed(std::size_t walk, std::uint64_t order) const {
 }
 
 std::size_t Coasting::FirstMissed(const Component& component) const {
-    return static_cast<std::size_t>(component.coastFrom_ - dropped_);
+    return static_cast<std::size_t>(coasters_[component.coastSlot_].from - dropped_);
 }
 
 // A walk under way that has not reached the component yet is still to come.
@@ -82,6 +81,10 @@ std::span<const double> Coasting::Missed(const Component& component) const {
     return missed_;
 }
 
-void Coasting::MadeUp(Component& component) const {
-    component.coastFrom_ = dropped_ + LastMissed(component);
+// Making up may have ended its coast.
+void Coasting::MadeUp(const Component& component) {
+    if (!Has(component)) {
+        return;
+    }
+    coasters_[component.coastSlot_].from = dropped_ + LastMissed(component);
 }

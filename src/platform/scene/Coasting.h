@@ -28,7 +28,7 @@ public:
     // valid until the next call. A walk under way counts once it has passed the component's place.
     std::span<const double> Missed(const Component& component) const;
     // They are made up: later calls begin after them.
-    void MadeUp(Component& component) const;
+    void MadeUp(const Component& component);
 
 private:
     // Whether the walk passed the place; the one under way by where it is now.
@@ -37,7 +37,12 @@ private:
     std::size_t FirstMissed(const Component& component) const;
     std::size_t LastMissed(const Component& component) const;
 
-    std::vector<Component*> coasters_;
+    // Each coaster and the first walk it missed, kept here since few components ever coast.
+    struct Coaster {
+        Component* component;
+        std::uint64_t from;
+    };
+    std::vector<Coaster> coasters_;
     // Of each walk kept: the scene's time, and the place before which every place was passed
     // unheld.
     std::vector<double> times_;

@@ -152,6 +152,9 @@ private:
     std::uint32_t startsQueued_ = 0;
     // Its delayed calls waiting in the scheduler; most components have none when destroyed.
     mutable std::uint32_t callsQueued_ = 0;
+    // While it coasts, its place in the scene's list of coasters.
+    static constexpr std::uint32_t kNotCoasting = ~std::uint32_t{0};
+    std::uint32_t coastSlot_ = kNotCoasting;
     // The flags last, so a kind of component may put a small member of its own in the room
     // left after them.
     bool enabled_ = true;
@@ -165,10 +168,6 @@ private:
     bool lateUpdating_ = true;
     // Whether the outside services were ever handed a callback of it; few ever are.
     mutable bool boundToServices_ = false;
-    // While it coasts, its place in the scene's list of coasters and the first walk it missed.
-    static constexpr std::size_t kNotCoasting = ~std::size_t{0};
-    std::size_t coastSlot_ = kNotCoasting;
-    std::uint64_t coastFrom_ = 0;
 };
 
 // Whether the component is of exactly the class T. Each class has one type_info object in the
